@@ -1,0 +1,95 @@
+#include "platform/os/binary_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace os {
+
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+
+BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        error_ = other.error_;
+    }
+    return *this;
+}
+
+BinaryFile::~BinaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+BinaryFile BinaryFile::OpenForReading(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return BinaryFile(fd, fd < 0 ? errno : 0);
+}
+
+BinaryFile BinaryFile::Create(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return BinaryFile(fd, fd < 0 ? errno : 0);
+}
+
+bool BinaryFile::atEnd() {
+    if (fd_ < 0) return true;
+    off_t here = ::lseek(fd_, 0, SEEK_CUR);
+    struct stat info {};
+    return here < 0 || ::fstat(fd_, &info) != 0 || here >= info.st_size;
+}
+
+bool BinaryFile::read(std::span<std::uint8_t> into) {
+    if (fd_ < 0) return error_ = EBADF, false;
+    std::size_t done = 0;
+    while (done < into.size()) {
+        ssize_t n = ::read(fd_, into.data() + done, into.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return error_ = errno, false;
+        if (n == 0) return error_ = EIO, false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool BinaryFile::write(std::span<const std::uint8_t> from) {
+    if (fd_ < 0) return error_ = EBADF, false;
+    std::size_t done = 0;
+    while (done < from.size()) {
+        ssize_t n = ::write(fd_, from.data() + done, from.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return error_ = errno, false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool BinaryFile::readU16(std::uint16_t& value) {
+    std::uint8_t bytes[2];
+    if (!read(bytes)) return false;
+    value = ReadU16(bytes, 0);
+    return true;
+}
+
+bool BinaryFile::writeU16(std::uint16_t value) {
+    std::uint8_t bytes[2];
+    WriteU16(bytes, 0, value);
+    return write(bytes);
+}
+
+bool BinaryFile::close() {
+    if (fd_ < 0) return error_ = EBADF, false;
+    int result = ::close(std::exchange(fd_, -1));
+    if (result != 0) return error_ = errno, false;
+    return true;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace os

@@ -1,0 +1,51 @@
+#pragma once
+// Fixed-size binary records through explicit byte offsets; integers are little-endian.
+// A short read is a failed read. Failures keep their errno for the caller to report.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace os {
+
+inline std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+inline void WriteU16(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {
+    bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+class BinaryFile {
+public:
+    BinaryFile() = default;
+    BinaryFile(const BinaryFile&) = delete;
+    BinaryFile& operator=(const BinaryFile&) = delete;
+    BinaryFile(BinaryFile&& other) noexcept;
+    BinaryFile& operator=(BinaryFile&& other) noexcept;
+    ~BinaryFile();
+
+    static BinaryFile OpenForReading(const std::string& path);
+    // Creates the file or truncates it to 0 bytes.
+    static BinaryFile Create(const std::string& path);
+
+    bool isOpen() const { return fd_ >= 0; }
+    // errno of the last failure (EIO stands for a short read at the end of the file).
+    int error() const { return error_; }
+    bool atEnd();
+
+    bool read(std::span<std::uint8_t> into);
+    bool write(std::span<const std::uint8_t> from);
+    bool readU16(std::uint16_t& value);
+    bool writeU16(std::uint16_t value);
+    bool close();
+
+private:
+    explicit BinaryFile(int fd, int error) : fd_(fd), error_(error) {}
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+bool FileExists(const std::string& path);
+
+}  // namespace os

@@ -1,0 +1,22 @@
+#include "platform/os/clock.h"
+
+#include <ctime>
+
+namespace os {
+
+DateTime SystemClock::now() {
+    std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return {static_cast<std::uint16_t>(local.tm_year + 1900), static_cast<std::uint16_t>(local.tm_mon + 1),
+            static_cast<std::uint16_t>(local.tm_mday),        static_cast<std::uint16_t>(local.tm_hour),
+            static_cast<std::uint16_t>(local.tm_min),         static_cast<std::uint16_t>(local.tm_sec)};
+}
+
+std::uint32_t PackDateTime(const DateTime& time) {
+    std::uint32_t year = time.year >= 1980 ? time.year - 1980u : 0u;
+    return (year & 0x7F) << 25 | (time.month & 0x0Fu) << 21 | (time.day & 0x1Fu) << 16 |
+           (time.hour & 0x1Fu) << 11 | (time.minute & 0x3Fu) << 5 | ((time.second / 2u) & 0x1Fu);
+}
+
+}  // namespace os

@@ -1,0 +1,38 @@
+#pragma once
+// Local date and time, and the packed 32-bit date-time value of the classic file system.
+#include <cstdint>
+
+namespace os {
+
+struct DateTime {
+    std::uint16_t year = 1980, month = 1, day = 1;
+    std::uint16_t hour = 0, minute = 0, second = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime now() = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    DateTime now() override;
+};
+
+// A clock that shows what it was set to; tests move it by hand.
+class ManualClock : public Clock {
+public:
+    explicit ManualClock(DateTime time = {}) : time_(time) {}
+    void set(DateTime time) { time_ = time; }
+    DateTime now() override { return time_; }
+
+private:
+    DateTime time_;
+};
+
+// Bits 25..31 year - 1980, 21..24 month, 16..20 day, 11..15 hour, 5..10 minute,
+// 0..4 seconds / 2.
+std::uint32_t PackDateTime(const DateTime& time);
+
+}  // namespace os

@@ -1,0 +1,21 @@
+#pragma once
+// Unexpected failures of the program's own record files end the program the classic way:
+// "Runtime error N at XXXX:YYYY" on the console and exit code N.
+#include <functional>
+#include <source_location>
+
+namespace os {
+
+enum class IoOperation { Open, Create, Read, Write, Close };
+
+// Classic I/O error number for an errno value: 2 file not found, 3 path not found,
+// 4 too many open files, 5 access denied, 100 disk read error, 101 disk write error, ...
+int ClassicIoErrorNumber(int errnoValue, IoOperation operation);
+
+// Called first by ReportFatalIoError, so that the window system can give the terminal back.
+void SetFatalErrorCleanup(std::function<void()> cleanup);
+
+[[noreturn]] void ReportFatalIoError(int errnoValue, IoOperation operation,
+                                     std::source_location where = std::source_location::current());
+
+}  // namespace os

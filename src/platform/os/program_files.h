@@ -1,0 +1,26 @@
+#pragma once
+// Every file of the program lives in one directory: by default the directory of the
+// running executable; tests give a temporary folder instead.
+#include <string>
+#include <string_view>
+
+namespace os {
+
+class ProgramFiles {
+public:
+    // Directory with its trailing '/', or empty (paths are then relative to the current
+    // directory).
+    explicit ProgramFiles(std::string directory);
+
+    // The directory of /proc/self/exe; empty when the system does not report it.
+    static ProgramFiles OfRunningProgram();
+
+    // The directory followed by the name; the name may be empty.
+    std::string MakeProgramPath(std::string_view name) const;
+    const std::string& directory() const { return directory_; }
+
+private:
+    std::string directory_;
+};
+
+}  // namespace os

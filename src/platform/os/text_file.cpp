@@ -1,0 +1,112 @@
+#include "platform/os/text_file.h"
+
+#include <cerrno>
+#include <utility>
+
+namespace os {
+
+TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)), error_(other.error_) {}
+
+TextFileWriter& TextFileWriter::operator=(TextFileWriter&& other) noexcept {
+    if (this != &other) {
+        if (file_) std::fclose(file_);
+        file_ = std::exchange(other.file_, nullptr);
+        error_ = other.error_;
+    }
+    return *this;
+}
+
+TextFileWriter::~TextFileWriter() {
+    if (file_) std::fclose(file_);
+}
+
+TextFileWriter TextFileWriter::Create(const std::string& path) {
+    TextFileWriter writer;
+    writer.file_ = std::fopen(path.c_str(), "wbe");
+    if (!writer.file_) writer.error_ = errno;
+    return writer;
+}
+
+bool TextFileWriter::write(std::string_view text) {
+    if (!file_) return error_ = EBADF, false;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+        return error_ = errno ? errno : EIO, false;
+    return true;
+}
+
+bool TextFileWriter::writeLine(std::string_view text) { return write(text) && write("\r\n"); }
+
+bool TextFileWriter::close() {
+    if (!file_) return error_ = EBADF, false;
+    errno = 0;
+    bool ok = std::fflush(file_) == 0;
+    if (!ok) error_ = errno ? errno : EIO;
+    if (std::fclose(std::exchange(file_, nullptr)) != 0 && ok) {
+        error_ = errno ? errno : EIO;
+        ok = false;
+    }
+    return ok;
+}
+
+TextFileReader::TextFileReader(TextFileReader&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)), error_(other.error_), ended_(other.ended_) {}
+
+TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
+    if (this != &other) {
+        if (file_) std::fclose(file_);
+        file_ = std::exchange(other.file_, nullptr);
+        error_ = other.error_;
+        ended_ = other.ended_;
+    }
+    return *this;
+}
+
+TextFileReader::~TextFileReader() {
+    if (file_) std::fclose(file_);
+}
+
+TextFileReader TextFileReader::Open(const std::string& path) {
+    TextFileReader reader;
+    reader.file_ = std::fopen(path.c_str(), "rbe");
+    if (!reader.file_) reader.error_ = errno;
+    return reader;
+}
+
+std::optional<std::string> TextFileReader::readLine() {
+    if (!file_ || ended_) return std::nullopt;
+    std::string line;
+    bool any = false;
+    for (;;) {
+        int c = std::getc(file_);
+        if (c == EOF) {
+            if (std::ferror(file_)) error_ = errno ? errno : EIO;
+            ended_ = true;
+            break;
+        }
+        any = true;
+        if (c == 0x1A) {
+            ended_ = true;
+            if (line.empty()) return std::nullopt;
+            break;
+        }
+        if (c == '\n') break;
+        if (c == '\r') {
+            int next = std::getc(file_);
+            if (next == '\n') break;
+            if (next != EOF) std::ungetc(next, file_);
+        }
+        if (line.size() < kMaxTextLine) line.push_back(static_cast<char>(c));
+    }
+    if (!any || (ended_ && line.empty() && error_ != 0)) return std::nullopt;
+    return line;
+}
+
+bool WriteWholeTextFile(const std::string& path, std::string_view text) {
+    TextFileWriter writer = TextFileWriter::Create(path);
+    if (!writer.isOpen()) return false;
+    bool written = writer.write(text);
+    return writer.close() && written;
+}
+
+}  // namespace os

@@ -1,0 +1,63 @@
+#pragma once
+// Text files in code page 437. Writing ends a line with CR LF. Reading takes CR LF or LF as
+// the end of a line and Ctrl-Z as the end of the text; a line longer than 255 characters
+// yields its first 255 and the rest of it is skipped.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace os {
+
+inline constexpr std::size_t kMaxTextLine = 255;
+
+class TextFileWriter {
+public:
+    TextFileWriter() = default;
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+    TextFileWriter(TextFileWriter&& other) noexcept;
+    TextFileWriter& operator=(TextFileWriter&& other) noexcept;
+    ~TextFileWriter();
+
+    // Creates the file or truncates it to 0 bytes.
+    static TextFileWriter Create(const std::string& path);
+
+    bool isOpen() const { return file_ != nullptr; }
+    int error() const { return error_; }
+    bool write(std::string_view text);
+    bool writeLine(std::string_view text);
+    // Flushes and closes; false when anything written could not reach the file.
+    bool close();
+
+private:
+    std::FILE* file_ = nullptr;
+    int error_ = 0;
+};
+
+class TextFileReader {
+public:
+    TextFileReader() = default;
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+    TextFileReader(TextFileReader&& other) noexcept;
+    TextFileReader& operator=(TextFileReader&& other) noexcept;
+    ~TextFileReader();
+
+    static TextFileReader Open(const std::string& path);
+
+    bool isOpen() const { return file_ != nullptr; }
+    int error() const { return error_; }
+    // The next line, or nothing at the end of the text (or on a read error: see error()).
+    std::optional<std::string> readLine();
+
+private:
+    std::FILE* file_ = nullptr;
+    int error_ = 0;
+    bool ended_ = false;
+};
+
+// Writes the whole text, without a line terminator, replacing the file.
+bool WriteWholeTextFile(const std::string& path, std::string_view text);
+
+}  // namespace os

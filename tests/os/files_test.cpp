@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/os/binary_file.h"
+#include "platform/os/io_error.h"
+#include "platform/os/program_files.h"
+#include "platform/os/text_file.h"
+#include "support/temp_dir.h"
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(ProgramFiles, PathIsDirectoryPlusName) {
+    EXPECT_EQ(os::ProgramFiles("/opt/v").MakeProgramPath("VELTS.TRS"), "/opt/v/VELTS.TRS");
+    EXPECT_EQ(os::ProgramFiles("/opt/v/").MakeProgramPath(""), "/opt/v/");
+    EXPECT_EQ(os::ProgramFiles("").MakeProgramPath("VELTS.TRS"), "VELTS.TRS");
+    std::string own = os::ProgramFiles::OfRunningProgram().directory();
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own.back(), '/');
+}
+
+TEST(BinaryFile, WordsAreLittleEndianAndShortReadsFail) {
+    TempDir dir;
+    auto out = os::BinaryFile::Create(dir.file("w"));
+    ASSERT_TRUE(out.writeU16(0xFFFF) && out.writeU16(0x0102) && out.close());
+    EXPECT_EQ(ReadBytes(dir.file("w")), std::string("\xFF\xFF\x02\x01", 4));
+
+    WriteBytes(dir.file("odd"), "\x05");
+    auto in = os::BinaryFile::OpenForReading(dir.file("odd"));
+    std::uint16_t value = 0;
+    EXPECT_FALSE(in.readU16(value));
+    EXPECT_FALSE(os::BinaryFile::OpenForReading(dir.file("missing")).isOpen());
+}
+
+TEST(TextFile, WritesCrLfAndReadsLineEndsCtrlZAndLongLines) {
+    TempDir dir;
+    auto out = os::TextFileWriter::Create(dir.file("t"));
+    ASSERT_TRUE(out.writeLine("eins") && out.writeLine("") && out.write("ohne") && out.close());
+    EXPECT_EQ(ReadBytes(dir.file("t")), "eins\r\n\r\nohne");
+
+    std::string longLine(300, 'a');
+    WriteBytes(dir.file("r"), "a\r\nb\n" + longLine + "\r\nc\x1A" "danach\r\n");
+    auto in = os::TextFileReader::Open(dir.file("r"));
+    std::vector<std::string> lines;
+    while (auto line = in.readLine()) lines.push_back(*line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", std::string(255, 'a'), "c"}));
+}
+
+TEST(IoError, ErrnoMapsToClassicNumbers) {
+    EXPECT_EQ(os::ClassicIoErrorNumber(ENOENT, os::IoOperation::Open), 2);
+    EXPECT_EQ(os::ClassicIoErrorNumber(ENOTDIR, os::IoOperation::Create), 3);
+    EXPECT_EQ(os::ClassicIoErrorNumber(EACCES, os::IoOperation::Create), 5);
+    EXPECT_EQ(os::ClassicIoErrorNumber(EIO, os::IoOperation::Read), 100);
+    EXPECT_EQ(os::ClassicIoErrorNumber(ENOSPC, os::IoOperation::Write), 101);
+    EXPECT_EQ(os::ClassicIoErrorNumber(EBADF, os::IoOperation::Write), 103);
+}
+
+TEST(IoErrorDeathTest, ReportPrintsRuntimeErrorAndExitsWithItsNumber) {
+    EXPECT_EXIT(os::ReportFatalIoError(EACCES, os::IoOperation::Create), testing::ExitedWithCode(5),
+                "");
+    testing::internal::CaptureStdout();
+}

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "platform/os/clock.h"
+#include "platform/os/heap_budget.h"
+#include "platform/os/keyboard.h"
+
+TEST(Clock, PackedDateTimeLayout) {
+    os::DateTime t{2026, 12, 22, 10, 59, 58};
+    std::uint32_t packed = os::PackDateTime(t);
+    EXPECT_EQ(packed >> 25, 46u);
+    EXPECT_EQ((packed >> 21) & 0xF, 12u);
+    EXPECT_EQ((packed >> 16) & 0x1F, 22u);
+    EXPECT_EQ((packed >> 11) & 0x1F, 10u);
+    EXPECT_EQ((packed >> 5) & 0x3F, 59u);
+    EXPECT_EQ(packed & 0x1F, 29u);
+}
+
+TEST(HeapBudget, ChargesPastTheBudgetFailWithoutEffect) {
+    os::HeapBudget budget(1000);
+    EXPECT_TRUE(budget.charge(600));
+    EXPECT_FALSE(budget.charge(401));
+    EXPECT_EQ(budget.freeTotal(), 400u);
+    EXPECT_EQ(budget.largestFreeBlock(), 400u);
+    budget.refund(600);
+    EXPECT_EQ(budget.freeTotal(), 1000u);
+}
+
+TEST(ScriptedKeyboard, KeysAppearAfterTheirPolls) {
+    os::ScriptedKeyboard keys;
+    keys.press(os::kKeyEsc, 2);
+    EXPECT_FALSE(keys.keyWaiting());
+    EXPECT_FALSE(keys.keyWaiting());
+    EXPECT_TRUE(keys.keyWaiting());
+    EXPECT_EQ(keys.readKey(), os::kKeyEsc);
+    EXPECT_FALSE(keys.keyWaiting());
+}
