@@ -1,0 +1,53 @@
+#include "engine/engine_run.h"
+
+#include <cctype>
+
+#include "platform/os/cp437.h"
+#include "platform/os/text_file.h"
+
+namespace engine {
+
+EngineRun::EngineRun(const EngineRequest& request, EngineServices& services)
+    : request_(request), services_(services), arena_(services.heap) {}
+
+void EngineRun::StopWithMessage(std::string_view text) {
+    // A message that cannot be written leaves the placeholder; the call still ends.
+    os::WriteWholeTextFile(path(kMessageFileName), text.substr(0, os::kMaxTextLine));
+    arena_.releaseTo(0);
+    DiscardWaitingKeys();
+    stopped_ = true;
+}
+
+void EngineRun::ReportOutOfMemory() {
+    StopWithMessage("Für das gewählte Mehrwegsystem ist der Speicher zu klein !"_cp437);
+}
+
+void* EngineRun::AllocateCheckedBytes(std::size_t bytes) {
+    void* block = arena_.allocate(bytes);
+    if (!block || services_.heap.freeTotal() < kMemoryReserve) {
+        ReportOutOfMemory();
+        return nullptr;
+    }
+    return block;
+}
+
+bool EngineRun::AbortPoint() {
+    if (!stopped_ && services_.keyboard.keyWaiting()) CheckUserAbort();
+    return stopped_;
+}
+
+void EngineRun::CheckUserAbort() {
+    std::uint8_t key = os::KeyCharacter(services_.keyboard.readKey());
+    DiscardWaitingKeys();
+    if (std::toupper(key) == 'A' || key == 27) StopWithMessage("Benutzerabbruch !");
+}
+
+void EngineRun::RefreshMemoryView() {
+    if (request_.MemoryView) request_.MemoryView->Update();
+}
+
+void EngineRun::DiscardWaitingKeys() {
+    while (services_.keyboard.keyWaiting()) services_.keyboard.readKey();
+}
+
+}  // namespace engine
