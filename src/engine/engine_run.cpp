@@ -18,6 +18,14 @@ void EngineRun::StopWithMessage(std::string_view text) {
     stopped_ = true;
 }
 
+void EngineRun::StopWithFileMessage(std::string_view text, const std::string& path) {
+    StopWithMessage(std::string(text) + cp437::FromUtf8(path));
+}
+
+bool EngineRun::WriteAbortPlaceholder() {
+    return os::WriteWholeTextFile(path(kMessageFileName), kAbortPlaceholder);
+}
+
 void EngineRun::ReportOutOfMemory() {
     StopWithMessage("Für das gewählte Mehrwegsystem ist der Speicher zu klein !"_cp437);
 }

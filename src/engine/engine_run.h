@@ -2,6 +2,7 @@
 // The state of one engine call: its memory region, its stop flag and everything its steps
 // share. Every step ends a failing call through StopWithMessage and every caller returns
 // as soon as stopped() is true.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,7 +26,7 @@ struct RowNumberList {
 };
 
 class EngineRun {
-public:
+  public:
     EngineRun(const EngineRequest& request, EngineServices& services);
 
     const EngineRequest& request() const { return request_; }
@@ -37,7 +38,12 @@ public:
     // Writes the text (code page 437) to VELTS.BMS, releases the memory region, empties
     // the key buffer and raises the stop flag.
     void StopWithMessage(std::string_view text);
+    // StopWithMessage with the text followed by a file's full path.
+    void StopWithFileMessage(std::string_view text, const std::string& path);
     void ReportOutOfMemory();
+    // The first word of every call: what VELTS.BMS says if the call is cut short before
+    // its final message. False when the message file cannot be written.
+    bool WriteAbortPlaceholder();
 
     // `count` zero-filled elements from the region. Less than kMemoryReserve free
     // afterwards (or no room at all) stops the call with the out-of-memory message and
@@ -60,7 +66,7 @@ public:
     std::array<std::int16_t, 3> permutationCounts{};  // home wins, draws, away wins
     std::int16_t basicTipClass = 0;
 
-private:
+  private:
     void* AllocateCheckedBytes(std::size_t bytes);
     void DiscardWaitingKeys();
 
@@ -71,5 +77,6 @@ private:
 };
 
 inline constexpr std::string_view kMessageFileName = "VELTS.BMS";
+inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// The beginnings of the messages that report a failed file of the engine; the file's full
+// path follows them.
+#include <string_view>
+
+#include "platform/os/cp437.h"
+
+namespace engine {
+
+inline constexpr std::string_view kOpenFailedMessage = "Fehler beim öffnen von "_cp437;
+inline constexpr std::string_view kReadFailedMessage = "Lesefehler in der Datei ";
+inline constexpr std::string_view kWriteFailedMessage = "Schreibfehler. ";
+
+}  // namespace engine

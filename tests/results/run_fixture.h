@@ -1,0 +1,36 @@
+#pragma once
+// An engine call over a temporary program folder whose system and kept rows a test sets by
+// hand, for the steps that come after a reduction.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine_run.h"
+#include "support/engine_folder.h"
+
+class RunFixture {
+  public:
+    explicit RunFixture(std::size_t heapBytes = os::HeapBudget::kDefaultBytes)
+        : folder(heapBytes) {}
+
+    void system(std::initializer_list<std::string_view> matches, std::uint16_t methodCode = 1,
+                char drawCharacter = '0') {
+        run.spec = testing_support::MakeSpecification(matches, methodCode, drawCharacter);
+        run.full = engine::BuildFullSystem(run.spec);
+    }
+    void keep(const std::vector<std::uint16_t>& rows) {
+        run.rowList.rows = run.AllocateChecked<std::uint16_t>(rows.size());
+        run.rowList.count = static_cast<std::uint16_t>(rows.size());
+        std::copy(rows.begin(), rows.end(), run.rowList.rows.begin());
+    }
+    void keepFirst(std::uint16_t count) {
+        std::vector<std::uint16_t> rows(count);
+        for (std::uint16_t i = 0; i < count; ++i) rows[i] = i + 1;
+        keep(rows);
+    }
+
+    testing_support::EngineFolder folder;
+    engine::EngineRequest request = testing_support::MakeRequest();
+    engine::EngineRun run{request, folder.services};
+};

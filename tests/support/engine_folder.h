@@ -1,0 +1,70 @@
+#pragma once
+// A temporary program folder with scripted platform services, for driving the engine as
+// the user interface does: write VELTS.TRS, make the call, read the files back.
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine_request.h"
+#include "engine/specification.h"
+#include "platform/os/clock.h"
+#include "platform/os/heap_budget.h"
+#include "platform/os/keyboard.h"
+#include "platform/os/program_files.h"
+#include "platform/os/speaker.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+class CountingSpeaker : public os::Speaker {
+  public:
+    void toneOn(unsigned) override {}
+    void toneOff() override {}
+    void delay(unsigned) override {}
+    void bell() override { ++bells; }
+    int bells = 0;
+};
+
+// Shows the given times one after the other, one per reading, and then stays at the last.
+class SteppingClock : public os::Clock {
+  public:
+    void show(std::vector<os::DateTime> times) { times_ = std::move(times), next_ = 0; }
+    os::DateTime now() override;
+
+  private:
+    std::vector<os::DateTime> times_{os::DateTime{}};
+    std::size_t next_ = 0;
+};
+
+// A specification from the three outcome columns of every match, e.g. {"1 2", "1  ", "102"}.
+engine::Specification MakeSpecification(std::initializer_list<std::string_view> matches,
+                                        std::uint16_t methodCode = 1, char drawCharacter = '0');
+
+engine::EngineRequest MakeRequest(std::string mode = "1", std::string param1 = " ",
+                                  std::string param2 = "", std::string param3 = "");
+
+class EngineFolder {
+  public:
+    explicit EngineFolder(std::size_t heapBytes = os::HeapBudget::kDefaultBytes);
+
+    std::string file(std::string_view name) const { return dir.file(std::string(name)); }
+    std::string read(std::string_view name) const { return ReadBytes(file(name)); }
+    void write(std::string_view name, const std::string& bytes) const {
+        WriteBytes(file(name), bytes);
+    }
+    void writeSpecification(const engine::Specification& spec) const;
+    // VELTS.BMS
+    std::string message() const { return read("VELTS.BMS"); }
+
+    TempDir dir;
+    os::ProgramFiles files;
+    os::ScriptedKeyboard keyboard;
+    CountingSpeaker speaker;
+    SteppingClock clock;
+    os::HeapBudget heap;
+    engine::EngineServices services;
+};
+
+}  // namespace testing_support
