@@ -1,0 +1,25 @@
+#include "engine/greedy_cover.h"
+#include "engine/maximum_method.h"
+#include "engine/reductions.h"
+#include "platform/os/cp437.h"
+
+namespace engine {
+
+// A neighbourhood record holds at most this many rows: the limit of MINUS1.
+inline constexpr std::uint16_t kMaxMinus1SphereSize = 17;
+
+void ReduceMinus1(EngineRun& run, bool maximumMethod) {
+    if (run.full.sphereSize > kMaxMinus1SphereSize) {
+        run.StopWithMessage("Dieses Mehrwegsystem kann auf M1 nicht reduziert werden !"_cp437);
+        return;
+    }
+    if (maximumMethod) {
+        FindSmallestCover(run);
+        return;
+    }
+    GreedyCover(run, {.radius = 1});
+    if (run.stopped()) return;
+    SortRowNumbers(run.rowList);
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/greedy_cover.h"
+#include "engine/reductions.h"
+
+namespace engine {
+
+void ReduceMinus2(EngineRun& run) {
+    GreedyCover(run, {.radius = 2, .refreshEachRow = true});
+    if (run.stopped()) return;
+    SortRowNumbers(run.rowList);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include <algorithm>
+
+#include "engine/reductions.h"
+#include "engine/text_to_integer.h"
+
+namespace engine {
+namespace {
+
+// Scans the rows once in ascending order and keeps those the predicate accepts.
+template <typename Keep>
+void SelectRows(EngineRun& run, Keep keep) {
+    const std::uint32_t rows = run.full.fullSize;
+    for (std::uint32_t r = 1; r <= rows; ++r) {
+        if (run.AbortPoint()) return;
+        const auto row = static_cast<std::uint16_t>(r);
+        if (keep(RowToText(run.full, row))) run.rowList.rows[run.rowList.count++] = row;
+    }
+}
+
+bool AllocateResult(EngineRun& run) {
+    run.rowList = {0, run.AllocateChecked<std::uint16_t>(run.full.fullSize)};
+    if (run.stopped()) return false;
+    run.RefreshMemoryView();
+    return true;
+}
+
+}  // namespace
+
+void SelectPermutation(EngineRun& run) {
+    if (!AllocateResult(run)) return;
+    const EngineRequest& request = run.request();
+    for (int i = 0; const std::string* param : {&request.Param1, &request.Param2, &request.Param3})
+        run.permutationCounts[i++] = TextToInteger(*param).value_or(0);
+    const auto [home, draws, away] = run.permutationCounts;
+    SelectRows(run, [&](const MultiWayRow& text) {
+        auto row = text.view();
+        int c1 = std::count(row.begin(), row.end(), '1');
+        int c2 = std::count(row.begin(), row.end(), '2');
+        int c0 = std::count_if(row.begin(), row.end(),
+                               [](char c) { return c == '0' || c == 'x' || c == 'X'; });
+        return (home < 0 || c1 == home) && (draws < 0 || c0 == draws) && (away < 0 || c2 == away);
+    });
+}
+
+void SelectBasicTips(EngineRun& run) {
+    if (!AllocateResult(run)) return;
+    const auto k = TextToInteger(run.request().Param1);
+    if (!k) {
+        run.StopWithMessage("Parameteruebergabefehler !");
+        return;
+    }
+    run.basicTipClass = *k;
+    // Rows with at least M - k basic tips, in unsigned 16-bit arithmetic: a class above M
+    // or below 0 keeps nothing.
+    const std::uint16_t m = run.full.multiWayCount;
+    const auto low = static_cast<std::uint16_t>(m - *k);
+    SelectRows(run, [&](const MultiWayRow& text) {
+        std::uint16_t hits = 0;
+        for (int j = 0; j < m; ++j) hits += text.chars[j] == run.full.alternatives[j][0];
+        return low <= hits && hits <= m;
+    });
+}
+
+}  // namespace engine
