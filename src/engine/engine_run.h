@@ -26,7 +26,7 @@ struct RowNumberList {
 };
 
 class EngineRun {
-  public:
+public:
     EngineRun(const EngineRequest& request, EngineServices& services);
 
     const EngineRequest& request() const { return request_; }
@@ -66,7 +66,7 @@ class EngineRun {
     std::array<std::int16_t, 3> permutationCounts{};  // home wins, draws, away wins
     std::int16_t basicTipClass = 0;
 
-  private:
+private:
     void* AllocateCheckedBytes(std::size_t bytes);
     void DiscardWaitingKeys();
 

@@ -77,12 +77,12 @@ void PutRow(const engine::FullSystem& full, const engine::MultiWayRow& text, std
 }
 
 class ReportLines {
-  public:
+public:
     explicit ReportLines(os::TextFileWriter& out) : out_(out) {}
     void line(std::string_view text) { ok_ = ok_ && out_.writeLine(text); }
     bool ok() const { return ok_; }
 
-  private:
+private:
     os::TextFileWriter& out_;
     bool ok_ = true;
 };

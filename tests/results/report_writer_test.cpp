@@ -5,8 +5,9 @@
 #include <filesystem>
 
 #include "platform/os/cp437.h"
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 
+using testing_support::RunFixture;
 using testing_support::Words;
 
 namespace {

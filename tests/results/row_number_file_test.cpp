@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 
+using testing_support::RunFixture;
 using testing_support::Words;
 
 namespace {

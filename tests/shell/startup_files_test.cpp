@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kResultFiles[] = {"VELTS.BLD", "VELTS.TRD", "VELTS.TRG", "VELTS.TRS"};
 
 class StartupFiles : public testing::Test {
-  protected:
+protected:
     void writeAll(const std::string& rowNumbers) {
         WriteBytes(dir.file("VELTS.BLD"), "report\r\n");
         WriteBytes(dir.file("VELTS.TRD"), rowNumbers);

@@ -2,6 +2,7 @@
 // A temporary program folder with scripted platform services, for driving the engine as
 // the user interface does: write VELTS.TRS, make the call, read the files back.
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -19,21 +20,25 @@
 namespace testing_support {
 
 class CountingSpeaker : public os::Speaker {
-  public:
+public:
     void toneOn(unsigned) override {}
     void toneOff() override {}
     void delay(unsigned) override {}
-    void bell() override { ++bells; }
+    void bell() override {
+        ++bells;
+        if (onBell) onBell();
+    }
     int bells = 0;
+    std::function<void()> onBell;
 };
 
 // Shows the given times one after the other, one per reading, and then stays at the last.
 class SteppingClock : public os::Clock {
-  public:
+public:
     void show(std::vector<os::DateTime> times) { times_ = std::move(times), next_ = 0; }
     os::DateTime now() override;
 
-  private:
+private:
     std::vector<os::DateTime> times_{os::DateTime{}};
     std::size_t next_ = 0;
 };
@@ -46,7 +51,7 @@ engine::EngineRequest MakeRequest(std::string mode = "1", std::string param1 = "
                                   std::string param2 = "", std::string param3 = "");
 
 class EngineFolder {
-  public:
+public:
     explicit EngineFolder(std::size_t heapBytes = os::HeapBudget::kDefaultBytes);
 
     std::string file(std::string_view name) const { return dir.file(std::string(name)); }

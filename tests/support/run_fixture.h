@@ -1,6 +1,7 @@
 #pragma once
-// An engine call over a temporary program folder whose system and kept rows a test sets by
-// hand, for the steps that come after a reduction.
+// One engine call over a temporary program folder, for testing its steps one at a time: the
+// test sets the system and the kept rows by hand.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -9,8 +10,10 @@
 #include "engine/engine_run.h"
 #include "support/engine_folder.h"
 
+namespace testing_support {
+
 class RunFixture {
-  public:
+public:
     explicit RunFixture(std::size_t heapBytes = os::HeapBudget::kDefaultBytes)
         : folder(heapBytes) {}
 
@@ -34,3 +37,5 @@ class RunFixture {
     engine::EngineRequest request = testing_support::MakeRequest();
     engine::EngineRun run{request, folder.services};
 };
+
+}  // namespace testing_support

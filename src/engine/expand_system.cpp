@@ -1,0 +1,29 @@
+#include "engine/expand_system.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// The ways and outcome lists of `count` matches live in run.full; like every engine list
+// they are charged to the call's memory, so that the guard and the free-memory figure see
+// them.
+bool ChargeMatchLists(EngineRun& run, std::size_t count) {
+    run.AllocateChecked<std::uint16_t>(count);
+    if (!run.stopped()) run.AllocateChecked<OutcomeColumns>(count);
+    return !run.stopped();
+}
+
+}  // namespace
+
+void ExpandSystem(EngineRun& run) {
+    if (!ChargeMatchLists(run, std::min<std::size_t>(run.spec.matchCount, kMaxMatches))) return;
+    run.full = BuildFullSystem(run.spec);
+    if (run.full.fullSize > kMaxFullSize) {
+        run.StopWithMessage("Dieses Mehrwegsystem kann nicht behandelt werden !");
+        return;
+    }
+    ChargeMatchLists(run, run.full.multiWayCount);
+}
+
+}  // namespace engine

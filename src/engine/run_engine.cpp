@@ -1,0 +1,81 @@
+#include "engine/run_engine.h"
+
+#include "engine/engine_run.h"
+#include "engine/expand_system.h"
+#include "engine/read_specification.h"
+#include "engine/reductions.h"
+#include "platform/os/cp437.h"
+#include "results/report_writer.h"
+#include "results/row_number_file.h"
+
+namespace engine {
+namespace {
+
+// The verdict of print and winner calls until printing and the winner evaluation exist:
+// they read everything back but must not report success.
+constexpr std::string_view kNotAvailableYet = "Diese Funktion ist noch nicht verfügbar."_cp437;
+
+// A computation that took longer than this, in packed date-time units, ends with a bell.
+constexpr std::int32_t kBellAfterUnits = 15;
+
+std::uint32_t PackedNow(EngineRun& run) {
+    return os::PackDateTime(run.services().clock.now());
+}
+
+void Reduce(EngineRun& run) {
+    switch (run.spec.methodCode) {
+        case 5:
+            SelectBasicTips(run);
+            break;
+        case 4:
+            SelectPermutation(run);
+            break;
+        case 3:
+            ReduceMinus2(run);
+            break;
+        case 2:
+            ReduceMinus1(run, true);
+            break;
+        default:
+            ReduceMinus1(run, false);
+            break;
+    }
+}
+
+void Compute(EngineRun& run, std::uint32_t start) {
+    ReadSpecification(run);
+    if (run.stopped()) return;
+    ExpandSystem(run);
+    if (run.stopped()) return;
+    Reduce(run);
+    if (run.stopped()) return;
+    // Compared as packed values, not seconds: a change of minute or hour counts extra.
+    if (static_cast<std::int32_t>(PackedNow(run) - start) > kBellAfterUnits)
+        run.services().speaker.bell();
+    results::WriteReport(run);
+}
+
+void ReadReducedSystem(EngineRun& run) {
+    ReadSpecification(run);
+    if (run.stopped()) return;
+    ExpandSystem(run);
+    if (run.stopped()) return;
+    results::ReadRowNumberFile(run);
+    if (run.stopped()) return;
+    run.StopWithMessage(kNotAvailableYet);
+}
+
+}  // namespace
+
+void RunEngine(const EngineRequest& request, EngineServices& services) {
+    EngineRun run(request, services);
+    // Without a message file the caller could not tell the outcome: change nothing.
+    if (!run.WriteAbortPlaceholder()) return;
+    const std::uint32_t start = PackedNow(run);
+    if (request.Mode == "2" || request.Mode == "3")
+        ReadReducedSystem(run);
+    else
+        Compute(run, start);
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/expand_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/full_system.h"
+#include "support/engine_folder.h"
+#include "support/run_fixture.h"
+
+using testing_support::MakeSpecification;
+using testing_support::RunFixture;
+
+namespace {
+
+engine::MultiWayRow Text(std::string_view chars) {
+    engine::MultiWayRow text;
+    std::copy(chars.begin(), chars.end(), text.chars.begin());
+    text.length = static_cast<std::uint8_t>(chars.size());
+    return text;
+}
+
+constexpr engine::OutcomeColumns kThreeWay{'1', '0', '2'};
+constexpr engine::OutcomeColumns kTwoWay{'1', '0', ' '};
+constexpr engine::OutcomeColumns kSingle{' ', ' ', '2'};
+
+engine::Specification System(const std::vector<engine::OutcomeColumns>& matches) {
+    engine::Specification spec = MakeSpecification({});
+    spec.matchCount = static_cast<std::uint16_t>(matches.size());
+    std::copy(matches.begin(), matches.end(), spec.grid.begin());
+    return spec;
+}
+
+// `threeWay` three-way matches followed by `twoWay` two-way ones.
+engine::Specification Mix(int threeWay, int twoWay) {
+    std::vector<engine::OutcomeColumns> matches(threeWay, kThreeWay);
+    matches.insert(matches.end(), twoWay, kTwoWay);
+    return System(matches);
+}
+
+}  // namespace
+
+TEST(FullSystem, RowsAreNumberedWithTheFirstMultiWayMatchSlowest) {
+    for (char draw : {'0', 'X'}) {
+        const std::string d(1, draw);
+        engine::FullSystem full =
+            engine::BuildFullSystem(MakeSpecification({"1 2", "1  ", "1" + d + "2"}, 1, draw));
+        EXPECT_EQ(full.fullSize, 6u);
+        EXPECT_EQ(full.sphereSize, 4);
+        EXPECT_EQ(full.multiWayCount, 2);
+        EXPECT_EQ(full.twoWayCount, 1);
+        EXPECT_EQ(full.threeWayCount, 1);
+        std::vector<std::string> texts;
+        for (std::uint16_t r = 1; r <= 6; ++r)
+            texts.emplace_back(engine::RowToText(full, r).view());
+        EXPECT_EQ(texts, (std::vector<std::string>{"11", "1" + d, "12", "21", "2" + d, "22"}));
+        EXPECT_EQ(engine::TextToRow(full, Text("2" + d)), 5);
+    }
+}
+
+TEST(FullSystem, SizesOfLargeAndSingleOutcomeSystems) {
+    engine::FullSystem twoWay = engine::BuildFullSystem(Mix(0, 13));
+    EXPECT_EQ(twoWay.fullSize, 8192u);
+    EXPECT_EQ(twoWay.sphereSize, 14);
+
+    engine::FullSystem single = engine::BuildFullSystem(MakeSpecification({"1  ", " 0 ", "  2"}));
+    EXPECT_EQ(single.fullSize, 1u);
+    EXPECT_EQ(single.multiWayCount, 0);
+    EXPECT_EQ(single.sphereSize, 1);
+    EXPECT_EQ(engine::RowToText(single, 1).view(), "");
+    EXPECT_EQ(engine::TextToRow(single, Text("")), 1);
+}
+
+TEST(FullSystem, TextToRowUndoesRowToTextOverWholeSystems) {
+    std::vector<engine::Specification> systems{Mix(10, 0), Mix(5, 8), Mix(0, 13)};
+    // Every order of two- and three-way matches up to six, with a single-outcome match
+    // after the first.
+    for (int count = 1; count <= 6; ++count) {
+        for (int pattern = 0; pattern < (1 << count); ++pattern) {
+            std::vector<engine::OutcomeColumns> matches;
+            for (int k = 0; k < count; ++k)
+                matches.push_back(pattern >> k & 1 ? kThreeWay : kTwoWay);
+            matches.insert(matches.begin() + 1, kSingle);
+            systems.push_back(System(matches));
+        }
+    }
+    for (const engine::Specification& spec : systems) {
+        engine::FullSystem full = engine::BuildFullSystem(spec);
+        for (std::uint32_t r = 1; r <= full.fullSize; ++r) {
+            auto row = static_cast<std::uint16_t>(r);
+            ASSERT_EQ(engine::TextToRow(full, engine::RowToText(full, row)), row)
+                << "system of " << spec.matchCount << " matches, " << full.fullSize << " rows";
+        }
+    }
+}
+
+TEST(ExpandSystem, RefusesMoreThan65535RowsBeforeChargingTheMultiWayLists) {
+    struct Case {
+        int threeWay, twoWay;
+        const char* message;  // empty: accepted
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {10, 0, ""},
+             {11, 0, "Dieses Mehrwegsystem kann nicht behandelt werden !"},
+             {10, 1, "Dieses Mehrwegsystem kann nicht behandelt werden !"},
+         }) {
+        RunFixture f;
+        f.run.spec = Mix(c.threeWay, c.twoWay);
+        engine::ExpandSystem(f.run);
+        EXPECT_EQ(f.run.stopped(), *c.message != '\0');
+        EXPECT_EQ(f.folder.message(), c.message);
+        if (!f.run.stopped()) {
+            EXPECT_EQ(f.run.full.fullSize, 59049u);
+        }
+    }
+
+    // Room for the lists of the matches but not for those of the multi-way matches again.
+    const std::size_t matchLists = 11 * (sizeof(std::uint16_t) + sizeof(engine::OutcomeColumns));
+    RunFixture tooBig(engine::kMemoryReserve + matchLists + 5);
+    tooBig.run.spec = Mix(11, 0);
+    engine::ExpandSystem(tooBig.run);
+    EXPECT_EQ(tooBig.folder.message(), "Dieses Mehrwegsystem kann nicht behandelt werden !");
+
+    RunFixture fits(engine::kMemoryReserve + matchLists + 5);
+    fits.run.spec = Mix(10, 0);
+    engine::ExpandSystem(fits.run);
+    EXPECT_EQ(fits.folder.message(),
+              "F\x81r das gew\x84hlte Mehrwegsystem ist der Speicher zu klein !");
+}

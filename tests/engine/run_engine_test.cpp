@@ -1,0 +1,320 @@
+#include "engine/run_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/engine_run.h"
+#include "platform/os/cp437.h"
+#include "support/engine_folder.h"
+
+using testing_support::EngineFolder;
+using testing_support::MakeRequest;
+using testing_support::MakeSpecification;
+using testing_support::Words;
+
+namespace {
+
+const std::string kSuccess = cp437::FromUtf8("Kürzung fehlerfrei durchgeführt.");
+const std::string kOutOfMemory =
+    cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
+const std::string kTooBig = "Dieses Mehrwegsystem kann nicht behandelt werden !";
+const std::string kNotAvailable = cp437::FromUtf8("Diese Funktion ist noch nicht verfügbar.");
+
+// Ten two-way matches: 1024 rows, every one kept by a permutation with all counts free.
+const engine::Specification kTenTwoWay =
+    MakeSpecification({"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "}, 4);
+const engine::EngineRequest kAllFree = MakeRequest("1", "-1", "-1", "-1");
+
+std::string Cp437Lines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (std::string_view line : lines) (text += line) += "\r\n";
+    return cp437::FromUtf8(text);
+}
+
+// The files of the folder with their contents.
+std::map<std::string, std::string> Files(const EngineFolder& f) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.path()))
+        files[entry.path().filename().string()] = f.read(entry.path().filename().string());
+    return files;
+}
+
+// Earlier results that a failed call must leave alone.
+void WriteEarlierResults(const EngineFolder& f) {
+    f.write("VELTS.TRD", Words({2, 1, 3}));
+    f.write("VELTS.BLD", "earlier report\r\n");
+}
+
+// The report of MINUS1 fast on two three-way matches: rows 1, 3 and 5.
+std::string NineRowReport() {
+    return Cp437Lines({"", "               Mehrwegsystem              : (0, 2)", "",
+                       "               Gesamtanzahl der Tipreihen : 9", "",
+                       R"(               Gekürzt  ( MINUS1,  "S" )  : 3)", "", "",
+                       "           1   2   3", "", "      1.   1   1   0", "      2.   1   2   0",
+                       "", ""});
+}
+
+}  // namespace
+
+TEST(RunEngine, MinusOneNineRowExampleEndToEnd) {
+    EngineFolder f;
+    f.writeSpecification(MakeSpecification({"102", "102"}, 1));
+    engine::RunEngine(MakeRequest(), f.services);
+    EXPECT_EQ(f.message(), "     3" + kSuccess);
+    EXPECT_EQ(f.read("VELTS.TRD"), Words({3, 1, 3, 5}));
+    EXPECT_EQ(f.read("VELTS.BLD"), NineRowReport());
+}
+
+TEST(RunEngine, EveryMethodCodeReachesItsReduction) {
+    struct Case {
+        std::uint16_t method;
+        engine::EngineRequest request;
+        std::vector<std::uint16_t> rows;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {1, MakeRequest(), {1, 3, 5}},
+             {0, MakeRequest(), {1, 3, 5}},
+             {9, MakeRequest(), {1, 3, 5}},
+             {2, MakeRequest(), {1, 2, 3}},
+             {3, MakeRequest(), {1}},
+             {4, MakeRequest("1", "2", "-1", "-1"), {1}},
+             {5, MakeRequest("1", "1"), {1, 2, 3, 4, 7}},
+         }) {
+        EngineFolder f;
+        f.writeSpecification(MakeSpecification({"102", "102"}, c.method));
+        engine::RunEngine(c.request, f.services);
+        std::vector<std::uint16_t> words{static_cast<std::uint16_t>(c.rows.size())};
+        words.insert(words.end(), c.rows.begin(), c.rows.end());
+        EXPECT_EQ(f.read("VELTS.TRD"), Words(words)) << "method " << c.method;
+    }
+}
+
+TEST(RunEngine, ThePlaceholderStandsUntilTheFinalMessage) {
+    EngineFolder f;
+    class Probe : public os::Clock {
+    public:
+        explicit Probe(const EngineFolder& f) : f_(f) {}
+        os::DateTime now() override {
+            seen.push_back(f_.message());
+            return {};
+        }
+        std::vector<std::string> seen;
+
+    private:
+        const EngineFolder& f_;
+    } probe(f);
+    engine::EngineServices services{f.files, f.keyboard, f.speaker, probe, f.heap};
+    f.write("VELTS.BMS", "an earlier message");
+    f.writeSpecification(MakeSpecification({"102", "102"}));
+
+    engine::RunEngine(MakeRequest(), services);
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"       Abbruch !", "       Abbruch !"}));
+    EXPECT_EQ(f.message(), "     3" + kSuccess);
+}
+
+TEST(RunEngine, SuccessLineCarriesTheCountInSixCharacters) {
+    EngineFolder f;
+    f.writeSpecification(kTenTwoWay);
+    engine::RunEngine(kAllFree, f.services);
+    EXPECT_EQ(f.message(), "  1024" + kSuccess);
+    EXPECT_EQ(f.read("VELTS.TRD").size(), 2u * 1025);
+}
+
+TEST(RunEngine, EscMidRunAbortsAndLeavesTheEarlierResults) {
+    EngineFolder f;
+    WriteEarlierResults(f);
+    f.writeSpecification(kTenTwoWay);
+    f.clock.show({{2026, 1, 1, 10, 0, 0}, {2026, 1, 1, 10, 5, 0}});
+    f.keyboard.press(os::kKeyEsc, 200);
+    f.keyboard.press('x');
+    f.keyboard.press(0x3B00);
+    engine::RunEngine(kAllFree, f.services);
+    EXPECT_EQ(f.message(), "Benutzerabbruch !");
+    EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
+    EXPECT_EQ(f.read("VELTS.BLD"), "earlier report\r\n");
+    EXPECT_EQ(f.keyboard.keysLeft(), 0u);
+    EXPECT_GT(f.keyboard.polls(), 200u);
+    EXPECT_EQ(f.speaker.bells, 0);
+}
+
+TEST(RunEngine, OtherKeysAreConsumedWithoutEffect) {
+    EngineFolder f;
+    f.writeSpecification(kTenTwoWay);
+    f.keyboard.press('b', 100);
+    f.keyboard.press(0x3B00, 300);  // F1: its character is 0
+    f.keyboard.press(0x1C0D, 500);  // Enter
+    engine::RunEngine(kAllFree, f.services);
+    EXPECT_EQ(f.message(), "  1024" + kSuccess);
+    EXPECT_EQ(f.keyboard.keysLeft(), 0u);
+}
+
+TEST(RunEngine, TooLittleMemoryStopsTheCallWithItsMessage) {
+    // Too little for the expansion, and enough for it but not for the reduction's list.
+    for (std::size_t spare : {std::size_t{10}, std::size_t{1000}}) {
+        EngineFolder f(engine::kMemoryReserve + spare);
+        WriteEarlierResults(f);
+        f.writeSpecification(kTenTwoWay);
+        engine::RunEngine(kAllFree, f.services);
+        EXPECT_EQ(f.message(), kOutOfMemory) << spare;
+        EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
+        EXPECT_EQ(f.read("VELTS.BLD"), "earlier report\r\n");
+        EXPECT_EQ(f.heap.freeTotal(), f.heap.total());
+    }
+}
+
+TEST(RunEngine, AMissingSystemFileChangesNothingButTheMessage) {
+    EngineFolder f;
+    WriteEarlierResults(f);
+    auto before = Files(f);
+    engine::RunEngine(MakeRequest(), f.services);
+
+    auto after = Files(f);
+    EXPECT_EQ(after["VELTS.BMS"],
+              "Fehler beim \x99"
+              "ffnen von " +
+                  f.file("VELTS.TRS"));
+    after.erase("VELTS.BMS");
+    EXPECT_EQ(after, before);
+}
+
+TEST(RunEngine, AShortSystemFileIsAReadError) {
+    for (std::size_t size : {0, 5, 43}) {
+        EngineFolder f;
+        WriteEarlierResults(f);
+        f.write("VELTS.TRS", std::string(size, '\x01'));
+        engine::RunEngine(MakeRequest(), f.services);
+        EXPECT_EQ(f.message(), "Lesefehler in der Datei " + f.file("VELTS.TRS")) << size;
+        EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
+    }
+}
+
+TEST(RunEngine, SystemsAboveTheRowLimitAreRefusedBeforeAnyWork) {
+    const std::string three = "102", two = "1 2";
+    struct Case {
+        int threeWay, twoWay;
+        bool refused;
+    };
+    for (const Case& c :
+         std::initializer_list<Case>{{10, 0, false}, {11, 0, true}, {10, 1, true}}) {
+        engine::Specification spec = MakeSpecification({}, 4);
+        spec.matchCount = static_cast<std::uint16_t>(c.threeWay + c.twoWay);
+        for (int m = 0; m < spec.matchCount; ++m) {
+            const std::string& columns = m < c.threeWay ? three : two;
+            spec.grid[m] = {columns[0], columns[1], columns[2]};
+        }
+        EngineFolder f;
+        WriteEarlierResults(f);
+        f.writeSpecification(spec);
+        engine::RunEngine(MakeRequest("1", "13", "-1", "-1"), f.services);  // keeps no row
+        if (c.refused) {
+            EXPECT_EQ(f.message(), kTooBig) << c.threeWay << " " << c.twoWay;
+            EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
+        } else {
+            EXPECT_EQ(f.message(), "     0" + kSuccess);
+        }
+    }
+}
+
+TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
+    struct Case {
+        std::string mode;
+        bool computes;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"1", true},
+                                                     {"", true},
+                                                     {"x", true},
+                                                     {"2 ", true},
+                                                     {" 3", true},
+                                                     {"2", false},
+                                                     {"3", false}}) {
+        EngineFolder f;
+        f.write("VELTS.TRD", Words({2, 1, 6}));
+        f.writeSpecification(MakeSpecification({"102", "102"}));
+        engine::RunEngine(MakeRequest(c.mode), f.services);
+        EXPECT_EQ(f.message(), c.computes ? "     3" + kSuccess : kNotAvailable) << c.mode;
+        EXPECT_EQ(f.read("VELTS.TRD"), c.computes ? Words({3, 1, 3, 5}) : Words({2, 1, 6}));
+    }
+}
+
+TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
+    for (const std::string mode : {"2", "3"}) {
+        EngineFolder f;
+        f.writeSpecification(MakeSpecification({"102", "102"}));
+        engine::RunEngine(MakeRequest(mode), f.services);
+        EXPECT_EQ(f.message(),
+                  "Fehler beim \x94"
+                  "ffnen von " +
+                      f.file("VELTS.TRD"));
+
+        f.write("VELTS.TRD", Words({3, 1, 2}));
+        engine::RunEngine(MakeRequest(mode), f.services);
+        EXPECT_EQ(f.message(), "Lesefehler in der Datei " + f.file("VELTS.TRD"));
+
+        f.write("VELTS.TRS", "");
+        engine::RunEngine(MakeRequest(mode), f.services);
+        EXPECT_EQ(f.message(), "Lesefehler in der Datei " + f.file("VELTS.TRS"));
+        EXPECT_FALSE(std::filesystem::exists(f.file("VELTS.BLD")));
+    }
+}
+
+TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
+    struct Case {
+        os::DateTime start, end;
+        int bells;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{2026, 3, 5, 10, 0, 0}, {2026, 3, 5, 10, 0, 20}, 0},
+             {{2026, 3, 5, 10, 0, 0}, {2026, 3, 5, 10, 0, 40}, 1},
+             {{2026, 3, 5, 10, 59, 58}, {2026, 3, 5, 11, 0, 2}, 1},
+             {{2026, 3, 5, 10, 0, 0}, {2026, 3, 5, 10, 0, 31}, 0},
+             {{2026, 3, 5, 10, 0, 0}, {2026, 3, 5, 10, 0, 32}, 1},
+         }) {
+        EngineFolder f;
+        WriteEarlierResults(f);
+        f.writeSpecification(MakeSpecification({"102", "102"}));
+        f.clock.show({c.start, c.end});
+        std::string reportAtBell;
+        f.speaker.onBell = [&] { reportAtBell = f.read("VELTS.BLD"); };
+        engine::RunEngine(MakeRequest(), f.services);
+        EXPECT_EQ(f.speaker.bells, c.bells) << c.end.minute << ":" << c.end.second;
+        if (c.bells) {
+            EXPECT_EQ(reportAtBell, "earlier report\r\n");
+        }
+        EXPECT_EQ(f.message(), "     3" + kSuccess);
+    }
+}
+
+TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
+    EngineFolder f;
+    std::filesystem::create_directory(f.file("VELTS.TRD"));
+    f.writeSpecification(MakeSpecification({"102", "102"}));
+    engine::RunEngine(MakeRequest(), f.services);
+    EXPECT_EQ(f.message(),
+              "Fehler beim \x94"
+              "ffnen von " +
+                  f.file("VELTS.TRD"));
+    EXPECT_EQ(f.read("VELTS.BLD"), NineRowReport());
+}
+
+TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
+    EngineFolder f;
+    WriteEarlierResults(f);
+    f.writeSpecification(MakeSpecification({"102", "102"}));
+    std::filesystem::create_directory(f.file("VELTS.BMS"));
+    engine::RunEngine(MakeRequest(), f.services);
+    EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
+    EXPECT_EQ(f.read("VELTS.BLD"), "earlier report\r\n");
+}
+
+TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {
+    EngineFolder f;
+    f.writeSpecification(MakeSpecification({"102", "102"}));
+    f.keyboard.press(os::kKeyEsc);
+    engine::RunEngine(MakeRequest("1", "-1", "-1", "-1"), f.services);
+    EXPECT_EQ(f.heap.freeTotal(), f.heap.total());
+    engine::RunEngine(MakeRequest(), f.services);
+    EXPECT_EQ(f.message(), "     3" + kSuccess);
+    EXPECT_EQ(f.heap.freeTotal(), f.heap.total());
+}
