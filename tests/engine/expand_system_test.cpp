@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/full_system.h"
+#include "platform/os/cp437.h"
 #include "support/engine_folder.h"
 #include "support/run_fixture.h"
 
@@ -119,9 +120,10 @@ TEST(ExpandSystem, RefusesMoreThan65535RowsBeforeChargingTheMultiWayLists) {
     engine::ExpandSystem(tooBig.run);
     EXPECT_EQ(tooBig.folder.message(), "Dieses Mehrwegsystem kann nicht behandelt werden !");
 
+    const std::string kOutOfMemory =
+        cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
     RunFixture fits(engine::kMemoryReserve + matchLists + 5);
     fits.run.spec = Mix(10, 0);
     engine::ExpandSystem(fits.run);
-    EXPECT_EQ(fits.folder.message(),
-              "F\x81r das gew\x84hlte Mehrwegsystem ist der Speicher zu klein !");
+    EXPECT_EQ(fits.folder.message(), kOutOfMemory);
 }

@@ -19,6 +19,7 @@ namespace {
 const std::string kSuccess = cp437::FromUtf8("Kürzung fehlerfrei durchgeführt.");
 const std::string kOutOfMemory =
     cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
+const std::string kOpenFailed = cp437::FromUtf8("Fehler beim öffnen von ");
 const std::string kTooBig = "Dieses Mehrwegsystem kann nicht behandelt werden !";
 const std::string kNotAvailable = cp437::FromUtf8("Diese Funktion ist noch nicht verfügbar.");
 
@@ -49,11 +50,22 @@ void WriteEarlierResults(const EngineFolder& f) {
 
 // The report of MINUS1 fast on two three-way matches: rows 1, 3 and 5.
 std::string NineRowReport() {
-    return Cp437Lines({"", "               Mehrwegsystem              : (0, 2)", "",
-                       "               Gesamtanzahl der Tipreihen : 9", "",
-                       R"(               Gekürzt  ( MINUS1,  "S" )  : 3)", "", "",
-                       "           1   2   3", "", "      1.   1   1   0", "      2.   1   2   0",
-                       "", ""});
+    return Cp437Lines({
+        "",
+        "               Mehrwegsystem              : (0, 2)",
+        "",
+        "               Gesamtanzahl der Tipreihen : 9",
+        "",
+        R"(               Gekürzt  ( MINUS1,  "S" )  : 3)",
+        "",
+        "",
+        "           1   2   3",
+        "",
+        "      1.   1   1   0",
+        "      2.   1   2   0",
+        "",
+        "",
+    });
 }
 
 }  // namespace
@@ -65,6 +77,33 @@ TEST(RunEngine, MinusOneNineRowExampleEndToEnd) {
     EXPECT_EQ(f.message(), "     3" + kSuccess);
     EXPECT_EQ(f.read("VELTS.TRD"), Words({3, 1, 3, 5}));
     EXPECT_EQ(f.read("VELTS.BLD"), NineRowReport());
+}
+
+TEST(RunEngine, PermutationReportOfFourMatches) {
+    EngineFolder f;
+    f.writeSpecification(MakeSpecification({"10 ", "  2", "102", " 02"}, 4));
+    engine::RunEngine(MakeRequest("1", "-1", " 1", "-1"), f.services);
+    EXPECT_EQ(f.message(), "     5" + kSuccess);
+    EXPECT_EQ(f.read("VELTS.TRD"), Words({5, 1, 4, 5, 8, 12}));
+    EXPECT_EQ(f.read("VELTS.BLD"),
+              Cp437Lines({
+                  "",
+                  "               Mehrwegsystem              : (2, 1)",
+                  "",
+                  "               Gesamtanzahl der Tipreihen : 12",
+                  "",
+                  "               Gekürzt  ( Permutation )   : 5     (  , 1,  )",
+                  "",
+                  "",
+                  "           1   2   3   4   5",
+                  "",
+                  "      1.   1   1   1   0   0",
+                  "      2.   2   2   2   2   2",
+                  "      3.   1   0   2   1   2",
+                  "      4.   0   2   0   2   2",
+                  "",
+                  "",
+              }));
 }
 
 TEST(RunEngine, EveryMethodCodeReachesItsReduction) {
@@ -171,12 +210,19 @@ TEST(RunEngine, AMissingSystemFileChangesNothingButTheMessage) {
     engine::RunEngine(MakeRequest(), f.services);
 
     auto after = Files(f);
-    EXPECT_EQ(after["VELTS.BMS"],
-              "Fehler beim \x99"
-              "ffnen von " +
-                  f.file("VELTS.TRS"));
+    EXPECT_EQ(after["VELTS.BMS"], cp437::FromUtf8("Fehler beim Öffnen von ") + f.file("VELTS.TRS"));
     after.erase("VELTS.BMS");
     EXPECT_EQ(after, before);
+}
+
+TEST(RunEngine, MessagesNameTheFolderInCodePage437) {
+    EngineFolder f;
+    std::filesystem::create_directory(f.file("Jürgen"));
+    os::ProgramFiles files(f.file("Jürgen"));
+    engine::EngineServices services{files, f.keyboard, f.speaker, f.clock, f.heap};
+    engine::RunEngine(MakeRequest(), services);
+    EXPECT_EQ(f.read("Jürgen/VELTS.BMS"),
+              cp437::FromUtf8("Fehler beim Öffnen von " + f.file("Jürgen/VELTS.TRS")));
 }
 
 TEST(RunEngine, AShortSystemFileIsAReadError) {
@@ -243,10 +289,7 @@ TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
         EngineFolder f;
         f.writeSpecification(MakeSpecification({"102", "102"}));
         engine::RunEngine(MakeRequest(mode), f.services);
-        EXPECT_EQ(f.message(),
-                  "Fehler beim \x94"
-                  "ffnen von " +
-                      f.file("VELTS.TRD"));
+        EXPECT_EQ(f.message(), kOpenFailed + f.file("VELTS.TRD"));
 
         f.write("VELTS.TRD", Words({3, 1, 2}));
         engine::RunEngine(MakeRequest(mode), f.services);
@@ -291,10 +334,7 @@ TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
     std::filesystem::create_directory(f.file("VELTS.TRD"));
     f.writeSpecification(MakeSpecification({"102", "102"}));
     engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.message(),
-              "Fehler beim \x94"
-              "ffnen von " +
-                  f.file("VELTS.TRD"));
+    EXPECT_EQ(f.message(), kOpenFailed + f.file("VELTS.TRD"));
     EXPECT_EQ(f.read("VELTS.BLD"), NineRowReport());
 }
 

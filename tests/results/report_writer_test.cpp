@@ -28,27 +28,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 const std::string kSuccess = cp437::FromUtf8("Kürzung fehlerfrei durchgeführt.");
+const std::string kOpenFailed = cp437::FromUtf8("Fehler beim öffnen von ");
 
 }  // namespace
-
-TEST(ReportWriter, FourMatchPermutationExample) {
-    RunFixture f;
-    f.system({"10 ", "  2", "102", " 02"}, 4);
-    f.run.permutationCounts = {-1, 1, -1};
-    f.keep({1, 4, 5, 8, 12});
-    results::WriteReport(f.run);
-
-    EXPECT_EQ(f.folder.read("VELTS.BLD"),
-              Lines({"", "               Mehrwegsystem              : (2, 1)", "",
-                     "               Gesamtanzahl der Tipreihen : 12", "",
-                     "               Gekürzt  ( Permutation )   : 5     (  , 1,  )", "", "",
-                     "           1   2   3   4   5", "", "      1.   1   1   1   0   0",
-                     "      2.   2   2   2   2   2", "      3.   1   0   2   1   2",
-                     "      4.   0   2   0   2   2", "", ""}));
-    EXPECT_EQ(f.folder.read("VELTS.TRD"), Words({5, 1, 4, 5, 8, 12}));
-    EXPECT_EQ(f.folder.message(), "     5" + kSuccess);
-    EXPECT_TRUE(f.run.stopped());
-}
 
 TEST(ReportWriter, MethodLineForEveryMethod) {
     struct Case {
@@ -91,9 +73,16 @@ TEST(ReportWriter, NoKeptRowGivesTheHeaderAloneAndACountOfZero) {
     results::WriteReport(f.run);
 
     EXPECT_EQ(f.folder.read("VELTS.BLD"),
-              Lines({"", "               Mehrwegsystem              : (1, 1)", "",
-                     "               Gesamtanzahl der Tipreihen : 6", "",
-                     "               Gekürzt  ( Permutation )   : 0     ( 2,  ,  )", "", ""}));
+              Lines({
+                  "",
+                  "               Mehrwegsystem              : (1, 1)",
+                  "",
+                  "               Gesamtanzahl der Tipreihen : 6",
+                  "",
+                  "               Gekürzt  ( Permutation )   : 0     ( 2,  ,  )",
+                  "",
+                  "",
+              }));
     EXPECT_EQ(f.folder.read("VELTS.TRD"), Words({0}));
     EXPECT_EQ(f.folder.message(), "     0" + kSuccess);
 }
@@ -130,7 +119,7 @@ TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
             "",
             "               Gesamtanzahl der Tipreihen : 16",
             "",
-            "               Gekürzt  ( MINUS1,  \"S\" )  : ",
+            R"(               Gekürzt  ( MINUS1,  "S" )  : )",
             "",
             "",
         });
@@ -149,9 +138,17 @@ TEST(ReportWriter, RunningNumbersContinueAcrossBlocks) {
     std::vector<std::string> lines = SplitLines(f.folder.read("VELTS.BLD"));
     ASSERT_EQ(lines.size(), 8u + 3 * 9);
     EXPECT_EQ(lines[17], "          16  17  18  19  20  21  22  23  24  25  26  27  28  29  30");
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 26, lines.end()),
-              (std::vector<std::string>{"          31", "", "      1.   2", "      2.   2",
-                                        "      3.   2", "      4.   2", "      5.   1", "", ""}));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 26, lines.end()), (std::vector<std::string>{
+                                                                             "          31",
+                                                                             "",
+                                                                             "      1.   2",
+                                                                             "      2.   2",
+                                                                             "      3.   2",
+                                                                             "      4.   2",
+                                                                             "      5.   1",
+                                                                             "",
+                                                                             "",
+                                                                         }));
 }
 
 TEST(ReportWriter, ASystemOfSingleOutcomesShowsItsOneRow) {
@@ -159,25 +156,24 @@ TEST(ReportWriter, ASystemOfSingleOutcomesShowsItsOneRow) {
     f.system({"1  ", " X ", "  2"}, 1, 'X');
     f.keep({1});
     results::WriteReport(f.run);
-    EXPECT_EQ(f.folder.read("VELTS.BLD"),
-              Lines({"", "               Mehrwegsystem              : (0, 0)", "",
-                     "               Gesamtanzahl der Tipreihen : 1", "",
-                     "               Gekürzt  ( MINUS1,  \"S\" )  : 1", "", "", "           1", "",
-                     "      1.   1", "      2.   X", "      3.   2", "", ""}));
+    EXPECT_EQ(f.folder.read("VELTS.BLD"), Lines({
+                                              "",
+                                              "               Mehrwegsystem              : (0, 0)",
+                                              "",
+                                              "               Gesamtanzahl der Tipreihen : 1",
+                                              "",
+                                              R"(               Gekürzt  ( MINUS1,  "S" )  : 1)",
+                                              "",
+                                              "",
+                                              "           1",
+                                              "",
+                                              "      1.   1",
+                                              "      2.   X",
+                                              "      3.   2",
+                                              "",
+                                              "",
+                                          }));
     EXPECT_EQ(f.folder.message(), "     1" + kSuccess);
-}
-
-TEST(ReportWriter, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
-    RunFixture f;
-    std::filesystem::create_directory(f.folder.file("VELTS.TRD"));
-    f.system({"10 ", "102"});
-    f.keep({1, 6});
-    results::WriteReport(f.run);
-    EXPECT_EQ(SplitLines(f.folder.read("VELTS.BLD")).size(), 8u + 2 + 2 + 2);
-    EXPECT_EQ(f.folder.message(),
-              "Fehler beim \x94"
-              "ffnen von " +
-                  f.folder.file("VELTS.TRD"));
 }
 
 TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheRowFileAlone) {
@@ -193,10 +189,8 @@ TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheRowFileAlone) {
         results::WriteReport(f.run);
         EXPECT_TRUE(f.run.stopped());
         EXPECT_EQ(f.folder.read("VELTS.TRD"), Words({1, 3}));
-        EXPECT_EQ(f.folder.message(), (asDirectory ? "Fehler beim \x94"
-                                                     "ffnen von "
-                                                   : "Schreibfehler. ") +
-                                          f.folder.file("VELTS.BLD"));
+        EXPECT_EQ(f.folder.message(),
+                  (asDirectory ? kOpenFailed : "Schreibfehler. ") + f.folder.file("VELTS.BLD"));
     }
 }
 

@@ -4,12 +4,17 @@
 
 #include <filesystem>
 
+#include "platform/os/cp437.h"
 #include "support/run_fixture.h"
 
 using testing_support::RunFixture;
 using testing_support::Words;
 
 namespace {
+
+const std::string kOpenFailed = cp437::FromUtf8("Fehler beim öffnen von ");
+const std::string kOutOfMemory =
+    cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
 
 std::vector<std::uint16_t> Rows(const engine::RowNumberList& list) {
     return {list.used().begin(), list.used().end()};
@@ -61,10 +66,7 @@ TEST(RowNumberFile, AMissingFileFailsWithTheOpenMessage) {
     RunFixture f;
     results::ReadRowNumberFile(f.run);
     EXPECT_TRUE(f.run.stopped());
-    EXPECT_EQ(f.folder.message(),
-              "Fehler beim \x94"
-              "ffnen von " +
-                  f.folder.file("VELTS.TRD"));
+    EXPECT_EQ(f.folder.message(), kOpenFailed + f.folder.file("VELTS.TRD"));
 }
 
 TEST(RowNumberFile, TheListComesFromTheCallsMemory) {
@@ -72,8 +74,7 @@ TEST(RowNumberFile, TheListComesFromTheCallsMemory) {
     f.folder.write("VELTS.TRD", Words({600}) + std::string(1200, '\x01'));
     results::ReadRowNumberFile(f.run);
     EXPECT_TRUE(f.run.stopped());
-    EXPECT_EQ(f.folder.message(),
-              "F\x81r das gew\x84hlte Mehrwegsystem ist der Speicher zu klein !");
+    EXPECT_EQ(f.folder.message(), kOutOfMemory);
 }
 
 TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
@@ -82,10 +83,7 @@ TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
     notCreated.keep({1});
     results::WriteRowNumberFile(notCreated.run);
     EXPECT_TRUE(notCreated.run.stopped());
-    EXPECT_EQ(notCreated.folder.message(),
-              "Fehler beim \x94"
-              "ffnen von " +
-                  notCreated.folder.file("VELTS.TRD"));
+    EXPECT_EQ(notCreated.folder.message(), kOpenFailed + notCreated.folder.file("VELTS.TRD"));
 
     RunFixture full;
     std::filesystem::create_symlink("/dev/full", full.folder.file("VELTS.TRD"));
