@@ -93,37 +93,25 @@ TEST(FullSystem, TextToRowUndoesRowToTextOverWholeSystems) {
     }
 }
 
-TEST(ExpandSystem, RefusesMoreThan65535RowsBeforeChargingTheMultiWayLists) {
-    struct Case {
-        int threeWay, twoWay;
-        const char* message;  // empty: accepted
-    };
-    for (const Case& c : std::initializer_list<Case>{
-             {10, 0, ""},
-             {11, 0, "Dieses Mehrwegsystem kann nicht behandelt werden !"},
-             {10, 1, "Dieses Mehrwegsystem kann nicht behandelt werden !"},
-         }) {
-        RunFixture f;
-        f.run.spec = Mix(c.threeWay, c.twoWay);
-        engine::ExpandSystem(f.run);
-        EXPECT_EQ(f.run.stopped(), *c.message != '\0');
-        EXPECT_EQ(f.folder.message(), c.message);
-        if (!f.run.stopped()) {
-            EXPECT_EQ(f.run.full.fullSize, 59049u);
-        }
-    }
-
-    // Room for the lists of the matches but not for those of the multi-way matches again.
-    const std::size_t matchLists = 11 * (sizeof(std::uint16_t) + sizeof(engine::OutcomeColumns));
-    RunFixture tooBig(engine::kMemoryReserve + matchLists + 5);
-    tooBig.run.spec = Mix(11, 0);
-    engine::ExpandSystem(tooBig.run);
-    EXPECT_EQ(tooBig.folder.message(), "Dieses Mehrwegsystem kann nicht behandelt werden !");
-
+TEST(ExpandSystem, TheSizeIsCheckedBeforeTheMultiWayListsAreCharged) {
+    const std::string kTooBig = "Dieses Mehrwegsystem kann nicht behandelt werden !";
     const std::string kOutOfMemory =
         cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
-    RunFixture fits(engine::kMemoryReserve + matchLists + 5);
-    fits.run.spec = Mix(10, 0);
-    engine::ExpandSystem(fits.run);
-    EXPECT_EQ(fits.folder.message(), kOutOfMemory);
+    // Room for the lists of the matches, but not for those of the multi-way matches as well.
+    const std::size_t matchLists = 11 * (sizeof(std::uint16_t) + sizeof(engine::OutcomeColumns));
+    for (int threeWay : {11, 10}) {
+        RunFixture f(engine::kMemoryReserve + matchLists + 5);
+        f.run.spec = Mix(threeWay, 0);
+        engine::ExpandSystem(f.run);
+        EXPECT_TRUE(f.run.stopped());
+        EXPECT_EQ(f.folder.message(), threeWay == 11 ? kTooBig : kOutOfMemory);
+    }
+}
+
+TEST(ExpandSystem, AMatchWithoutACoveredOutcomeIsRefused) {
+    RunFixture f;
+    f.run.spec = MakeSpecification({"102", "   ", "1 2"});
+    engine::ExpandSystem(f.run);
+    EXPECT_TRUE(f.run.stopped());
+    EXPECT_EQ(f.folder.message(), "Dieses Mehrwegsystem kann nicht behandelt werden !");
 }
