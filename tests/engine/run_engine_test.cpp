@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 
 #include "engine/engine_run.h"
 #include "platform/os/cp437.h"
+#include "platform/os/io_error.h"
 #include "support/engine_folder.h"
 
 using testing_support::EngineFolder;
@@ -130,27 +132,25 @@ TEST(RunEngine, EveryMethodCodeReachesItsReduction) {
     }
 }
 
-TEST(RunEngine, ThePlaceholderStandsUntilTheFinalMessage) {
-    EngineFolder f;
-    class Probe : public os::Clock {
+TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
+    // The clock's second reading, after the reduction, ends the program the way a fatal
+    // I/O failure does.
+    class EndsAtSecondReading : public os::Clock {
     public:
-        explicit Probe(const EngineFolder& f) : f_(f) {}
         os::DateTime now() override {
-            seen.push_back(f_.message());
+            if (++readings_ == 2) os::ReportFatalIoError(EIO, os::IoOperation::Write);
             return {};
         }
-        std::vector<std::string> seen;
 
     private:
-        const EngineFolder& f_;
-    } probe(f);
-    engine::EngineServices services{f.files, f.keyboard, f.speaker, probe, f.heap};
+        int readings_ = 0;
+    } clock;
+    EngineFolder f;
+    engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap};
     f.write("VELTS.BMS", "an earlier message");
     f.writeSpecification(MakeSpecification({"102", "102"}));
-
-    engine::RunEngine(MakeRequest(), services);
-    EXPECT_EQ(probe.seen, (std::vector<std::string>{"       Abbruch !", "       Abbruch !"}));
-    EXPECT_EQ(f.message(), "     3" + kSuccess);
+    EXPECT_EXIT(engine::RunEngine(MakeRequest(), services), testing::ExitedWithCode(101), "");
+    EXPECT_EQ(f.message(), "       Abbruch !");
 }
 
 TEST(RunEngine, SuccessLineCarriesTheCountInSixCharacters) {
