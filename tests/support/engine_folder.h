@@ -43,7 +43,7 @@ private:
     std::size_t next_ = 0;
 };
 
-// A specification from the three outcome columns of every match, e.g. {"1 2", "1  ", "102"}.
+// The system of a call from the three outcome columns of every match, e.g. {"1 2", "1  ", "102"}.
 engine::Specification MakeSpecification(std::initializer_list<std::string_view> matches,
                                         std::uint16_t methodCode = 1, char drawCharacter = '0');
 
