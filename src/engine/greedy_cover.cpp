@@ -12,7 +12,7 @@ namespace {
 // counts, every inner node the largest count below it, so the lowest-numbered row with the
 // largest count is one descent away and a decrease costs at most one climb.
 class CountTree {
-  public:
+public:
     CountTree(std::span<std::uint16_t> nodes, std::uint32_t leaves)
         : nodes_(nodes), leaves_(leaves) {}
 
@@ -39,7 +39,7 @@ class CountTree {
         }
     }
 
-  private:
+private:
     std::span<std::uint16_t> nodes_;
     std::uint32_t leaves_;
 };

@@ -1,43 +1,148 @@
 #include "engine/maximum_method.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/spheres.h"
 
 namespace engine {
 namespace {
 
-// Depth-first over the combinations in lexicographic order; `marks` counts for every row
-// how many chosen rows cover it.
-bool Extend(EngineRun& run, std::span<std::uint16_t> chosen, std::size_t depth,
-            std::span<std::uint16_t> marks, std::uint32_t& covered) {
-    const FullSystem& system = run.full;
-    if (depth == chosen.size()) return covered == system.fullSize;
-    const std::uint32_t first = depth == 0 ? 1 : chosen[depth - 1] + 1u;
-    const std::uint32_t last = system.fullSize - (chosen.size() - depth - 1);
-    for (std::uint32_t x = first; x <= last; ++x) {
-        if (run.AbortPoint()) return false;
-        const auto row = static_cast<std::uint16_t>(x);
-        chosen[depth] = row;
-        ForEachSphereMember(system, 1, row, [&](std::uint16_t m) { covered += marks[m]++ == 0; });
-        if (Extend(run, chosen, depth + 1, marks, covered)) return true;
-        if (run.stopped()) return false;
-        ForEachSphereMember(system, 1, row, [&](std::uint16_t m) { covered -= --marks[m] == 0; });
+constexpr std::size_t kMaxSphere = 17;
+
+// The search of one size. The answer is built entry by entry in lexicographic order: an
+// entry takes the smallest row after the previous entry with which the remaining entries,
+// all above it, can still complete a covering. Whether they can is decided by a complete
+// search that branches over the rows covering the lowest uncovered row.
+class CoverSearch {
+public:
+    CoverSearch(EngineRun& run, std::span<const std::uint16_t> spheres,
+                std::span<std::uint16_t> coverCount, std::span<std::uint8_t> excluded)
+        : run_(run),
+          rows_(run.full.fullSize),
+          sphereSize_(run.full.sphereSize),
+          spheres_(spheres),
+          coverCount_(coverCount),
+          excluded_(excluded),
+          uncovered_(rows_) {}
+
+    // Fills `chosen` with the first covering of its size; false when there is none or the
+    // call was stopped.
+    bool FindFirst(std::span<std::uint16_t> chosen) {
+        // Relabelling the alternatives of the matches maps any row to row 1 and preserves
+        // distances, so a covering of this size exists only if one holds row 1; and every
+        // set that holds row 1 comes before every set that does not.
+        const std::uint32_t size = static_cast<std::uint32_t>(chosen.size());
+        chosen[0] = 1;
+        Add(1);
+        if (!CanComplete(2, size - 1) || run_.stopped()) return false;
+        for (std::uint32_t entry = 1; entry < size; ++entry) {
+            const std::uint32_t left = size - entry - 1;
+            // Past the last row of the lowest uncovered row's sphere nothing can cover it.
+            const std::uint32_t lastRow =
+                uncovered_ == 0 ? rows_ - left
+                                : std::min(rows_ - left, sphere(LowestUncovered()).back() + 0u);
+            bool placed = false;
+            for (std::uint32_t x = chosen[entry - 1] + 1u; x <= lastRow && !placed; ++x) {
+                const auto row = static_cast<std::uint16_t>(x);
+                Add(row);
+                placed = CanComplete(row + 1u, left);
+                if (run_.stopped()) return false;
+                if (placed)
+                    chosen[entry] = row;
+                else
+                    Remove(row);
+            }
+            if (!placed) return false;
+        }
+        return uncovered_ == 0;
     }
-    return false;
-}
+
+private:
+    std::span<const std::uint16_t> sphere(std::uint16_t row) const {
+        return spheres_.subspan((row - 1u) * sphereSize_, sphereSize_);
+    }
+    std::uint16_t LowestUncovered() const {
+        std::uint16_t row = 1;
+        while (coverCount_[row] != 0) ++row;
+        return row;
+    }
+    void Add(std::uint16_t row) {
+        for (std::uint16_t member : sphere(row)) uncovered_ -= coverCount_[member]++ == 0;
+    }
+    void Remove(std::uint16_t row) {
+        for (std::uint16_t member : sphere(row)) uncovered_ += --coverCount_[member] == 0;
+    }
+
+    // Whether at most `left` rows from `first` upwards, none excluded, cover every row
+    // still uncovered (and there are `left` rows to fill the set with).
+    bool CanComplete(std::uint32_t first, std::uint32_t left) {
+        if (rows_ + 1 - first < left) return false;
+        return Complete(first, left);
+    }
+
+    bool Complete(std::uint32_t first, std::uint32_t left) {
+        if (uncovered_ == 0) return true;
+        if (uncovered_ > left * sphereSize_) return false;
+        if (run_.AbortPoint()) return false;
+        const std::uint16_t lowest = LowestUncovered();
+        // Every covering holds a row of the lowest uncovered row's sphere. Once the
+        // coverings through one such row are exhausted, that row is left out of the
+        // coverings through the others.
+        std::array<std::uint16_t, kMaxSphere> tried;
+        std::size_t triedCount = 0;
+        bool found = false;
+        for (std::uint16_t candidate : sphere(lowest)) {
+            if (candidate < first || excluded_[candidate]) continue;
+            Add(candidate);
+            found = Complete(first, left - 1);
+            if (run_.stopped()) return false;  // the lists are gone with the region
+            Remove(candidate);
+            if (found) break;
+            excluded_[candidate] = 1;
+            tried[triedCount++] = candidate;
+        }
+        for (std::size_t i = 0; i < triedCount; ++i) excluded_[tried[i]] = 0;
+        return found;
+    }
+
+    EngineRun& run_;
+    const std::uint32_t rows_;
+    const std::uint32_t sphereSize_;
+    std::span<const std::uint16_t> spheres_;
+    std::span<std::uint16_t> coverCount_;
+    std::span<std::uint8_t> excluded_;
+    std::uint32_t uncovered_;
+};
 
 }  // namespace
 
 void FindSmallestCover(EngineRun& run) {
-    const std::uint32_t rows = run.full.fullSize;
-    const std::uint32_t sphere = run.full.sphereSize;
-    for (std::uint32_t size = (rows + sphere - 1) / sphere; size <= rows; ++size) {
+    const FullSystem& system = run.full;
+    const std::uint32_t rows = system.fullSize;
+    const std::uint32_t sphereSize = system.sphereSize;
+    auto spheres = run.AllocateChecked<std::uint16_t>(rows * sphereSize);
+    if (run.stopped()) return;
+    for (std::uint32_t r = 1; r <= rows; ++r) {
+        if (run.AbortPoint()) return;
+        std::size_t slot = (r - 1) * sphereSize;
+        ForEachSphereMember(system, 1, static_cast<std::uint16_t>(r),
+                            [&](std::uint16_t member) { spheres[slot++] = member; });
+        auto own = spheres.subspan((r - 1) * sphereSize, sphereSize);
+        std::sort(own.begin(), own.end());
+    }
+    run.RefreshMemoryView();
+
+    for (std::uint32_t size = (rows + sphereSize - 1) / sphereSize;; ++size) {
         const Arena::Mark stage = run.arena().mark();
         auto chosen = run.AllocateChecked<std::uint16_t>(size);
         if (run.stopped()) return;
-        auto marks = run.AllocateChecked<std::uint16_t>(rows + 1);
+        auto coverCount = run.AllocateChecked<std::uint16_t>(rows + 1);
         if (run.stopped()) return;
-        std::uint32_t covered = 0;
-        if (Extend(run, chosen, 0, marks, covered)) {
+        auto excluded = run.AllocateChecked<std::uint8_t>(rows + 1);
+        if (run.stopped()) return;
+        CoverSearch search(run, spheres, coverCount, excluded);
+        if (search.FindFirst(chosen)) {
             run.rowList = {static_cast<std::uint16_t>(size), chosen};
             return;
         }

@@ -1,0 +1,52 @@
+#include "reference/mixes.h"
+
+#include <random>
+
+namespace reference {
+
+engine::Specification MixSpecification(std::string_view mix, std::uint16_t methodCode) {
+    static constexpr engine::OutcomeColumns kTwoWay[] = {
+        {'1', ' ', '2'}, {'1', '0', ' '}, {' ', '0', '2'}};
+    engine::Specification spec;
+    spec.matchCount = static_cast<std::uint16_t>(mix.size());
+    spec.methodCode = methodCode;
+    static constexpr engine::OutcomeColumns kSingleWay[] = {
+        {'1', ' ', ' '}, {' ', '0', ' '}, {' ', ' ', '2'}};
+    for (std::size_t i = 0; i < mix.size(); ++i)
+        spec.grid[i] = mix[i] == '3'   ? engine::OutcomeColumns{'1', '0', '2'}
+                       : mix[i] == '2' ? kTwoWay[i % 3]
+                                       : kSingleWay[i % 3];
+    return spec;
+}
+
+engine::FullSystem MixSystem(std::string_view mix) {
+    return engine::BuildFullSystem(MixSpecification(mix));
+}
+
+std::vector<std::string> AllMixes(int maxLength) {
+    std::vector<std::string> mixes;
+    for (int length = 1; length <= maxLength; ++length)
+        for (unsigned bits = 0; bits < (1u << length); ++bits) {
+            std::string mix;
+            for (int i = 0; i < length; ++i) mix += (bits >> i & 1) ? '3' : '2';
+            mixes.push_back(mix);
+        }
+    return mixes;
+}
+
+std::vector<std::string> SampledMixes(std::uint32_t seed, int count, std::uint32_t minRows,
+                                      std::uint32_t maxRows, std::uint16_t maxSphere) {
+    std::mt19937 random(seed);
+    std::vector<std::string> mixes;
+    while (static_cast<int>(mixes.size()) < count) {
+        std::string mix(1 + random() % 13, '1');
+        for (char& match : mix) match = "1223333"[random() % 7];
+        const engine::FullSystem system = MixSystem(mix);
+        if (system.fullSize > minRows && system.fullSize <= maxRows &&
+            system.sphereSize <= maxSphere)
+            mixes.push_back(mix);
+    }
+    return mixes;
+}
+
+}  // namespace reference
