@@ -1,0 +1,54 @@
+#pragma once
+// One engine call on a system named by its mix of matches, with quiet platform services:
+// what each benchmark iteration runs a reduction on.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/engine_run.h"
+#include "reference/mixes.h"
+
+namespace bench {
+
+class QuietSpeaker : public os::Speaker {
+public:
+    void toneOn(unsigned) override {}
+    void toneOff() override {}
+    void delay(unsigned) override {}
+    void bell() override {}
+};
+
+struct Services {
+    os::ProgramFiles files{std::filesystem::temp_directory_path().string() + "/"};
+    os::ScriptedKeyboard keyboard;
+    QuietSpeaker speaker;
+    os::ManualClock clock;
+    os::HeapBudget heap;
+    engine::EngineServices services{files, keyboard, speaker, clock, heap};
+};
+
+// One set for all benchmarks: the reductions leave nothing behind in it.
+inline engine::EngineServices& SharedServices() {
+    static Services services;
+    return services.services;
+}
+
+struct BenchCall {
+    explicit BenchCall(std::string_view mix, engine::EngineRequest call = {})
+        : request(std::move(call)), run(request, SharedServices()) {
+        run.spec = reference::MixSpecification(mix);
+        run.full = engine::BuildFullSystem(run.spec);
+    }
+    // The kept rows, once the reduction has run; a stopped call fails the benchmark.
+    std::uint16_t kept(benchmark::State& state) {
+        if (run.stopped()) state.SkipWithError("the reduction stopped");
+        return run.rowList.count;
+    }
+
+    engine::EngineRequest request;
+    engine::EngineRun run;
+};
+
+}  // namespace bench

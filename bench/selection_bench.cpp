@@ -1,0 +1,47 @@
+// Permutation and basic-tip selections: the engine's scan against the literal one.
+#include "bench_call.h"
+#include "engine/reductions.h"
+#include "reference/literal_procedures.h"
+
+namespace {
+
+const engine::EngineRequest kPermutation{"1", "3", "-1", "2", nullptr};
+const engine::EngineRequest kBasicTip{"1", "2", "", "", nullptr};
+
+void EnginePermutation(benchmark::State& state, const char* mix) {
+    for (auto _ : state) {
+        bench::BenchCall call(mix, kPermutation);
+        engine::SelectPermutation(call.run);
+        state.counters["kept"] = call.kept(state);
+    }
+}
+
+void EngineBasicTip(benchmark::State& state, const char* mix) {
+    for (auto _ : state) {
+        bench::BenchCall call(mix, kBasicTip);
+        engine::SelectBasicTips(call.run);
+        state.counters["kept"] = call.kept(state);
+    }
+}
+
+void LiteralPermutation(benchmark::State& state, const char* mix) {
+    const engine::FullSystem system = reference::MixSystem(mix);
+    for (auto _ : state)
+        state.counters["kept"] = reference::PermutationRows(system, 3, -1, 2).size();
+}
+
+void LiteralBasicTip(benchmark::State& state, const char* mix) {
+    const engine::FullSystem system = reference::MixSystem(mix);
+    for (auto _ : state) state.counters["kept"] = reference::BasicTipRows(system, 2).size();
+}
+
+#define SELECTION_CASE(name, mix)                                                    \
+    BENCHMARK_CAPTURE(EnginePermutation, name, mix)->Unit(benchmark::kMillisecond);  \
+    BENCHMARK_CAPTURE(LiteralPermutation, name, mix)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(EngineBasicTip, name, mix)->Unit(benchmark::kMillisecond);     \
+    BENCHMARK_CAPTURE(LiteralBasicTip, name, mix)->Unit(benchmark::kMillisecond)
+SELECTION_CASE(729_rows, "333333");
+SELECTION_CASE(6561_rows, "33333333");
+SELECTION_CASE(59049_rows, "3333333333");
+
+}  // namespace
