@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxSphere = 17;
-
 // The search of one size. The answer is built entry by entry in lexicographic order: an
 // entry takes the smallest row after the previous entry with which the remaining entries,
 // all above it, can still complete a covering. Whether they can is decided by a complete
@@ -17,12 +15,14 @@ constexpr std::size_t kMaxSphere = 17;
 class CoverSearch {
 public:
     CoverSearch(EngineRun& run, std::span<const std::uint16_t> spheres,
-                std::span<std::uint16_t> coverCount, std::span<std::uint8_t> excluded)
+                std::span<std::uint16_t> coverCount, std::span<std::uint16_t> gain,
+                std::span<std::uint8_t> excluded)
         : run_(run),
           rows_(run.full.fullSize),
           sphereSize_(run.full.sphereSize),
           spheres_(spheres),
           coverCount_(coverCount),
+          gain_(gain),
           excluded_(excluded),
           uncovered_(rows_) {}
 
@@ -68,10 +68,32 @@ private:
         return row;
     }
     void Add(std::uint16_t row) {
-        for (std::uint16_t member : sphere(row)) uncovered_ -= coverCount_[member]++ == 0;
+        for (std::uint16_t member : sphere(row))
+            if (coverCount_[member]++ == 0) {
+                --uncovered_;
+                for (std::uint16_t holder : sphere(member)) --gain_[holder];
+            }
     }
     void Remove(std::uint16_t row) {
-        for (std::uint16_t member : sphere(row)) uncovered_ += --coverCount_[member] == 0;
+        for (std::uint16_t member : sphere(row))
+            if (--coverCount_[member] == 0) {
+                ++uncovered_;
+                for (std::uint16_t holder : sphere(member)) ++gain_[holder];
+            }
+    }
+    // Whether `left` rows from `first` upwards, none excluded, could cover as many rows as
+    // are uncovered, counting for each the uncovered rows of its sphere.
+    bool MayCoverTheRest(std::uint32_t first, std::uint32_t left) const {
+        std::array<std::uint32_t, kMaxMinus1SphereSize + 1> rowsWithGain{};
+        for (std::uint32_t row = first; row <= rows_; ++row)
+            if (!excluded_[row]) ++rowsWithGain[gain_[row]];
+        std::uint32_t reach = 0;
+        for (std::uint32_t g = sphereSize_; g > 0 && left > 0; --g) {
+            const std::uint32_t take = std::min(left, rowsWithGain[g]);
+            reach += take * g;
+            left -= take;
+        }
+        return reach >= uncovered_;
     }
 
     // Whether at most `left` rows from `first` upwards, none excluded, cover every row
@@ -82,14 +104,14 @@ private:
     }
 
     bool Complete(std::uint32_t first, std::uint32_t left) {
-        if (uncovered_ == 0) return true;
-        if (uncovered_ > left * sphereSize_) return false;
         if (run_.AbortPoint()) return false;
+        if (uncovered_ == 0) return true;
+        if (uncovered_ > left * sphereSize_ || !MayCoverTheRest(first, left)) return false;
         const std::uint16_t lowest = LowestUncovered();
         // Every covering holds a row of the lowest uncovered row's sphere. Once the
         // coverings through one such row are exhausted, that row is left out of the
         // coverings through the others.
-        std::array<std::uint16_t, kMaxSphere> tried;
+        std::array<std::uint16_t, kMaxMinus1SphereSize> tried;
         std::size_t triedCount = 0;
         bool found = false;
         for (std::uint16_t candidate : sphere(lowest)) {
@@ -111,6 +133,7 @@ private:
     const std::uint32_t sphereSize_;
     std::span<const std::uint16_t> spheres_;
     std::span<std::uint16_t> coverCount_;
+    std::span<std::uint16_t> gain_;  // uncovered rows of each row's sphere
     std::span<std::uint8_t> excluded_;
     std::uint32_t uncovered_;
 };
@@ -139,9 +162,12 @@ void FindSmallestCover(EngineRun& run) {
         if (run.stopped()) return;
         auto coverCount = run.AllocateChecked<std::uint16_t>(rows + 1);
         if (run.stopped()) return;
+        auto gain = run.AllocateChecked<std::uint16_t>(rows + 1);
+        if (run.stopped()) return;
+        std::fill(gain.begin(), gain.end(), sphereSize);
         auto excluded = run.AllocateChecked<std::uint8_t>(rows + 1);
         if (run.stopped()) return;
-        CoverSearch search(run, spheres, coverCount, excluded);
+        CoverSearch search(run, spheres, coverCount, gain, excluded);
         if (search.FindFirst(chosen)) {
             run.rowList = {static_cast<std::uint16_t>(size), chosen};
             return;

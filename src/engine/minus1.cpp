@@ -1,12 +1,10 @@
 #include "engine/greedy_cover.h"
 #include "engine/maximum_method.h"
 #include "engine/reductions.h"
+#include "engine/spheres.h"
 #include "platform/os/cp437.h"
 
 namespace engine {
-
-// A neighbourhood record holds at most this many rows: the limit of MINUS1.
-inline constexpr std::uint16_t kMaxMinus1SphereSize = 17;
 
 void ReduceMinus1(EngineRun& run, bool maximumMethod) {
     if (run.full.sphereSize > kMaxMinus1SphereSize) {

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// A MINUS1 neighbourhood holds at most this many rows: larger systems are refused.
+inline constexpr std::uint16_t kMaxMinus1SphereSize = 17;
+
 // Members of a row's neighbourhood of radius one (SphereSize) or two (Sphere2Size).
 std::uint16_t Sphere2Size(const FullSystem& system);
 inline std::uint16_t SphereMemberCount(const FullSystem& system, int radius) {

@@ -29,7 +29,7 @@ struct Case {
 
 // The largest system of each method, and for the maximum method one it needs long for.
 const Case kLargest[] = {
-    {"3332222222222", kFast},     {"33322", kMaximum},       {"3333333333", kMinus2},
+    {"3332222222222", kFast},     {"333333", kMaximum},      {"3333333333", kMinus2},
     {"3333333333", kPermutation}, {"3333333333", kBasicTip},
 };
 
