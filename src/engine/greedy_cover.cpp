@@ -60,6 +60,10 @@ void GreedyCover(EngineRun& run, CoverNeighbourhood neighbourhood) {
     if (run.stopped()) return;
     run.RefreshMemoryView();
 
+    // Every row starts with its whole neighbourhood uncovered. When a row becomes covered,
+    // the rows whose neighbourhoods hold it, which by the symmetry of distance are the rows
+    // of its own neighbourhood, each have one uncovered member fewer; nothing else changes.
+    // Each row becomes covered once: that is the unit of work at which the key is polled.
     CountTree counts(tree, leaves);
     counts.fill(rows, size);
     while (counts.best() > 0) {

@@ -144,6 +144,8 @@ void FindSmallestCover(EngineRun& run) {
     const FullSystem& system = run.full;
     const std::uint32_t rows = system.fullSize;
     const std::uint32_t sphereSize = system.sphereSize;
+    // Every row's sphere in ascending order: the search tries the rows that cover a row
+    // from the lowest up, and the last of them is the highest that can cover it.
     auto spheres = run.AllocateChecked<std::uint16_t>(rows * sphereSize);
     if (run.stopped()) return;
     for (std::uint32_t r = 1; r <= rows; ++r) {
