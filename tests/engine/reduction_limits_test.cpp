@@ -84,6 +84,22 @@ TEST(ReductionLimits, TheLargestSystemsReduceWithinTheDefaultBudget) {
     }
 }
 
+TEST(ReductionLimits, EveryMethodRefreshesTheFreeMemoryView) {
+    struct CountingGauge : engine::MemoryGauge {
+        void Update() override { ++updates; }
+        int updates = 0;
+    };
+    for (Method method : {kFast, kMaximum, kMinus2, kPermutation, kBasicTip}) {
+        EngineFolder f;
+        Prepare(f, {"3322", method});
+        CountingGauge gauge;
+        engine::EngineRequest request = kParams;
+        request.MemoryView = &gauge;
+        engine::RunEngine(request, f.services);
+        EXPECT_GT(gauge.updates, 0) << "method " << method;
+    }
+}
+
 TEST(ReductionLimits, TooSmallABudgetStopsEveryMethodWithItsMessage) {
     const std::string outOfMemory =
         cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
