@@ -12,6 +12,7 @@
 #include "engine/run_engine.h"
 #include "engine/spheres.h"
 #include "platform/os/cp437.h"
+#include "reference/mixes.h"
 #include "support/engine_folder.h"
 #include "support/run_fixture.h"
 
@@ -23,7 +24,8 @@ using Rows = std::vector<std::uint16_t>;
 
 namespace {
 
-enum Method : std::uint16_t { kFast = 1, kMaximum, kMinus2, kPermutation, kBasicTip };
+using Method = reference::MethodCode;
+using enum reference::MethodCode;
 
 const std::initializer_list<std::string_view> kTwoThreeWay = {"102", "102"};
 const std::initializer_list<std::string_view> kThreeTwoWay = {"1 2", "1 2", "1 2"};

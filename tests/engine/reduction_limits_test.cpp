@@ -17,7 +17,8 @@ using testing_support::Words;
 
 namespace {
 
-enum Method : std::uint16_t { kFast = 1, kMaximum, kMinus2, kPermutation, kBasicTip };
+using Method = reference::MethodCode;
+using enum reference::MethodCode;
 
 const engine::EngineRequest kParams = testing_support::MakeRequest("1", "2", "-1", "-1");
 const std::string kEarlierRows = Words({2, 1, 3});

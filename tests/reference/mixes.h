@@ -13,7 +13,10 @@
 
 namespace reference {
 
-engine::Specification MixSpecification(std::string_view mix, std::uint16_t methodCode = 1);
+// The engine's method codes.
+enum MethodCode : std::uint16_t { kFast = 1, kMaximum, kMinus2, kPermutation, kBasicTip };
+
+engine::Specification MixSpecification(std::string_view mix, std::uint16_t methodCode = kFast);
 engine::FullSystem MixSystem(std::string_view mix);
 
 // Every mix of two- and three-way matches with 1 to maxLength matches, in every order.
