@@ -110,9 +110,11 @@ std::optional<KeyPress> FromKeyName(std::string_view name) {
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
         if (error != std::errc() || end != digits.data() + digits.size() || n < 1)
             return std::nullopt;
+        constexpr int kShiftCtrl = 3;
+        constexpr int kAlt = 4;
         int group = (n - 1) / 12;
-        if (group == 4) return std::nullopt;  // Ctrl-Shift
-        return FunctionKey((n - 1) % 12 + 1, group == 5 ? 3 : group);
+        if (group == kShiftCtrl || group > kAlt) return std::nullopt;
+        return FunctionKey((n - 1) % 12 + 1, group == kAlt ? 3 : group);
     }
     for (const NamedKey& named : kNamedKeys)
         if (named.name == name) return named.key;
