@@ -37,7 +37,7 @@ void ProgressWindow::draw() {
     int n = system.matchCount;
     int first = (h - n) / 2 - 1;
     for (int i = 1; i <= n; ++i) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%2d. ", i);
         writeStr(6, first + i, number + system.MatchCoverageText(i), text);
     }

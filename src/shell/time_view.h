@@ -18,8 +18,6 @@ class TimeView : public ui::View {
                                        std::uint16_t second);
     virtual void Update();
 
-    const std::string& timeText() const { return timeText_; }
-
   private:
     static constexpr std::uint16_t kUnset = 0xFFFF;
     static constexpr std::size_t kMaxTextLength = 10;

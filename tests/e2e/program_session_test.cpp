@@ -79,6 +79,9 @@ TEST(ProgramSession, StartsFromAnotherFolderAnswersKeysAndMouseAndQuits) {
 TEST(ProgramSession, ResizedTerminalIsRedrawnAtItsNewSize) {
     TmuxSession session({});
     ASSERT_TRUE(session.waitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
+    session.resize(30, 8);  // smaller than the program's own screen: what fits is shown
+    ASSERT_TRUE(session.waitFor([](const auto& rows) { return StartPictureAt(rows, 30, 8); }));
+    EXPECT_EQ(session.screen()[0].substr(0, 20), "  -  Datei  Fenster ");
     session.resize(100, 30);
     ASSERT_TRUE(session.waitFor([](const auto& rows) {
         return StartPictureAt(rows, 100, 30) && rows[28].substr(98) == "\xC4\xD9";

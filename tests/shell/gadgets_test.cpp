@@ -77,9 +77,9 @@ TEST(FreeMemoryView, ShowsTheFreeBytesRightAlignedInSevenColumns) {
     for (Case c :
          {Case{123456, "Freier Speicher : 123456"}, Case{7654321, "Freier Speicher :7654321"},
           Case{0, "Freier Speicher :      0"}, Case{12345678, "Freier Speicher :1234567"}}) {
+        os::HeapBudget heap(c.free);
         ShellFixture f;
         VeltronApp& app = f.start();
-        os::HeapBudget heap(c.free);
         app.insert(std::make_unique<FreeMemoryView>(ui::Rect{0, 12, 24, 13}, heap))->drawView();
         EXPECT_EQ(f.row(12, 0, 24), c.text);
         EXPECT_EQ(f.screen.cell(0, 12).attr, ui::MakeAttr(ui::kBlack, ui::kLightGray));
@@ -87,9 +87,9 @@ TEST(FreeMemoryView, ShowsTheFreeBytesRightAlignedInSevenColumns) {
 }
 
 TEST(FreeMemoryView, RedrawsOnlyWhenTheFigureChanges) {
+    os::HeapBudget heap(5000);
     ShellFixture f;
     VeltronApp& app = f.start();
-    os::HeapBudget heap(5000);
     auto* view = app.insert(std::make_unique<CountingMemoryView>(ui::Rect{0, 12, 24, 13}, heap));
     int before = view->draws;
     view->Update();

@@ -68,7 +68,7 @@ struct ProgressFixture : ShellFixture, ::testing::Test {
     }
     void addMatches(Picture& picture, int n, int first) {
         for (int i = 1; i <= n; ++i) {
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof number, "%2d. ", i);
             picture.put(6, first + i, number + state.system.MatchCoverageText(i), kPassive);
         }

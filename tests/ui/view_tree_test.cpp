@@ -115,8 +115,8 @@ TEST(ViewTree, ACoveredViewDrawsOnlyWhereItShows) {
 }
 
 TEST(ViewTree, ViewsAreChargedToTheHeapBudgetWhileInTheTree) {
+    os::HeapBudget budget(100'000);  // outlives the application, which refunds it at the end
     UiFixture f;
-    os::HeapBudget budget(100'000);
     Application& app = f.start({}, {}, &budget);
     std::size_t withBars = budget.freeTotal();
     EXPECT_LT(withBars, budget.total());

@@ -25,7 +25,6 @@ class Application : public Group {
 
     Desktop& desktop() { return *desktop_; }
     MenuBar& menuBar() { return *menuBar_; }
-    StatusLine& statusLine() { return *statusLine_; }
 
     void run();
     std::uint16_t execView(View& view);

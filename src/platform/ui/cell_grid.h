@@ -14,10 +14,8 @@ class CellGrid {
 
     Point size() const { return size_; }
     void resize(Point size);
-    bool contains(Point p) const { return Rect({}, size_).contains(p); }
     Cell& at(Point p) { return cells_[index(p)]; }
     const Cell& at(Point p) const { return cells_[index(p)]; }
-    const Cell* row(int y) const { return cells_.data() + static_cast<std::size_t>(y) * size_.x; }
 
     friend bool operator==(const CellGrid&, const CellGrid&) = default;
 

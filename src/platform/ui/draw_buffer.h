@@ -21,7 +21,6 @@ class DrawBuffer {
 
     int width() const { return static_cast<int>(cells_.size()); }
     const Cell& operator[](int x) const { return cells_[x]; }
-    const Cell* data() const { return cells_.data(); }
 
     // Everything below is cut at the buffer's edges.
     void fill(int x, std::uint8_t ch, Attr attr, int count);

@@ -33,8 +33,6 @@ struct Rect {
                 std::min(b.y, r.b.y)};
     }
     Rect moved(int dx, int dy) const { return {a.x + dx, a.y + dy, b.x + dx, b.y + dy}; }
-    // Each side pushed outwards by dx, dy (inwards when negative).
-    Rect grown(int dx, int dy) const { return {a.x - dx, a.y - dy, b.x + dx, b.y + dy}; }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -14,9 +14,7 @@ class InputLine : public View {
 
     const std::string& data() const { return data_; }
     void setData(std::string text);
-    int maxLength() const { return maxLength_; }
     int cursorPosition() const { return curPos_; }
-    bool overwriting() const { return overwrite_; }
 
     void draw() override;
     void handleEvent(Event& event) override;

@@ -5,7 +5,6 @@ namespace ui {
 void MemoryScreen::show(const CellGrid& cells, std::optional<Point> cursor) {
     shown_ = cells;
     cursor_ = cursor;
-    ++showCount_;
 }
 
 std::string MemoryScreen::text(int y, int x, int width) const {

@@ -21,13 +21,11 @@ class MemoryScreen : public Screen {
     // Characters of row y from column x, width cells (to the right edge when negative).
     std::string text(int y, int x = 0, int width = -1) const;
     std::optional<Point> cursor() const { return cursor_; }
-    int showCount() const { return showCount_; }
 
   private:
     Point size_;
     CellGrid shown_;
     std::optional<Point> cursor_;
-    int showCount_ = 0;
 };
 
 }  // namespace ui

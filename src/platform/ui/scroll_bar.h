@@ -13,7 +13,6 @@ class ScrollBar : public View {
     explicit ScrollBar(const Rect& bounds);
 
     int value() const { return value_; }
-    int minimum() const { return min_; }
     int maximum() const { return max_; }
     void setParams(int value, int min, int max, int pageStep, int arrowStep);
     void setValue(int value) { setParams(value, min_, max_, pageStep_, arrowStep_); }

@@ -10,7 +10,6 @@ class Scroller : public View {
     Scroller(const Rect& bounds, ScrollBar* horizontal, ScrollBar* vertical);
 
     Point delta() const { return delta_; }
-    Point limit() const { return limit_; }
     void scrollTo(int x, int y);
     void setLimit(int x, int y);
 

@@ -180,32 +180,22 @@ std::optional<Event> TerminalScreen::read(int timeoutMs) {
 }
 
 Event TerminalScreen::next(bool wait) {
-    if (!pending_.empty()) {
-        Event event = pending_.front();
-        pending_.pop_front();
-        return event;
-    }
+    if (!pending_.empty()) return pending_.pop();
     return read(wait ? MillisecondsToNextSecond() : 0).value_or(Event{});
 }
 
 void TerminalScreen::readAvailable() {
     while (std::optional<Event> event = read(0))
-        if (event->what != EventType::kNothing) pending_.push_back(*event);
+        if (event->what != EventType::kNothing) pending_.push(*event);
 }
 
 bool TerminalScreen::keyWaiting() {
     readAvailable();
-    return std::any_of(pending_.begin(), pending_.end(),
-                       [](const Event& e) { return e.what == EventType::kKeyDown; });
+    return pending_.keyWaiting();
 }
 
 std::uint16_t TerminalScreen::readKey() {
-    auto key = std::find_if(pending_.begin(), pending_.end(),
-                            [](const Event& e) { return e.what == EventType::kKeyDown; });
-    if (key == pending_.end()) return 0;
-    std::uint16_t code = key->keyCode;
-    pending_.erase(key);
-    return code;
+    return pending_.takeKey();
 }
 
 void TerminalScreen::bell() {

@@ -3,12 +3,12 @@
 // input it reads. Taking the terminal sets raw input (Ctrl-C is an ordinary key), turns on
 // the mouse and shows code page 437 through Unicode, in a C locale too. While waiting for
 // input it sleeps until the next second of the clock begins.
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/events.h"
+#include "platform/ui/pending_input.h"
 #include "platform/ui/screen.h"
 
 namespace ui {
@@ -45,7 +45,7 @@ class TerminalScreen : public Screen, public EventSource {
     bool buttonDown_ = false;
     bool cursorShown_ = true;
     std::vector<std::string> sequences_;  // registered escape sequences, by key code
-    std::deque<Event> pending_;
+    PendingInput pending_;
     CellGrid shown_;
 };
 
