@@ -21,7 +21,7 @@ constexpr const char* kButtonTrackingOff = "\033[?1002l";
 constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-bool brightColors() {
+bool BrightColors() {
     return COLORS >= 16;
 }
 
@@ -36,7 +36,7 @@ void SetUpColors() {
         for (int foreground = 0; foreground < 16; ++foreground) {
             if (PairOf(foreground, background) >= COLOR_PAIRS) return;
             short fg = kCursesColor[foreground & 7];
-            if (foreground >= 8 && brightColors()) fg = static_cast<short>(fg + 8);
+            if (foreground >= 8 && BrightColors()) fg = static_cast<short>(fg + 8);
             init_pair(PairOf(foreground, background), fg, kCursesColor[background]);
         }
     }
@@ -47,7 +47,7 @@ void Convert(const Cell& cell, cchar_t& out) {
     if (cell.ch == 0) text[0] = L' ';
     int foreground = cell.attr & 0x0F;
     int background = (cell.attr >> 4) & 0x07;
-    attr_t attributes = foreground >= 8 && !brightColors() ? A_BOLD : A_NORMAL;
+    attr_t attributes = foreground >= 8 && !BrightColors() ? A_BOLD : A_NORMAL;
     short pair = has_colors() && PairOf(foreground, background) < COLOR_PAIRS
                      ? PairOf(foreground, background)
                      : 0;
@@ -65,7 +65,7 @@ void UseUtf8() {
 int MillisecondsToNextSecond() {
     using namespace std::chrono;
     auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<int>(1000 - now % 1000) + 2;
+    return static_cast<int>(1000 - now % 1000) + 2;  // wake just after the clock turns
 }
 
 }  // namespace
