@@ -1,1 +1,29 @@
-int main() { return 0; }
+// VELTRON: takes the terminal, runs the application until the user quits, and gives the
+// terminal back.
+#include "platform/os/clock.h"
+#include "platform/os/io_error.h"
+#include "platform/os/program_files.h"
+#include "platform/ui/bell_speaker.h"
+#include "platform/ui/terminal_keyboard.h"
+#include "platform/ui/terminal_screen.h"
+#include "shell/program_state.h"
+#include "shell/veltron_app.h"
+
+int main() {
+    shell::ProgramState state(os::ProgramFiles::OfRunningProgram());
+    ui::TerminalScreen terminal;
+    os::SetFatalErrorCleanup([&terminal] { terminal.restore(); });
+    ui::TerminalKeyboard keyboard(terminal);
+    ui::BellSpeaker speaker([&terminal] { terminal.bell(); });
+    os::SystemClock clock;
+    try {
+        shell::VeltronApp app(state, terminal, terminal, {clock, speaker, keyboard});
+        app.run();
+    } catch (...) {
+        terminal.restore();  // the terminal comes back before the failure is reported
+        throw;
+    }
+    terminal.restore();
+    os::SetFatalErrorCleanup(nullptr);
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include "input/system_spec.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"
+#include "platform/ui/geometry.h"
 
 namespace shell {
 
@@ -40,6 +41,14 @@ struct ProgramState {
     bool resultsValid = false;
     std::uint16_t reducedRowCount = 0;
     std::int32_t fullSystemRowCount = 0;
+
+    // The application's full extent, the basis of every centred dialog.
+    ui::Rect screenExtent;
+    // Filled by CenterDialogBounds; read at once by the caller, in desktop coordinates.
+    ui::Rect dialogBounds;
+    // The progress window shows the system and the method (a reduction) or only asks the
+    // user to wait (printing, winner determination).
+    bool detailedProgress = false;
 };
 
 }  // namespace shell

@@ -1,0 +1,19 @@
+#pragma once
+// Command codes of the window system. Commands are plain 16-bit codes; the program's own
+// start above 100.
+#include <cstdint>
+
+namespace ui::cm {
+
+inline constexpr std::uint16_t kQuit = 1;
+inline constexpr std::uint16_t kClose = 4;
+inline constexpr std::uint16_t kZoom = 5;
+inline constexpr std::uint16_t kOk = 10;
+inline constexpr std::uint16_t kCancel = 11;
+
+// Broadcasts.
+inline constexpr std::uint16_t kDefault = 50;          // Enter in a dialog: the default button
+inline constexpr std::uint16_t kSelectWindowNum = 51;  // value: the window number
+inline constexpr std::uint16_t kScrollBarChanged = 52;
+
+}  // namespace ui::cm

@@ -1,0 +1,37 @@
+#pragma once
+// Terminal input to 16-bit key codes, in one place. The terminal reports a key as a
+// character, as a key name of the curses library ("KEY_F(51)", "kLFT5"), or as one of the
+// escape sequences we register with it (Esc followed by a letter for Alt and the letter,
+// and sequences that some terminal descriptions lack).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+struct TerminalInput {
+    enum class Kind : std::uint8_t { kCharacter, kKeyName, kSequence };
+    Kind kind = Kind::kCharacter;
+    char32_t character = 0;
+    std::string_view text;  // the key name or the sequence
+
+    static TerminalInput Character(char32_t c) { return {Kind::kCharacter, c, {}}; }
+    static TerminalInput KeyName(std::string_view name) { return {Kind::kKeyName, 0, name}; }
+    static TerminalInput Sequence(std::string_view bytes) { return {Kind::kSequence, 0, bytes}; }
+};
+
+struct KeyPress {
+    std::uint16_t code = 0;
+    bool shift = false;
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
+// Nothing for input that is no key of ours.
+std::optional<KeyPress> TranslateKey(const TerminalInput& input);
+
+// The escape sequences TranslateKey understands, for registering with the terminal.
+const std::vector<std::string>& KnownSequences();
+
+}  // namespace ui

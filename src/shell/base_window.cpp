@@ -1,0 +1,41 @@
+#include "shell/base_window.h"
+
+#include <array>
+#include <string_view>
+
+#include "platform/ui/commands.h"
+#include "shell/veltron_app.h"
+
+namespace shell {
+namespace {
+
+constexpr std::array<std::string_view, 5> kEmblem = {
+    "BB......BB", ".BB....BB.", "..BB..BB..", "...BBBB...", "....BB....",
+};
+constexpr std::uint8_t kFullBlock = 0xDB;
+
+}  // namespace
+
+BaseWindow::BaseWindow(const ui::Rect& bounds)
+    : Window(bounds, "", kNoNumber, ui::SchemeKind::kCyan) {}
+
+void BaseWindow::draw() {
+    Window::draw();
+    ui::Attr attr = color(ui::Role::kPassiveFrame);
+    int x = size().x / 2 - 5;
+    int y = size().y / 2 - 3;
+    for (std::size_t row = 0; row < kEmblem.size(); ++row) {
+        ui::DrawBuffer b(static_cast<int>(kEmblem[row].size()));
+        for (std::size_t i = 0; i < kEmblem[row].size(); ++i)
+            b.fill(static_cast<int>(i), kEmblem[row][i] == 'B' ? kFullBlock : ' ', attr, 1);
+        writeLine(x, y + static_cast<int>(row), b.width(), 1, b);
+    }
+}
+
+void OpenBaseWindow(VeltronApp& app) {
+    if (!app.desktop().insert(std::make_unique<BaseWindow>(app.extent()))) return;
+    ui::Event zoom = ui::Event::Command(ui::cm::kZoom);
+    app.desktop().handleEvent(zoom);
+}
+
+}  // namespace shell

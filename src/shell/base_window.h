@@ -1,0 +1,19 @@
+#pragma once
+// The full-size window without title or number, in the cyan colours, with the program's
+// emblem, a V in block characters, in its middle.
+#include "platform/ui/window.h"
+
+namespace shell {
+
+class VeltronApp;
+
+class BaseWindow : public ui::Window {
+  public:
+    explicit BaseWindow(const ui::Rect& bounds);
+    void draw() override;
+};
+
+// Opens a further base window, zoomed to fill the desktop.
+void OpenBaseWindow(VeltronApp& app);
+
+}  // namespace shell

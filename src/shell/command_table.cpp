@@ -1,0 +1,31 @@
+#include "shell/command_table.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "shell/base_window.h"
+#include "shell/commands.h"
+#include "shell/info_window.h"
+
+namespace shell {
+namespace {
+
+struct CommandEntry {
+    std::uint16_t command;
+    CommandHandler handler;
+};
+
+constexpr CommandEntry kCommandTable[] = {
+    {cmInfo, OpenInfoWindow},
+    {cmGrundfenster, OpenBaseWindow},
+};
+
+}  // namespace
+
+CommandHandler HandlerFor(std::uint16_t command) {
+    auto entry = std::find_if(std::begin(kCommandTable), std::end(kCommandTable),
+                              [&](const CommandEntry& e) { return e.command == command; });
+    return entry == std::end(kCommandTable) ? nullptr : entry->handler;
+}
+
+}  // namespace shell

@@ -1,0 +1,14 @@
+#pragma once
+// Where dialogs and small windows go: centred on the screen, whatever position the caller
+// passes; only the size of the rectangle counts.
+#include <cstdint>
+
+#include "shell/program_state.h"
+
+namespace shell {
+
+// Result in state.dialogBounds.
+void CenterDialogBounds(ProgramState& state, std::int16_t ax, std::int16_t ay, std::int16_t bx,
+                        std::int16_t by);
+
+}  // namespace shell

@@ -1,0 +1,55 @@
+#include "shell/main_menu.h"
+
+#include "platform/os/cp437.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/keys.h"
+#include "shell/commands.h"
+
+namespace shell {
+namespace {
+
+ui::MenuItem Item(std::string_view text, std::string_view keyText, std::uint16_t key,
+                  std::uint16_t command) {
+    return {std::string(text), std::string(keyText), key, command};
+}
+
+}  // namespace
+
+ui::Menu MainMenu() {
+    using namespace ui::keys;
+    return {
+        {"~-~", {Item("~I~nfo über"_cp437, "F2", kF2, cmInfo)}},
+        {"~D~atei", {Item("~B~eenden", "Alt-X", kAltX, ui::cm::kQuit)}},
+        {"~F~enster",
+         {
+             Item("~E~ingeben", "F3", kF3, cmEingeben),
+             Item("~A~endern", "F4", kF4, cmAendern),
+             Item("A~u~swaehlen", "F5", kF5, cmAuswaehlen),
+             ui::MenuItem::Separator(),
+             Item("~G~rundfenster", "Alt-G", kAltG, cmGrundfenster),
+             ui::MenuItem::Separator(),
+             Item("~T~ipreihen", "F6", kF6, cmTipreihen),
+             Item("~D~rucken", "Strg-F6", kCtrlF6, cmDrucken),
+             Item("Ge~w~innermittlung", "F7", kF7, cmGewinnermittlung),
+         }},
+        {"~O~ptionen",
+         {
+             Item("~A~nzahl Spiele...", "", 0, cmAnzahlSpiele),
+             Item("~N~ullzeichen...", "", 0, cmNullzeichen),
+             ui::MenuItem::Separator(),
+             Item("Einstellung ~l~aden", "", 0, cmEinstellungLaden),
+             Item("Einstellung ~s~peichern", "", 0, cmEinstellungSpeichern),
+             Item("Au~t~ospeichern...", "", 0, cmAutospeichern),
+         }},
+        {"~H~ilfe", {Item("~H~ilfe", "F1", kF1, cmHilfe)}},
+    };
+}
+
+std::vector<ui::StatusItem> MainStatusItems() {
+    return {
+        {"~Alt-X~ Beenden", ui::keys::kAltX, ui::cm::kQuit},
+        {std::string("~Alt-F3~ Schließen"_cp437), ui::keys::kAltF3, ui::cm::kClose},
+    };
+}
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#pragma once
+// The menu bar and the status line of the program.
+#include <vector>
+
+#include "platform/ui/menu.h"
+#include "platform/ui/status_line.h"
+
+namespace shell {
+
+ui::Menu MainMenu();
+std::vector<ui::StatusItem> MainStatusItems();
+
+}  // namespace shell

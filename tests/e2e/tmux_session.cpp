@@ -1,0 +1,126 @@
+#include "tmux_session.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/os/cp437.h"
+
+namespace e2e {
+namespace {
+
+std::string Run(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run: " + command);
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+std::string UniqueServerName() {
+    static std::atomic<int> counter{0};
+    return "veltron-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
+TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), width_(options.width) {
+    namespace fs = std::filesystem;
+    fs::path program = fs::path(programDir_.path()) / "veltron";
+    fs::copy_file(VELTRON_BINARY, program);
+    fs::permissions(program, fs::perms::owner_all);
+    fs::copy_file(VELTRON_HELP_FILE, fs::path(programDir_.path()) / "VELTS.HLP");
+    // What the pane runs: the program, then a report on how it left the terminal.
+    std::string script = workDir_.file("run.sh");
+    std::ofstream(script) << "env LC_ALL=" << options.locale << " TERM=tmux-256color "
+                          << program.string() << "\necho VELTRON-EXIT=$?\n"
+                          << "if stty -a | grep -q ' icanon' && stty -a | grep -q ' echo '; then\n"
+                          << "  echo TTY-COOKED; else echo TTY-RAW; fi\n"
+                          << "echo SESSION-DONE\n"
+                          << "exec sleep 600\n";
+    tmux("new-session -d -s main -x " + std::to_string(options.width) + " -y " +
+         std::to_string(options.height) + " -c " + workDir_.path() + " 'sh " + script + "'");
+}
+
+TmuxSession::~TmuxSession() {
+    tmux("kill-server");
+}
+
+std::string TmuxSession::tmux(const std::string& arguments) {
+    return Run("env -u TMUX tmux -L " + server_ + " -f /dev/null " + arguments + " 2>&1");
+}
+
+void TmuxSession::keys(const std::vector<std::string>& names) {
+    for (const std::string& name : names) tmux("send-keys -t main " + name);
+}
+
+void TmuxSession::click(int x, int y) {
+    auto report = [&](int button) {
+        char hex[64];
+        std::snprintf(hex, sizeof hex, "1b 5b 4d %02x %02x %02x", 32 + button, 32 + x + 1,
+                      32 + y + 1);
+        tmux(std::string("send-keys -t main -H ") + hex);
+    };
+    report(0);  // press
+    report(3);  // release
+}
+
+void TmuxSession::resize(int width, int height) {
+    width_ = width;
+    tmux("resize-window -t main -x " + std::to_string(width) + " -y " + std::to_string(height));
+}
+
+std::vector<std::string> TmuxSession::screen() {
+    std::string text = tmux("capture-pane -p -t main");
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string row = cp437::FromUtf8(text.substr(start, end - start));
+        if (static_cast<int>(row.size()) < width_) row.resize(width_, ' ');
+        rows.push_back(row);
+        start = end + 1;
+    }
+    return rows;
+}
+
+bool TmuxSession::waitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
+                          std::chrono::seconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition(screen())) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+bool TmuxSession::waitForText(const std::string& utf8) {
+    return waitFor([&](const auto& rows) { return Contains(rows, utf8); });
+}
+
+bool TmuxSession::waitWithoutText(const std::string& utf8) {
+    return waitFor([&](const auto& rows) { return !Contains(rows, utf8); });
+}
+
+std::string TmuxSession::format(const std::string& text) {
+    std::string value = tmux("display -p -t main '" + text + "'");
+    while (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+}
+
+bool Contains(const std::vector<std::string>& screen, const std::string& utf8) {
+    std::string text = cp437::FromUtf8(utf8);
+    for (const std::string& row : screen)
+        if (row.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace e2e

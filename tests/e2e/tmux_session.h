@@ -1,0 +1,58 @@
+#pragma once
+// The built program in a terminal of its own: a private tmux server per session, the
+// program and its help file copied into a fresh folder and started from another one.
+// The screen is read back in code page 437, one byte per cell.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace e2e {
+
+class TmuxSession {
+  public:
+    struct Options {
+        std::string locale = "C.UTF-8";
+        int width = 80;
+        int height = 25;
+    };
+
+    explicit TmuxSession(Options options);
+    ~TmuxSession();
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    // Keys by their tmux names ("F2", "M-x", "C-c").
+    void keys(const std::vector<std::string>& names);
+    // A click of the left button at a screen cell, as the terminal reports it.
+    void click(int x, int y);
+    void resize(int width, int height);
+
+    // The screen rows in code page 437, each padded to the full width.
+    std::vector<std::string> screen();
+    // Polls the screen until the condition holds; false after the timeout.
+    bool waitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
+                 std::chrono::seconds timeout = std::chrono::seconds(30));
+    bool waitForText(const std::string& utf8);
+    bool waitWithoutText(const std::string& utf8);
+    // A tmux format evaluated for the pane ("#{cursor_flag}").
+    std::string format(const std::string& text);
+
+    const std::string& programFolder() const { return programDir_.path(); }
+    const std::string& workFolder() const { return workDir_.path(); }
+
+  private:
+    std::string tmux(const std::string& arguments);
+
+    testing_support::TempDir programDir_;
+    testing_support::TempDir workDir_;
+    std::string server_;
+    int width_;
+};
+
+// Whether a screen row holds the text (UTF-8) anywhere.
+bool Contains(const std::vector<std::string>& screen, const std::string& utf8);
+
+}  // namespace e2e

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "platform/os/cp437.h"
+#include "platform/ui/button.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/input_line.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/label.h"
+#include "platform/ui/radio_buttons.h"
+#include "platform/ui/static_text.h"
+#include "ui_fixture.h"
+
+namespace ui {
+namespace {
+
+using testing::UiFixture;
+
+struct EditCase {
+    const char* start;
+    std::vector<std::uint16_t> keys;
+    const char* expected;
+    int cursor;
+};
+
+TEST(InputLine, EditingKeys) {
+    constexpr std::uint16_t kCtrlS = 0x1F13, kCtrlG = 0x2207, kCtrlY = 0x1519;
+    const EditCase cases[] = {
+        {"", {0x1E61, 0x3062, 0x2E63}, "abc", 3},
+        {"abc", {0x2D78}, "x", 1},  // the text is selected on focus: typing replaces it
+        {"abc", {keys::kHome, keys::kDel}, "bc", 0},
+        {"abc", {keys::kLeft, keys::kBackspace}, "ac", 1},
+        {"abc", {keys::kBackspace}, "", 0},
+        {"abcde", {keys::kEnd, 0x2166}, "abcde", 5},  // full
+        {"abc", {keys::kHome, keys::kIns, 0x2D78}, "xbc", 1},
+        {"abc", {keys::kEnd, kCtrlS, kCtrlG}, "ab", 2},
+        {"abc", {keys::kEnd, kCtrlY}, "", 0},
+        {"ab", {keys::kEnd, 0x0081}, "ab\x81", 3},  // ü
+    };
+    for (const EditCase& c : cases) {
+        Group group({0, 0, 20, 1});
+        group.setState(sf::kFocused, true);
+        auto* line = group.insert(std::make_unique<InputLine>(Rect{0, 0, 10, 1}, 5));
+        line->setData(c.start);
+        line->setState(sf::kFocused, false);
+        line->setState(sf::kFocused, true);
+        for (std::uint16_t key : c.keys) {
+            Event event = Event::Key(key);
+            line->handleEvent(event);
+            EXPECT_EQ(event.what, EventType::kNothing) << c.start << " key " << key;
+        }
+        EXPECT_EQ(line->data(), c.expected) << c.start;
+        EXPECT_EQ(line->cursorPosition(), c.cursor) << c.start;
+    }
+}
+
+TEST(InputLine, LeavesDialogKeysAloneAndScrollsLongTexts) {
+    UiFixture f;
+    Application& app = f.start();
+    auto dialog = std::make_unique<Dialog>(Rect{0, 0, 30, 5}, "D");
+    auto* line = dialog->insert(std::make_unique<InputLine>(Rect{2, 2, 7, 3}, 10));
+    app.desktop().insert(std::move(dialog));
+    for (std::uint16_t key : {keys::kEnter, keys::kEsc, keys::kTab, keys::kF1, keys::kAltX}) {
+        Event event = Event::Key(key);
+        line->handleEvent(event);
+        EXPECT_EQ(event.what, EventType::kKeyDown) << key;
+    }
+    line->setData("abcdefgh");
+    app.redraw();
+    // Five columns: the arrow, three characters, and the place after the last one.
+    EXPECT_EQ(f.row(3, 2, 5),
+              "\x11"
+              "fgh ");
+    EXPECT_EQ(f.screen.cursor(), (Point{6, 3}));
+    Event home = Event::Key(keys::kHome);
+    line->handleEvent(home);
+    app.redraw();
+    EXPECT_EQ(f.row(3, 2, 5), " abc\x10");
+    EXPECT_EQ(f.screen.cursor(), (Point{3, 3}));
+}
+
+struct ClusterFixture : UiFixture, ::testing::Test {
+    RadioButtons* radios = nullptr;
+    void SetUp() override {
+        start();
+        auto dialog = std::make_unique<Dialog>(Rect{0, 0, 50, 11}, "D");
+        radios = dialog->insert(std::make_unique<RadioButtons>(
+            Rect{18, 5, 33, 7}, std::vector<std::string>{"~0~-Zeichen", "~X~-Zeichen"}));
+        app->desktop().insert(std::move(dialog));
+    }
+    int after(std::uint16_t key) {
+        Event event = Event::Key(key);
+        radios->owner()->handleEvent(event);
+        return radios->value();
+    }
+};
+
+TEST_F(ClusterFixture, DrawsItemsWithTheMarkOnTheChosenOne) {
+    radios->setValue(1);
+    app->redraw();
+    EXPECT_EQ(row(6, 18, 15), " ( ) 0-Zeichen ");
+    EXPECT_EQ(row(7, 18, 15), cp437::FromUtf8(" (•) X-Zeichen "));
+    EXPECT_EQ(screen.cell(18, 6).attr, MakeAttr(kBlack, kCyan));
+    EXPECT_EQ(screen.cell(23, 6).attr, MakeAttr(kYellow, kCyan));  // the shortcut 0
+    EXPECT_EQ(screen.cell(19, 7).attr, MakeAttr(kWhite, kCyan));   // the focused item
+    EXPECT_EQ(screen.cursor(), (Point{20, 7}));
+}
+
+TEST_F(ClusterFixture, KeysAndClicksChoose) {
+    EXPECT_EQ(after(keys::kDown), 1);
+    EXPECT_EQ(after(keys::kDown), 0);  // round again
+    EXPECT_EQ(after(keys::kUp), 1);
+    EXPECT_EQ(after(keys::AltCode('0')), 0);
+    EXPECT_EQ(after(0x2D78), 1);  // 'x' while focused
+    Event click = Event::Mouse(EventType::kMouseDown, {25, 6});
+    radios->owner()->handleEvent(click);
+    EXPECT_EQ(radios->value(), 0);
+}
+
+struct DialogFixture : UiFixture, ::testing::Test {
+    Dialog* dialog = nullptr;
+    InputLine* first = nullptr;
+    InputLine* second = nullptr;
+    void SetUp() override {
+        start({}, {{"~Alt-F3~ Close", keys::kAltF3, cm::kClose}});
+        auto d = std::make_unique<Dialog>(Rect{10, 2, 60, 14}, "D");
+        first = d->insert(std::make_unique<InputLine>(Rect{10, 2, 20, 3}, 5));
+        second = d->insert(std::make_unique<InputLine>(Rect{10, 4, 20, 5}, 5));
+        d->insert(std::make_unique<Label>(Rect{2, 4, 9, 5}, "~N~ame", second));
+        d->insert(std::make_unique<Button>(Rect{30, 7, 40, 9}, "~O~k", cm::kOk, true));
+        d->insert(std::make_unique<Button>(Rect{30, 10, 45, 12}, "Abbrechen", cm::kCancel, false));
+        dialog = app->desktop().insert(std::move(d));
+        first->select();
+    }
+    std::uint16_t run() { return app->execView(*dialog); }
+};
+
+TEST_F(DialogFixture, EnterPressesTheDefaultButtonEscCancels) {
+    events.keys({keys::kEnter});
+    EXPECT_EQ(run(), cm::kOk);
+    events.keys({keys::kEsc});
+    EXPECT_EQ(run(), cm::kCancel);
+}
+
+TEST_F(DialogFixture, TheFocusedButtonTakesEnterAndSpace) {
+    events.keys({keys::kShiftTab, keys::kEnter});
+    EXPECT_EQ(run(), cm::kCancel);
+    first->select();
+    events.keys({keys::kShiftTab, keys::kShiftTab, keys::kSpace});
+    EXPECT_EQ(run(), cm::kOk);
+}
+
+TEST_F(DialogFixture, ButtonsPressOnReleaseOverThemAndByTheirLetter) {
+    events.click({45, 13});  // Abbrechen
+    EXPECT_EQ(run(), cm::kCancel);
+    events.add(Event::Mouse(EventType::kMouseDown, {45, 10}));  // Ok, released beside it
+    events.add(Event::Mouse(EventType::kMouseUp, {45, 20}));
+    events.keys({keys::kEsc});
+    EXPECT_EQ(run(), cm::kCancel);
+    events.keys({keys::AltCode('O')});
+    EXPECT_EQ(run(), cm::kOk);
+}
+
+TEST_F(DialogFixture, ClosingTheDialogCancelsIt) {
+    events.click({13, 3});  // the close icon
+    EXPECT_EQ(run(), cm::kCancel);
+    events.keys({keys::kAltF3});
+    EXPECT_EQ(run(), cm::kCancel);
+    EXPECT_TRUE(app->desktop().isChild(dialog));
+}
+
+TEST_F(DialogFixture, TabWalksTheControlsAndALabelFocusesItsControl) {
+    events.keys({keys::kTab, keys::kEsc});
+    run();
+    EXPECT_TRUE(second->state(sf::kFocused));
+    first->select();
+    events.keys({keys::AltCode('N'), keys::kEsc});
+    run();
+    EXPECT_TRUE(second->state(sf::kFocused));
+    app->redraw();
+    EXPECT_EQ(row(7, 12, 7), " Name  ");
+    EXPECT_EQ(screen.cell(13, 7).attr, MakeAttr(kYellow, kLightGray));  // the shortcut N
+    EXPECT_EQ(screen.cell(14, 7).attr,
+              MakeAttr(kWhite, kLightGray));  // lit: its control has the focus
+}
+
+TEST_F(DialogFixture, ButtonsShowTheirShadowAndDefault) {
+    app->redraw();
+    EXPECT_EQ(row(10, 40, 10), cp437::FromUtf8("   Ok    ▄"));
+    EXPECT_EQ(row(11, 40, 10), cp437::FromUtf8(" ▀▀▀▀▀▀▀▀▀"));
+    EXPECT_EQ(screen.cell(43, 10).attr, MakeAttr(kYellow, kGreen));
+    EXPECT_EQ(screen.cell(45, 10).attr, MakeAttr(kLightCyan, kGreen));
+    EXPECT_EQ(screen.cell(49, 10).attr, MakeAttr(kBlack, kLightGray));
+}
+
+TEST(StaticText, BreaksCentresAndWraps) {
+    struct Case {
+        std::string text;
+        int width;
+        std::vector<TextLine> lines;
+    };
+    const Case cases[] = {
+        {"abc", 10, {{"abc", false}}},
+        {"\x03"
+         "abc",
+         10,
+         {{"abc", true}}},
+        {"one\rtwo", 10, {{"one", false}, {"two", false}}},
+        {"\x03one\rtwo", 10, {{"one", true}, {"two", false}}},
+        {"one\r\rtwo", 10, {{"one", false}, {"", false}, {"two", false}}},
+        {"aaa bbb ccc", 7, {{"aaa bbb", false}, {"ccc", false}}},
+        {"\x03"
+         "aaa bbb ccc",
+         5,
+         {{"aaa", true}, {"bbb", true}, {"ccc", true}}},
+        {"abcdefghij", 4, {{"abcd", false}, {"efgh", false}, {"ij", false}}},
+        {"", 4, {{"", false}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WrapText(c.text, c.width), c.lines) << c.text;
+
+    UiFixture f;
+    Application& app = f.start();
+    auto dialog = std::make_unique<Dialog>(Rect{0, 0, 20, 6}, "");
+    dialog->insert(std::make_unique<StaticText>(Rect{2, 2, 12, 4},
+                                                "\x03"
+                                                "ab\rcd"));
+    app.desktop().insert(std::move(dialog));
+    app.redraw();
+    EXPECT_EQ(f.row(3, 2, 10), "    ab    ");
+    EXPECT_EQ(f.row(4, 2, 10), "cd        ");
+}
+
+}  // namespace
+}  // namespace ui
