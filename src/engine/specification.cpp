@@ -7,7 +7,9 @@ namespace {
 constexpr std::size_t kMatchCountOffset = 0;
 constexpr std::size_t kDrawOffset = 2;
 constexpr std::size_t kMethodOffset = 3;
-constexpr std::size_t ColumnOffset(int match, int column) { return 5 + 3 * match + column; }
+constexpr std::size_t ColumnOffset(int match, int column) {
+    return 5 + 3 * match + column;
+}
 }  // namespace
 
 Specification DecodeSpecification(const SpecificationRecord& record) {
@@ -25,7 +27,8 @@ void EncodeSpecification(const Specification& spec, SpecificationRecord& record)
     record[kDrawOffset] = static_cast<std::uint8_t>(spec.drawCharacter);
     os::WriteU16(record, kMethodOffset, spec.methodCode);
     for (int m = 0; m < spec.matchCount && m < kMaxMatches; ++m)
-        for (int c = 0; c < 3; ++c) record[ColumnOffset(m, c)] = static_cast<std::uint8_t>(spec.grid[m][c]);
+        for (int c = 0; c < 3; ++c)
+            record[ColumnOffset(m, c)] = static_cast<std::uint8_t>(spec.grid[m][c]);
 }
 
 }  // namespace engine

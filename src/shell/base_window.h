@@ -8,7 +8,7 @@ namespace shell {
 class VeltronApp;
 
 class BaseWindow : public ui::Window {
-  public:
+public:
     explicit BaseWindow(const ui::Rect& bounds);
     void draw() override;
 };

@@ -10,13 +10,13 @@
 namespace shell {
 
 class FreeMemoryView : public ui::View, public engine::MemoryGauge {
-  public:
+public:
     FreeMemoryView(const ui::Rect& bounds, const os::HeapBudget& heap);
 
     void draw() override;
     void Update() override;
 
-  private:
+private:
     const os::HeapBudget& heap_;
     std::int32_t lastValue_ = 0;
 };

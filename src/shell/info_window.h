@@ -9,11 +9,11 @@ namespace shell {
 class VeltronApp;
 
 class InfoWindow : public ui::Window {
-  public:
+public:
     InfoWindow(const ui::Rect& bounds, std::string applicationTitle);
     void draw() override;
 
-  private:
+private:
     std::string applicationTitle_;
 };
 

@@ -1,5 +1,5 @@
-// VELTRON: takes the terminal, runs the application until the user quits, and gives the
-// terminal back.
+// VELTRON: prepares its files while the screen is still the plain console, takes the
+// terminal, runs the application until the user quits, and gives the terminal back.
 #include "platform/os/clock.h"
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
@@ -7,10 +7,12 @@
 #include "platform/ui/terminal_keyboard.h"
 #include "platform/ui/terminal_screen.h"
 #include "shell/program_state.h"
+#include "shell/startup_files.h"
 #include "shell/veltron_app.h"
 
 int main() {
     shell::ProgramState state(os::ProgramFiles::OfRunningProgram());
+    shell::PrepareResultFiles(state);
     ui::TerminalScreen terminal;
     os::SetFatalErrorCleanup([&terminal] { terminal.restore(); });
     ui::TerminalKeyboard keyboard(terminal);

@@ -9,13 +9,13 @@
 namespace shell {
 
 class OutcomeInputLine : public ui::InputLine {
-  public:
+public:
     OutcomeInputLine(const ui::Rect& bounds, int maxLength, const input::SystemSpec& system,
                      os::Speaker& speaker);
 
     void handleEvent(ui::Event& event) override;
 
-  private:
+private:
     const input::SystemSpec& system_;
     os::Speaker& speaker_;
 };

@@ -10,11 +10,11 @@ namespace shell {
 class VeltronApp;
 
 class ProgressWindow : public ui::Window {
-  public:
+public:
     ProgressWindow(const ui::Rect& bounds, const ProgramState& state);
     void draw() override;
 
-  private:
+private:
     const ProgramState& state_;
 };
 

@@ -10,7 +10,7 @@
 namespace shell {
 
 class TimeView : public ui::View {
-  public:
+public:
     TimeView(const ui::Rect& bounds, os::Clock& clock);
 
     void draw() override;
@@ -18,7 +18,7 @@ class TimeView : public ui::View {
                                        std::uint16_t second);
     virtual void Update();
 
-  private:
+private:
     static constexpr std::uint16_t kUnset = 0xFFFF;
     static constexpr std::size_t kMaxTextLength = 10;
 

@@ -11,7 +11,7 @@
 namespace shell {
 
 class VeltronApp : public ui::Application {
-  public:
+public:
     VeltronApp(ProgramState& state, ui::Screen& screen, ui::EventSource& events, Devices devices);
 
     ProgramState& state() { return state_; }
@@ -22,11 +22,11 @@ class VeltronApp : public ui::Application {
 
     void handleEvent(ui::Event& event) override;
 
-  protected:
+protected:
     void idle() override;
     void resized() override;
 
-  private:
+private:
     ProgramState& state_;
     Devices devices_;
     TimeView* timeView_ = nullptr;

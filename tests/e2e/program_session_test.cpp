@@ -74,6 +74,24 @@ TEST(ProgramSession, StartsFromAnotherFolderAnswersKeysAndMouseAndQuits) {
     for (const auto& entry : std::filesystem::directory_iterator(session.workFolder()))
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"run.sh"});  // nothing written where it was started
+    for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRG"}) {
+        std::filesystem::path file = session.programFolder() + name;
+        ASSERT_TRUE(std::filesystem::exists(file)) << name;  // created beside the program
+        EXPECT_EQ(std::filesystem::file_size(file), 0u) << name;
+    }
+}
+
+TEST(ProgramSession, ResultFileThatCannotBeCreatedEndsWithTheRuntimeErrorReport) {
+    TmuxSession::Options options;
+    options.prepareProgramFolder = [](const std::string& folder) {
+        std::filesystem::create_directory(folder + "VELTS.BLD");  // the report cannot be emptied
+    };
+    TmuxSession session(options);
+    ASSERT_TRUE(session.waitForText("SESSION-DONE"));
+    std::vector<std::string> rows = session.screen();
+    EXPECT_EQ(rows[0].substr(0, 19), "Runtime error 5 at ");
+    EXPECT_TRUE(Contains(rows, "VELTRON-EXIT=5"));
+    EXPECT_TRUE(Contains(rows, "TTY-COOKED"));
 }
 
 TEST(ProgramSession, ResizedTerminalIsRedrawnAtItsNewSize) {

@@ -37,6 +37,7 @@ TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), width_(
     fs::copy_file(VELTRON_BINARY, program);
     fs::permissions(program, fs::perms::owner_all);
     fs::copy_file(VELTRON_HELP_FILE, fs::path(programDir_.path()) / "VELTS.HLP");
+    if (options.prepareProgramFolder) options.prepareProgramFolder(programDir_.path());
     // What the pane runs: the program, then a report on how it left the terminal.
     std::string script = workDir_.file("run.sh");
     std::ofstream(script) << "env LC_ALL=" << options.locale << " TERM=tmux-256color "

@@ -12,11 +12,13 @@
 namespace e2e {
 
 class TmuxSession {
-  public:
+public:
     struct Options {
         std::string locale = "C.UTF-8";
         int width = 80;
         int height = 25;
+        // Runs on the program folder before the program starts.
+        std::function<void(const std::string&)> prepareProgramFolder;
     };
 
     explicit TmuxSession(Options options);
@@ -43,7 +45,7 @@ class TmuxSession {
     const std::string& programFolder() const { return programDir_.path(); }
     const std::string& workFolder() const { return workDir_.path(); }
 
-  private:
+private:
     std::string tmux(const std::string& arguments);
 
     testing_support::TempDir programDir_;

@@ -4,7 +4,9 @@
 
 TEST(Cp437, LiteralConvertsUmlautsAndBlocksAtCompileTime) {
     static_assert("Kürzung"_cp437 == std::string_view("K\x81rzung", 7));
-    EXPECT_EQ("Öffnen ß █"_cp437, std::string_view("\x99" "ffnen \xE1 \xDB", 10));
+    EXPECT_EQ("Öffnen ß █"_cp437, std::string_view("\x99"
+                                                   "ffnen \xE1 \xDB",
+                                                   10));
     EXPECT_EQ("\x03zentriert"_cp437, std::string_view("\x03zentriert"));
 }
 

@@ -41,7 +41,9 @@ TEST(TextFile, WritesCrLfAndReadsLineEndsCtrlZAndLongLines) {
     EXPECT_EQ(ReadBytes(dir.file("t")), "eins\r\n\r\nohne");
 
     std::string longLine(300, 'a');
-    WriteBytes(dir.file("r"), "a\r\nb\n" + longLine + "\r\nc\x1A" "danach\r\n");
+    WriteBytes(dir.file("r"), "a\r\nb\n" + longLine +
+                                  "\r\nc\x1A"
+                                  "danach\r\n");
     auto in = os::TextFileReader::Open(dir.file("r"));
     std::vector<std::string> lines;
     while (auto line = in.readLine()) lines.push_back(*line);

@@ -12,7 +12,7 @@ namespace {
 using testing::ShellFixture;
 
 class CountingTimeView : public TimeView {
-  public:
+public:
     using TimeView::TimeView;
     int draws = 0;
     void draw() override {
@@ -22,7 +22,7 @@ class CountingTimeView : public TimeView {
 };
 
 class CountingMemoryView : public FreeMemoryView {
-  public:
+public:
     using FreeMemoryView::FreeMemoryView;
     int draws = 0;
     void draw() override {

@@ -19,7 +19,7 @@
 namespace shell::testing {
 
 class RecordingSpeaker : public os::Speaker {
-  public:
+public:
     std::vector<std::string> log;
     void toneOn(unsigned hertz) override { log.push_back("on " + std::to_string(hertz)); }
     void toneOff() override { log.push_back("off"); }
@@ -28,7 +28,7 @@ class RecordingSpeaker : public os::Speaker {
 };
 
 class ProbingEvents : public ui::EventSource {
-  public:
+public:
     ui::ScriptedEvents script;
     std::function<void()> atPause;  // called whenever the script gives nothing
     ui::Event next(bool wait) override {

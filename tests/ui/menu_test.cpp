@@ -12,7 +12,7 @@ using testing::UiFixture;
 
 // Records the commands that reach the desktop.
 class CommandLog : public View {
-  public:
+public:
     CommandLog(std::vector<std::uint16_t>& log) : View({0, 0, 0, 0}), log_(log) {
         setOptions(of::kPostProcess);
     }
@@ -24,7 +24,7 @@ class CommandLog : public View {
         }
     }
 
-  private:
+private:
     std::vector<std::uint16_t>& log_;
 };
 

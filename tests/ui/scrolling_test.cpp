@@ -11,7 +11,7 @@ namespace {
 using testing::UiFixture;
 
 class Blank : public Scroller {
-  public:
+public:
     using Scroller::Scroller;
     void draw() override {}
 };

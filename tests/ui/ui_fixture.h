@@ -29,7 +29,7 @@ struct UiFixture {
 
 // Records every event that reaches it; may clear the ones it sees.
 class RecordingView : public View {
-  public:
+public:
     RecordingView(const Rect& bounds, std::string name, std::vector<std::string>& log,
                   bool clears = false)
         : View(bounds), name_(std::move(name)), log_(log), clears_(clears) {}
@@ -40,7 +40,7 @@ class RecordingView : public View {
         if (clears_) clearEvent(event);
     }
 
-  private:
+private:
     std::string name_;
     std::vector<std::string>& log_;
     bool clears_;

@@ -11,8 +11,7 @@ namespace cp437 {
 // Unicode code point of every code page 437 byte, with the display glyphs for 0x01..0x1F
 // and 0x7F (a terminal would otherwise treat them as control characters).
 inline constexpr std::array<char32_t, 256> kToUnicode = [] {
-    constexpr std::u32string_view low =
-        U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+    constexpr std::u32string_view low = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
     constexpr std::u32string_view high =
         U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»"
         U"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
@@ -20,10 +19,14 @@ inline constexpr std::array<char32_t, 256> kToUnicode = [] {
     static_assert(low.size() == 32 && high.size() == 128);
     std::array<char32_t, 256> table{};
     for (std::size_t i = 0; i < 256; ++i) {
-        if (i < 32) table[i] = low[i];
-        else if (i < 127) table[i] = static_cast<char32_t>(i);
-        else if (i == 127) table[i] = U'⌂';
-        else table[i] = high[i - 128];
+        if (i < 32)
+            table[i] = low[i];
+        else if (i < 127)
+            table[i] = static_cast<char32_t>(i);
+        else if (i == 127)
+            table[i] = U'⌂';
+        else
+            table[i] = high[i - 128];
     }
     return table;
 }();

@@ -8,6 +8,8 @@ bool HeapBudget::charge(std::size_t bytes) {
     return true;
 }
 
-void HeapBudget::refund(std::size_t bytes) { used_ -= bytes <= used_ ? bytes : used_; }
+void HeapBudget::refund(std::size_t bytes) {
+    used_ -= bytes <= used_ ? bytes : used_;
+}
 
 }  // namespace os

@@ -16,7 +16,9 @@ public:
 };
 
 inline constexpr std::uint16_t kKeyEsc = 0x011B;
-inline constexpr std::uint8_t KeyCharacter(std::uint16_t key) { return key & 0xFF; }
+inline constexpr std::uint8_t KeyCharacter(std::uint16_t key) {
+    return key & 0xFF;
+}
 
 // Keys typed in advance; each key may wait until the keyboard has been polled a given
 // number of times, so a test can press a key in the middle of a computation.

@@ -35,7 +35,9 @@ bool TextFileWriter::write(std::string_view text) {
     return true;
 }
 
-bool TextFileWriter::writeLine(std::string_view text) { return write(text) && write("\r\n"); }
+bool TextFileWriter::writeLine(std::string_view text) {
+    return write(text) && write("\r\n");
+}
 
 bool TextFileWriter::close() {
     if (!file_) return error_ = EBADF, false;

@@ -18,7 +18,7 @@
 namespace ui {
 
 class Application : public Group {
-  public:
+public:
     // The budget (may be null) is charged for every view inserted into the tree.
     Application(Screen& screen, EventSource& events, os::HeapBudget* budget, Menu menu,
                 std::vector<StatusItem> statusItems);
@@ -39,13 +39,13 @@ class Application : public Group {
     void post(const Event& event) override { pending_.push_back(event); }
     os::HeapBudget* heapBudget() override { return budget_; }
 
-  protected:
+protected:
     // Runs whenever no event is waiting.
     virtual void idle() {}
     // After the whole tree has taken a new screen size.
     virtual void resized() {}
 
-  private:
+private:
     void resize(Point size);
     std::optional<Point> cursorPosition() const;
 

@@ -8,7 +8,7 @@
 namespace ui {
 
 class BellSpeaker : public os::Speaker {
-  public:
+public:
     explicit BellSpeaker(std::function<void()> ring) : ring_(std::move(ring)) {}
 
     void toneOn(unsigned hertz) override;
@@ -16,7 +16,7 @@ class BellSpeaker : public os::Speaker {
     void delay(unsigned milliseconds) override;
     void bell() override { ring_(); }
 
-  private:
+private:
     std::function<void()> ring_;
     bool sounding_ = false;
 };

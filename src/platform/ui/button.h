@@ -9,14 +9,14 @@
 namespace ui {
 
 class Button : public View {
-  public:
+public:
     Button(const Rect& bounds, std::string title, std::uint16_t command, bool isDefault);
 
     void draw() override;
     void handleEvent(Event& event) override;
     void press();
 
-  private:
+private:
     std::string title_;
     std::uint16_t command_;
     bool default_;

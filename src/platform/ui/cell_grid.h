@@ -9,7 +9,7 @@
 namespace ui {
 
 class CellGrid {
-  public:
+public:
     explicit CellGrid(Point size = {}) { resize(size); }
 
     Point size() const { return size_; }
@@ -19,7 +19,7 @@ class CellGrid {
 
     friend bool operator==(const CellGrid&, const CellGrid&) = default;
 
-  private:
+private:
     std::size_t index(Point p) const { return static_cast<std::size_t>(p.y) * size_.x + p.x; }
     Point size_;
     std::vector<Cell> cells_;

@@ -6,13 +6,13 @@
 namespace ui {
 
 class Desktop : public Group {
-  public:
+public:
     explicit Desktop(const Rect& bounds);
 };
 
 // The desktop's background: the pattern character in the desktop colour.
 class DesktopBackground : public View {
-  public:
+public:
     static constexpr std::uint8_t kPattern = 0xB0;  // ░
     explicit DesktopBackground(const Rect& bounds);
     void draw() override;

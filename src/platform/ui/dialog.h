@@ -6,7 +6,7 @@
 namespace ui {
 
 class Dialog : public Window {
-  public:
+public:
     Dialog(const Rect& bounds, std::string title);
 
     void handleEvent(Event& event) override;

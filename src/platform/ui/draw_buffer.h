@@ -16,7 +16,7 @@ struct Cell {
 };
 
 class DrawBuffer {
-  public:
+public:
     explicit DrawBuffer(int width) : cells_(width > 0 ? width : 0) {}
 
     int width() const { return static_cast<int>(cells_.size()); }
@@ -29,7 +29,7 @@ class DrawBuffer {
     int text(int x, std::string_view text, Attr attr);
     int shortcutText(int x, std::string_view text, Attr normal, Attr shortcut);
 
-  private:
+private:
     void put(int x, std::uint8_t ch, Attr attr);
     std::vector<Cell> cells_;
 };

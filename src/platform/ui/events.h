@@ -61,7 +61,7 @@ struct Event {
         return e;
     }
 
-  private:
+private:
     static Event Message(EventType what, std::uint16_t command, const void* info) {
         Event e;
         e.what = what;
@@ -73,7 +73,7 @@ struct Event {
 
 // Where events come from: the terminal, or a script in tests.
 class EventSource {
-  public:
+public:
     virtual ~EventSource() = default;
     // The next event. Without wait: what is there now, or nothing. With wait: sleeps until
     // input arrives or the next second of the clock begins, and then gives nothing.

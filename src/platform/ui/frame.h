@@ -9,13 +9,13 @@ namespace ui {
 class Window;
 
 class Frame : public View {
-  public:
+public:
     explicit Frame(Window& window);
 
     void draw() override;
     void handleEvent(Event& event) override;
 
-  private:
+private:
     enum class Drag : std::uint8_t { kNone, kMove, kResize, kCloseIcon, kZoomIcon };
     bool onCloseIcon(Point local) const;
     bool onZoomIcon(Point local) const;

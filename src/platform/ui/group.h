@@ -14,7 +14,7 @@ namespace ui {
 class CellGrid;
 
 class Group : public View {
-  public:
+public:
     enum class Phase : std::uint8_t { kFocused, kPreProcess, kPostProcess };
 
     explicit Group(const Rect& bounds) : View(bounds) {}
@@ -57,12 +57,12 @@ class Group : public View {
     }
     virtual os::HeapBudget* heapBudget() { return owner() ? owner()->heapBudget() : nullptr; }
 
-  protected:
+protected:
     View* mouseCapture() const { return mouseCapture_; }
     virtual void retire(std::unique_ptr<View> view);
     void disposeRetired() { retired_.clear(); }
 
-  private:
+private:
     friend class View;
     View* insertView(std::unique_ptr<View> view, std::size_t footprint);
     void routeFocused(Event& event);

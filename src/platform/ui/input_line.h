@@ -9,7 +9,7 @@
 namespace ui {
 
 class InputLine : public View {
-  public:
+public:
     InputLine(const Rect& bounds, int maxLength);
 
     const std::string& data() const { return data_; }
@@ -20,7 +20,7 @@ class InputLine : public View {
     void handleEvent(Event& event) override;
     void setState(std::uint16_t flags, bool on) override;
 
-  private:
+private:
     bool hasSelection() const { return selEnd_ > selStart_; }
     void selectAll(bool on);
     void deleteSelection();

@@ -8,13 +8,13 @@
 namespace ui {
 
 class Label : public View {
-  public:
+public:
     Label(const Rect& bounds, std::string text, View* link);
 
     void draw() override;
     void handleEvent(Event& event) override;
 
-  private:
+private:
     std::string text_;
     View* link_;
 };

@@ -8,7 +8,7 @@
 namespace ui {
 
 class MemoryScreen : public Screen {
-  public:
+public:
     explicit MemoryScreen(Point size = {80, 25}) : size_(size) {}
 
     // What size() reports from now on, as a resized terminal would.
@@ -22,7 +22,7 @@ class MemoryScreen : public Screen {
     std::string text(int y, int x = 0, int width = -1) const;
     std::optional<Point> cursor() const { return cursor_; }
 
-  private:
+private:
     Point size_;
     CellGrid shown_;
     std::optional<Point> cursor_;

@@ -12,7 +12,7 @@ namespace ui {
 class MenuBox;
 
 class MenuBar : public View {
-  public:
+public:
     MenuBar(const Rect& bounds, Menu menu);
 
     const Menu& menu() const { return menu_; }
@@ -26,7 +26,7 @@ class MenuBar : public View {
     void draw() override;
     void handleEvent(Event& event) override;
 
-  private:
+private:
     static int TitleWidth(const Submenu& submenu);
     void open(int index);
     void close();

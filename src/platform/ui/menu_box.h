@@ -9,7 +9,7 @@ class MenuBar;
 struct Submenu;
 
 class MenuBox : public View {
-  public:
+public:
     // The box below the submenu's title, moved left where the screen ends.
     MenuBox(const MenuBar& bar, int index, int screenWidth);
 
@@ -17,7 +17,7 @@ class MenuBox : public View {
     int itemAtRow(int row) const;
     void draw() override;
 
-  private:
+private:
     static Rect BoundsFor(const MenuBar& bar, int index, int screenWidth);
     const MenuBar& bar_;
     int index_;

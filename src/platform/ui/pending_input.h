@@ -10,7 +10,7 @@
 namespace ui {
 
 class PendingInput {
-  public:
+public:
     void push(const Event& event) { events_.push_back(event); }
     bool empty() const { return events_.empty(); }
     // The oldest event (only when not empty).
@@ -19,7 +19,7 @@ class PendingInput {
     // The oldest key, taken out; 0 when there is none.
     std::uint16_t takeKey();
 
-  private:
+private:
     std::deque<Event> events_;
 };
 

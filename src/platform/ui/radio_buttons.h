@@ -10,7 +10,7 @@
 namespace ui {
 
 class RadioButtons : public View {
-  public:
+public:
     RadioButtons(const Rect& bounds, std::vector<std::string> items);
 
     int value() const { return value_; }
@@ -19,7 +19,7 @@ class RadioButtons : public View {
     void draw() override;
     void handleEvent(Event& event) override;
 
-  private:
+private:
     int count() const { return static_cast<int>(items_.size()); }
     int columnWidth() const;
     Point place(int item) const;

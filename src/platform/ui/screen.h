@@ -7,7 +7,7 @@
 namespace ui {
 
 class Screen {
-  public:
+public:
     virtual ~Screen() = default;
     // The size the device has now.
     virtual Point size() const = 0;

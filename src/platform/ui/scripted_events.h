@@ -9,7 +9,7 @@
 namespace ui {
 
 class ScriptedEvents : public EventSource {
-  public:
+public:
     ScriptedEvents() = default;
     ScriptedEvents(std::initializer_list<Event> events) : events_(events) {}
 
@@ -23,7 +23,7 @@ class ScriptedEvents : public EventSource {
     Event next(bool wait) override;
     bool dry() const { return events_.empty(); }
 
-  private:
+private:
     std::deque<Event> events_;
 };
 

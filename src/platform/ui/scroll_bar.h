@@ -9,7 +9,7 @@
 namespace ui {
 
 class ScrollBar : public View {
-  public:
+public:
     explicit ScrollBar(const Rect& bounds);
 
     int value() const { return value_; }
@@ -20,7 +20,7 @@ class ScrollBar : public View {
     void draw() override;
     void handleEvent(Event& event) override;
 
-  private:
+private:
     bool vertical() const { return size().x == 1; }
     int length() const { return vertical() ? size().y : size().x; }
     int thumbPosition() const;

@@ -6,7 +6,7 @@
 namespace ui {
 
 class Scroller : public View {
-  public:
+public:
     Scroller(const Rect& bounds, ScrollBar* horizontal, ScrollBar* vertical);
 
     Point delta() const { return delta_; }
@@ -16,7 +16,7 @@ class Scroller : public View {
     void handleEvent(Event& event) override;
     void changeBounds(const Rect& bounds) override;
 
-  private:
+private:
     void syncBars();
 
     ScrollBar* horizontal_;

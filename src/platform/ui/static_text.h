@@ -9,12 +9,12 @@
 namespace ui {
 
 class StaticText : public View {
-  public:
+public:
     StaticText(const Rect& bounds, std::string text);
 
     void draw() override;
 
-  private:
+private:
     std::string text_;
 };
 

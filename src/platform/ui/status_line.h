@@ -16,13 +16,13 @@ struct StatusItem {
 };
 
 class StatusLine : public View {
-  public:
+public:
     StatusLine(const Rect& bounds, std::vector<StatusItem> items);
 
     void draw() override;
     void handleEvent(Event& event) override;
 
-  private:
+private:
     int itemAt(Point global) const;
 
     std::vector<StatusItem> items_;

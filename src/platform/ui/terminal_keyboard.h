@@ -6,12 +6,12 @@
 namespace ui {
 
 class TerminalKeyboard : public os::Keyboard {
-  public:
+public:
     explicit TerminalKeyboard(TerminalScreen& terminal) : terminal_(terminal) {}
     bool keyWaiting() override { return terminal_.keyWaiting(); }
     std::uint16_t readKey() override { return terminal_.readKey(); }
 
-  private:
+private:
     TerminalScreen& terminal_;
 };
 

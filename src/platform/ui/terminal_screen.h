@@ -14,7 +14,7 @@
 namespace ui {
 
 class TerminalScreen : public Screen, public EventSource {
-  public:
+public:
     TerminalScreen();
     ~TerminalScreen() override;
     TerminalScreen(const TerminalScreen&) = delete;
@@ -34,7 +34,7 @@ class TerminalScreen : public Screen, public EventSource {
     std::uint16_t readKey();
     void bell();
 
-  private:
+private:
     // One piece of input: an event (nothing for input that means nothing to us), or no
     // value when none arrived within the timeout.
     std::optional<Event> read(int timeoutMs);

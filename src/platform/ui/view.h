@@ -45,7 +45,7 @@ inline constexpr std::uint8_t kAll = 0x0F;
 }  // namespace gf
 
 class View {
-  public:
+public:
     explicit View(const Rect& bounds) : bounds_(bounds) {}
     virtual ~View();
     View(const View&) = delete;
@@ -107,7 +107,7 @@ class View {
     // While captured, every mouse event comes to this view wherever the pointer is.
     void setMouseCapture(bool on);
 
-  private:
+private:
     friend class Group;
     Group* owner_ = nullptr;
     Rect bounds_;

@@ -19,7 +19,7 @@ inline constexpr std::uint8_t kAll = 0x0F;
 }  // namespace wf
 
 class Window : public Group {
-  public:
+public:
     static constexpr int kNoNumber = 0;
     static constexpr Point kMinimumSize = {16, 6};
 
@@ -47,7 +47,7 @@ class Window : public Group {
     // A new size with the top left corner where it is.
     void resizeTo(Point size);
 
-  private:
+private:
     bool handleSizingKey(const Event& event);
 
     std::string title_;
