@@ -38,8 +38,8 @@ inline engine::EngineServices& SharedServices() {
 struct BenchCall {
     explicit BenchCall(std::string_view mix, engine::EngineRequest call = {})
         : request(std::move(call)), run(request, SharedServices()) {
-        run.spec = reference::MixSpecification(mix);
-        run.full = engine::BuildFullSystem(run.spec);
+        run.record = reference::MixSystemRecord(mix);
+        run.full = engine::BuildFullSystem(run.record);
     }
     // The kept rows, once the reduction has run; a stopped call fails the benchmark.
     std::uint16_t kept(benchmark::State& state) {

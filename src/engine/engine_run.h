@@ -12,7 +12,7 @@
 #include "engine/arena.h"
 #include "engine/engine_request.h"
 #include "engine/full_system.h"
-#include "engine/specification.h"
+#include "engine/system_record.h"
 
 namespace engine {
 
@@ -60,7 +60,7 @@ public:
     void RefreshMemoryView();
 
     // What the steps share.
-    Specification spec;
+    SystemRecord record;
     FullSystem full;
     RowNumberList rowList;
     std::array<std::int16_t, 3> permutationCounts{};  // home wins, draws, away wins

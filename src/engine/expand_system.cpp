@@ -17,8 +17,8 @@ bool ChargeMatchLists(EngineRun& run, std::size_t count) {
 }  // namespace
 
 void ExpandSystem(EngineRun& run) {
-    if (!ChargeMatchLists(run, std::min<std::size_t>(run.spec.matchCount, kMaxMatches))) return;
-    run.full = BuildFullSystem(run.spec);
+    if (!ChargeMatchLists(run, std::min<std::size_t>(run.record.matchCount, kMaxMatches))) return;
+    run.full = BuildFullSystem(run.record);
     // A match without any covered outcome (only a damaged record holds one) leaves no row.
     if (run.full.fullSize == 0 || run.full.fullSize > kMaxFullSize) {
         run.StopWithMessage("Dieses Mehrwegsystem kann nicht behandelt werden !");

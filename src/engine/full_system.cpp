@@ -2,11 +2,11 @@
 
 namespace engine {
 
-FullSystem BuildFullSystem(const Specification& spec) {
+FullSystem BuildFullSystem(const SystemRecord& record) {
     FullSystem system;
-    system.matchCount = spec.matchCount < kMaxMatches ? spec.matchCount : kMaxMatches;
+    system.matchCount = record.matchCount < kMaxMatches ? record.matchCount : kMaxMatches;
     for (int i = 0; i < system.matchCount; ++i) {
-        const OutcomeColumns& columns = spec.grid[i];
+        const OutcomeColumns& columns = record.grid[i];
         system.matchOutcomes[i] = columns;
         std::uint16_t ways = 0;
         for (char c : columns) ways += c != ' ';

@@ -1,12 +1,12 @@
 #pragma once
-// The full system of a specification and the numbering of its rows. Rows are mixed-radix
-// numbers over the alternatives of the multi-way matches, the first multi-way match
+// The full system that a system record describes, and the numbering of its rows. Rows are
+// mixed-radix numbers over the alternatives of the multi-way matches, the first multi-way match
 // varying slowest: row = 1 + sum over k of (a_k - 1) * placeValue_k.
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "engine/specification.h"
+#include "engine/system_record.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ struct FullSystem {
     std::uint16_t threeWayCount = 0;
 };
 
-FullSystem BuildFullSystem(const Specification& spec);
+FullSystem BuildFullSystem(const SystemRecord& record);
 
 // Row number (1..fullSize) to its MultiWayRow, and back. Neither allocates.
 MultiWayRow RowToText(const FullSystem& system, std::uint16_t row);

@@ -10,9 +10,9 @@ void ReadSpecification(EngineRun& run) {
     const std::string path = run.path(kSpecificationFileName);
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
     if (!file.isOpen()) return run.StopWithFileMessage("Fehler beim Öffnen von "_cp437, path);
-    SpecificationRecord record{};
-    if (!file.read(record)) return run.StopWithFileMessage(kReadFailedMessage, path);
-    run.spec = DecodeSpecification(record);
+    SystemRecordBytes bytes{};
+    if (!file.read(bytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
+    run.record = DecodeSystemRecord(bytes);
 }
 
 }  // namespace engine

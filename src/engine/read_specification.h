@@ -8,7 +8,7 @@ namespace engine {
 
 inline constexpr std::string_view kSpecificationFileName = "VELTS.TRS";
 
-// Fills run.spec; a file that cannot be opened or is shorter than one record stops the call.
+// Fills run.record; a file that cannot be opened or is shorter than one record stops the call.
 void ReadSpecification(EngineRun& run);
 
 }  // namespace engine

@@ -23,7 +23,7 @@ std::uint32_t PackedNow(EngineRun& run) {
 }
 
 void Reduce(EngineRun& run) {
-    switch (run.spec.methodCode) {
+    switch (run.record.methodCode) {
         case 5:
             SelectBasicTips(run);
             break;

@@ -5,18 +5,18 @@
 
 namespace input {
 
-void WriteSystemSpecFile(const SystemSpec& system, engine::SpecificationRecord& record,
+void WriteSystemSpecFile(const SystemSpec& system, engine::SystemRecordBytes& bytes,
                          const std::string& path) {
-    engine::Specification spec;
-    spec.matchCount = system.matchCount;
-    spec.drawCharacter = system.drawCharacter;
-    spec.methodCode = static_cast<std::uint16_t>(system.method + 1);
-    spec.grid = system.coverage;
-    engine::EncodeSpecification(spec, record);
+    engine::SystemRecord record;
+    record.matchCount = system.matchCount;
+    record.drawCharacter = system.drawCharacter;
+    record.methodCode = static_cast<std::uint16_t>(system.method + 1);
+    record.grid = system.coverage;
+    engine::EncodeSystemRecord(record, bytes);
 
     os::BinaryFile file = os::BinaryFile::Create(path);
     if (!file.isOpen()) os::ReportFatalIoError(file.error(), os::IoOperation::Create);
-    if (!file.write(record)) os::ReportFatalIoError(file.error(), os::IoOperation::Write);
+    if (!file.write(bytes)) os::ReportFatalIoError(file.error(), os::IoOperation::Write);
     if (!file.close()) os::ReportFatalIoError(file.error(), os::IoOperation::Close);
 }
 

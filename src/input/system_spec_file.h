@@ -2,7 +2,7 @@
 // VELTS.TRS: the system handed to the engine, one 44-byte record.
 #include <string>
 
-#include "engine/specification.h"
+#include "engine/system_record.h"
 #include "input/system_spec.h"
 
 namespace input {
@@ -10,7 +10,7 @@ namespace input {
 // Fills the kept record from the system (the groups of the matches beyond its match count
 // keep what an earlier system left there) and replaces the file with it. A failure ends
 // the program with the I/O error report.
-void WriteSystemSpecFile(const SystemSpec& system, engine::SpecificationRecord& record,
+void WriteSystemSpecFile(const SystemSpec& system, engine::SystemRecordBytes& bytes,
                          const std::string& path);
 
 }  // namespace input

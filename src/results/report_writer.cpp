@@ -40,7 +40,7 @@ std::string PermutationTarget(std::int16_t count) {
 }
 
 std::string MethodSuffix(const engine::EngineRun& run) {
-    switch (run.spec.methodCode) {
+    switch (run.record.methodCode) {
         case 4: {
             const auto& counts = run.permutationCounts;
             return "     (" + PermutationTarget(counts[0]) + "," + PermutationTarget(counts[1]) +
@@ -55,7 +55,7 @@ std::string MethodSuffix(const engine::EngineRun& run) {
 
 std::string MethodLine(const engine::EngineRun& run) {
     return std::string(kIndent) + std::string("Gekürzt"_cp437) +
-           std::string(MethodLabel(run.spec.methodCode)) + std::to_string(run.rowList.count) +
+           std::string(MethodLabel(run.record.methodCode)) + std::to_string(run.rowList.count) +
            MethodSuffix(run);
 }
 

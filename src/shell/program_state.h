@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/specification.h"
+#include "engine/system_record.h"
 #include "input/system_spec.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"
@@ -35,7 +35,7 @@ struct ProgramState {
     input::SystemSpec system;
     // The last record written to VELTS.TRS: the groups beyond the match count keep
     // what an earlier, longer system left there.
-    engine::SpecificationRecord systemRecord{};
+    engine::SystemRecordBytes systemRecord{};
     std::uint16_t autosaveOption = 0;  // 0 "Ja", 1 "Nein"
 
     bool resultsValid = false;

@@ -30,8 +30,8 @@ constexpr std::uint32_t kLiteralMaximumRows = 36;
 struct Call {
     explicit Call(const std::string& mix, engine::EngineRequest request = {}) {
         f.request = std::move(request);
-        f.run.spec = reference::MixSpecification(mix);
-        f.run.full = engine::BuildFullSystem(f.run.spec);
+        f.run.record = reference::MixSystemRecord(mix);
+        f.run.full = engine::BuildFullSystem(f.run.record);
     }
     Rows rows() {
         EXPECT_FALSE(f.run.stopped()) << f.folder.message();

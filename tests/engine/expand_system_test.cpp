@@ -7,7 +7,7 @@
 #include "support/engine_folder.h"
 #include "support/run_fixture.h"
 
-using testing_support::MakeSpecification;
+using testing_support::MakeSystemRecord;
 using testing_support::RunFixture;
 
 namespace {
@@ -23,15 +23,15 @@ constexpr engine::OutcomeColumns kThreeWay{'1', '0', '2'};
 constexpr engine::OutcomeColumns kTwoWay{'1', '0', ' '};
 constexpr engine::OutcomeColumns kSingle{' ', ' ', '2'};
 
-engine::Specification System(const std::vector<engine::OutcomeColumns>& matches) {
-    engine::Specification spec = MakeSpecification({});
-    spec.matchCount = static_cast<std::uint16_t>(matches.size());
-    std::copy(matches.begin(), matches.end(), spec.grid.begin());
-    return spec;
+engine::SystemRecord System(const std::vector<engine::OutcomeColumns>& matches) {
+    engine::SystemRecord record = MakeSystemRecord({});
+    record.matchCount = static_cast<std::uint16_t>(matches.size());
+    std::copy(matches.begin(), matches.end(), record.grid.begin());
+    return record;
 }
 
 // `threeWay` three-way matches followed by `twoWay` two-way ones.
-engine::Specification Mix(int threeWay, int twoWay) {
+engine::SystemRecord Mix(int threeWay, int twoWay) {
     std::vector<engine::OutcomeColumns> matches(threeWay, kThreeWay);
     matches.insert(matches.end(), twoWay, kTwoWay);
     return System(matches);
@@ -43,7 +43,7 @@ TEST(FullSystem, RowsAreNumberedWithTheFirstMultiWayMatchSlowest) {
     for (char draw : {'0', 'X'}) {
         const std::string d(1, draw);
         engine::FullSystem full =
-            engine::BuildFullSystem(MakeSpecification({"1 2", "1  ", "1" + d + "2"}, 1, draw));
+            engine::BuildFullSystem(MakeSystemRecord({"1 2", "1  ", "1" + d + "2"}, 1, draw));
         EXPECT_EQ(full.fullSize, 6u);
         EXPECT_EQ(full.sphereSize, 4);
         EXPECT_EQ(full.multiWayCount, 2);
@@ -62,7 +62,7 @@ TEST(FullSystem, SizesOfLargeAndSingleOutcomeSystems) {
     EXPECT_EQ(twoWay.fullSize, 8192u);
     EXPECT_EQ(twoWay.sphereSize, 14);
 
-    engine::FullSystem single = engine::BuildFullSystem(MakeSpecification({"1  ", " 0 ", "  2"}));
+    engine::FullSystem single = engine::BuildFullSystem(MakeSystemRecord({"1  ", " 0 ", "  2"}));
     EXPECT_EQ(single.fullSize, 1u);
     EXPECT_EQ(single.multiWayCount, 0);
     EXPECT_EQ(single.sphereSize, 1);
@@ -71,7 +71,7 @@ TEST(FullSystem, SizesOfLargeAndSingleOutcomeSystems) {
 }
 
 TEST(FullSystem, TextToRowUndoesRowToTextOverWholeSystems) {
-    std::vector<engine::Specification> systems{Mix(10, 0), Mix(5, 8), Mix(0, 13)};
+    std::vector<engine::SystemRecord> systems{Mix(10, 0), Mix(5, 8), Mix(0, 13)};
     // Every order of two- and three-way matches up to six, with a single-outcome match
     // after the first.
     for (int count = 1; count <= 6; ++count) {
@@ -83,12 +83,12 @@ TEST(FullSystem, TextToRowUndoesRowToTextOverWholeSystems) {
             systems.push_back(System(matches));
         }
     }
-    for (const engine::Specification& spec : systems) {
-        engine::FullSystem full = engine::BuildFullSystem(spec);
+    for (const engine::SystemRecord& record : systems) {
+        engine::FullSystem full = engine::BuildFullSystem(record);
         for (std::uint32_t r = 1; r <= full.fullSize; ++r) {
             auto row = static_cast<std::uint16_t>(r);
             ASSERT_EQ(engine::TextToRow(full, engine::RowToText(full, row)), row)
-                << "system of " << spec.matchCount << " matches, " << full.fullSize << " rows";
+                << "system of " << record.matchCount << " matches, " << full.fullSize << " rows";
         }
     }
 }
@@ -101,7 +101,7 @@ TEST(ExpandSystem, TheSizeIsCheckedBeforeTheMultiWayListsAreCharged) {
     const std::size_t matchLists = 11 * (sizeof(std::uint16_t) + sizeof(engine::OutcomeColumns));
     for (int threeWay : {11, 10}) {
         RunFixture f(engine::kMemoryReserve + matchLists + 5);
-        f.run.spec = Mix(threeWay, 0);
+        f.run.record = Mix(threeWay, 0);
         engine::ExpandSystem(f.run);
         EXPECT_TRUE(f.run.stopped());
         EXPECT_EQ(f.folder.message(), threeWay == 11 ? kTooBig : kOutOfMemory);
@@ -110,7 +110,7 @@ TEST(ExpandSystem, TheSizeIsCheckedBeforeTheMultiWayListsAreCharged) {
 
 TEST(ExpandSystem, AMatchWithoutACoveredOutcomeIsRefused) {
     RunFixture f;
-    f.run.spec = MakeSpecification({"102", "   ", "1 2"});
+    f.run.record = MakeSystemRecord({"102", "   ", "1 2"});
     engine::ExpandSystem(f.run);
     EXPECT_TRUE(f.run.stopped());
     EXPECT_EQ(f.folder.message(), "Dieses Mehrwegsystem kann nicht behandelt werden !");

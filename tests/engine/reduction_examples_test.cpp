@@ -18,7 +18,7 @@
 
 using testing_support::EngineFolder;
 using testing_support::MakeRequest;
-using testing_support::MakeSpecification;
+using testing_support::MakeSystemRecord;
 using testing_support::Words;
 using Rows = std::vector<std::uint16_t>;
 
@@ -46,11 +46,11 @@ struct Outcome {
     std::string rowFile;
 };
 
-Outcome Compute(const engine::Specification& spec, std::string p1 = " ", std::string p2 = "",
+Outcome Compute(const engine::SystemRecord& record, std::string p1 = " ", std::string p2 = "",
                 std::string p3 = "") {
     EngineFolder f;
     f.write("VELTS.TRD", "");
-    f.writeSpecification(spec);
+    f.writeSystemRecord(record);
     engine::RunEngine(MakeRequest("1", p1, p2, p3), f.services);
     return {f.message(), f.read("VELTS.TRD")};
 }
@@ -89,7 +89,7 @@ TEST(ReductionExamples, CoveringMethodsHandOverTheirRowsAscending) {
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(e.name);
-        ExpectRows(Compute(MakeSpecification(e.matches, e.method)), e.rows);
+        ExpectRows(Compute(MakeSystemRecord(e.matches, e.method)), e.rows);
     }
 }
 
@@ -119,7 +119,7 @@ TEST(ReductionExamples, GreedyCoveringsChooseInTheirOrder) {
 TEST(ReductionExamples, MinusOneTakesSpheresOfUpToSeventeenRows) {
     const std::initializer_list<std::string_view> eightThreeWay = {"102", "102", "102", "102",
                                                                    "102", "102", "102", "102"};
-    const Outcome accepted = Compute(MakeSpecification(eightThreeWay, kFast));
+    const Outcome accepted = Compute(MakeSystemRecord(eightThreeWay, kFast));
     EXPECT_EQ(accepted.message, Success(655));
     EXPECT_EQ(accepted.rowFile.size(), 2u * 656);
 
@@ -128,14 +128,14 @@ TEST(ReductionExamples, MinusOneTakesSpheresOfUpToSeventeenRows) {
     for (Method method : {kFast, kMaximum}) {
         EngineFolder f;
         f.write("VELTS.TRD", Words({1, 1}));
-        f.writeSpecification(MakeSpecification(plusTwoWay, method));
+        f.writeSystemRecord(MakeSystemRecord(plusTwoWay, method));
         engine::RunEngine(MakeRequest(), f.services);
         EXPECT_EQ(f.message(),
                   cp437::FromUtf8("Dieses Mehrwegsystem kann auf M1 nicht reduziert werden !"));
         EXPECT_EQ(f.read("VELTS.TRD"), Words({1, 1}));
     }
     // MINUS2 knows no such limit.
-    EXPECT_EQ(Compute(MakeSpecification(plusTwoWay, kMinus2)).message.substr(6),
+    EXPECT_EQ(Compute(MakeSystemRecord(plusTwoWay, kMinus2)).message.substr(6),
               cp437::FromUtf8("Kürzung fehlerfrei durchgeführt."));
 }
 
@@ -158,13 +158,13 @@ TEST(ReductionExamples, PermutationKeepsTheRowsWithTheRequiredCounts) {
         const std::string columns = std::string("1") + draw + "2";
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.home) + "/" + c.draws + "/" + c.away + " draw " + draw);
-            ExpectRows(Compute(MakeSpecification({columns, columns, columns}, kPermutation, draw),
+            ExpectRows(Compute(MakeSystemRecord({columns, columns, columns}, kPermutation, draw),
                                c.home, c.draws, c.away),
                        c.rows);
         }
     }
     // Only the multi-way matches count: the single-way home win is in every row.
-    ExpectRows(Compute(MakeSpecification({"1  ", "1 2"}, kPermutation), "1", "-1", "-1"), {1});
+    ExpectRows(Compute(MakeSystemRecord({"1  ", "1 2"}, kPermutation), "1", "-1", "-1"), {1});
 }
 
 TEST(ReductionExamples, BasicTipClassesKeepTheRowsNearTheFirstCoveredOutcomes) {
@@ -188,17 +188,17 @@ TEST(ReductionExamples, BasicTipClassesKeepTheRowsNearTheFirstCoveredOutcomes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.param);
-        ExpectRows(Compute(MakeSpecification(kThreeThreeWay, kBasicTip), c.param), c.rows);
+        ExpectRows(Compute(MakeSystemRecord(kThreeThreeWay, kBasicTip), c.param), c.rows);
     }
     // Draw and away win covered: the basic tip is the draw.
-    ExpectRows(Compute(MakeSpecification({" 02", "102"}, kBasicTip), "1"), {1, 2, 3, 4});
+    ExpectRows(Compute(MakeSystemRecord({" 02", "102"}, kBasicTip), "1"), {1, 2, 3, 4});
 }
 
 TEST(ReductionExamples, BasicTipClassMustBeAWholeNumber) {
     for (const char* param : {"2 ", "zwei", "", " ", "$", "1x"}) {
         EngineFolder f;
         f.write("VELTS.TRD", Words({1, 1}));
-        f.writeSpecification(MakeSpecification(kThreeThreeWay, kBasicTip));
+        f.writeSystemRecord(MakeSystemRecord(kThreeThreeWay, kBasicTip));
         engine::RunEngine(MakeRequest("1", param), f.services);
         EXPECT_EQ(f.message(), "Parameteruebergabefehler !") << '"' << param << '"';
         EXPECT_EQ(f.read("VELTS.TRD"), Words({1, 1}));

@@ -36,7 +36,7 @@ const Case kLargest[] = {
 
 void Prepare(EngineFolder& f, const Case& c) {
     f.write("VELTS.TRD", kEarlierRows);
-    f.writeSpecification(reference::MixSpecification(c.mix, c.method));
+    f.writeSystemRecord(reference::MixSystemRecord(c.mix, c.method));
 }
 
 TEST(ReductionLimits, EscStopsEveryMethodWhereverItIsPressed) {

@@ -13,7 +13,7 @@
 
 using testing_support::EngineFolder;
 using testing_support::MakeRequest;
-using testing_support::MakeSpecification;
+using testing_support::MakeSystemRecord;
 using testing_support::Words;
 
 namespace {
@@ -26,8 +26,8 @@ const std::string kTooBig = "Dieses Mehrwegsystem kann nicht behandelt werden !"
 const std::string kNotAvailable = cp437::FromUtf8("Diese Funktion ist noch nicht verfügbar.");
 
 // Ten two-way matches: 1024 rows, every one kept by a permutation with all counts free.
-const engine::Specification kTenTwoWay =
-    MakeSpecification({"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "}, 4);
+const engine::SystemRecord kTenTwoWay =
+    MakeSystemRecord({"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "}, 4);
 const engine::EngineRequest kAllFree = MakeRequest("1", "-1", "-1", "-1");
 
 std::string Cp437Lines(std::initializer_list<std::string_view> lines) {
@@ -74,7 +74,7 @@ std::string NineRowReport() {
 
 TEST(RunEngine, MinusOneNineRowExampleEndToEnd) {
     EngineFolder f;
-    f.writeSpecification(MakeSpecification({"102", "102"}, 1));
+    f.writeSystemRecord(MakeSystemRecord({"102", "102"}, 1));
     engine::RunEngine(MakeRequest(), f.services);
     EXPECT_EQ(f.message(), "     3" + kSuccess);
     EXPECT_EQ(f.read("VELTS.TRD"), Words({3, 1, 3, 5}));
@@ -83,7 +83,7 @@ TEST(RunEngine, MinusOneNineRowExampleEndToEnd) {
 
 TEST(RunEngine, PermutationReportOfFourMatches) {
     EngineFolder f;
-    f.writeSpecification(MakeSpecification({"10 ", "  2", "102", " 02"}, 4));
+    f.writeSystemRecord(MakeSystemRecord({"10 ", "  2", "102", " 02"}, 4));
     engine::RunEngine(MakeRequest("1", "-1", " 1", "-1"), f.services);
     EXPECT_EQ(f.message(), "     5" + kSuccess);
     EXPECT_EQ(f.read("VELTS.TRD"), Words({5, 1, 4, 5, 8, 12}));
@@ -124,7 +124,7 @@ TEST(RunEngine, EveryMethodCodeReachesItsReduction) {
              {5, MakeRequest("1", "1"), {1, 2, 3, 4, 7}},
          }) {
         EngineFolder f;
-        f.writeSpecification(MakeSpecification({"102", "102"}, c.method));
+        f.writeSystemRecord(MakeSystemRecord({"102", "102"}, c.method));
         engine::RunEngine(c.request, f.services);
         std::vector<std::uint16_t> words{static_cast<std::uint16_t>(c.rows.size())};
         words.insert(words.end(), c.rows.begin(), c.rows.end());
@@ -148,14 +148,14 @@ TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
     EngineFolder f;
     engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap};
     f.write("VELTS.BMS", "an earlier message");
-    f.writeSpecification(MakeSpecification({"102", "102"}));
+    f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
     EXPECT_EXIT(engine::RunEngine(MakeRequest(), services), testing::ExitedWithCode(101), "");
     EXPECT_EQ(f.message(), "       Abbruch !");
 }
 
 TEST(RunEngine, SuccessLineCarriesTheCountInSixCharacters) {
     EngineFolder f;
-    f.writeSpecification(kTenTwoWay);
+    f.writeSystemRecord(kTenTwoWay);
     engine::RunEngine(kAllFree, f.services);
     EXPECT_EQ(f.message(), "  1024" + kSuccess);
     EXPECT_EQ(f.read("VELTS.TRD").size(), 2u * 1025);
@@ -164,7 +164,7 @@ TEST(RunEngine, SuccessLineCarriesTheCountInSixCharacters) {
 TEST(RunEngine, EscMidRunAbortsAndLeavesTheEarlierResults) {
     EngineFolder f;
     WriteEarlierResults(f);
-    f.writeSpecification(kTenTwoWay);
+    f.writeSystemRecord(kTenTwoWay);
     f.clock.show({{2026, 1, 1, 10, 0, 0}, {2026, 1, 1, 10, 5, 0}});
     f.keyboard.press(os::kKeyEsc, 200);
     f.keyboard.press('x');
@@ -180,7 +180,7 @@ TEST(RunEngine, EscMidRunAbortsAndLeavesTheEarlierResults) {
 
 TEST(RunEngine, OtherKeysAreConsumedWithoutEffect) {
     EngineFolder f;
-    f.writeSpecification(kTenTwoWay);
+    f.writeSystemRecord(kTenTwoWay);
     f.keyboard.press('b', 100);
     f.keyboard.press(0x3B00, 300);  // F1: its character is 0
     f.keyboard.press(0x1C0D, 500);  // Enter
@@ -194,7 +194,7 @@ TEST(RunEngine, TooLittleMemoryStopsTheCallWithItsMessage) {
     for (std::size_t spare : {std::size_t{10}, std::size_t{1000}}) {
         EngineFolder f(engine::kMemoryReserve + spare);
         WriteEarlierResults(f);
-        f.writeSpecification(kTenTwoWay);
+        f.writeSystemRecord(kTenTwoWay);
         engine::RunEngine(kAllFree, f.services);
         EXPECT_EQ(f.message(), kOutOfMemory) << spare;
         EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
@@ -244,15 +244,15 @@ TEST(RunEngine, SystemsAboveTheRowLimitAreRefusedBeforeAnyWork) {
     };
     for (const Case& c :
          std::initializer_list<Case>{{10, 0, false}, {11, 0, true}, {10, 1, true}}) {
-        engine::Specification spec = MakeSpecification({}, 4);
-        spec.matchCount = static_cast<std::uint16_t>(c.threeWay + c.twoWay);
-        for (int m = 0; m < spec.matchCount; ++m) {
+        engine::SystemRecord record = MakeSystemRecord({}, 4);
+        record.matchCount = static_cast<std::uint16_t>(c.threeWay + c.twoWay);
+        for (int m = 0; m < record.matchCount; ++m) {
             const std::string& columns = m < c.threeWay ? three : two;
-            spec.grid[m] = {columns[0], columns[1], columns[2]};
+            record.grid[m] = {columns[0], columns[1], columns[2]};
         }
         EngineFolder f;
         WriteEarlierResults(f);
-        f.writeSpecification(spec);
+        f.writeSystemRecord(record);
         engine::RunEngine(MakeRequest("1", "13", "-1", "-1"), f.services);  // keeps no row
         if (c.refused) {
             EXPECT_EQ(f.message(), kTooBig) << c.threeWay << " " << c.twoWay;
@@ -277,7 +277,7 @@ TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
                                                      {"3", false}}) {
         EngineFolder f;
         f.write("VELTS.TRD", Words({2, 1, 6}));
-        f.writeSpecification(MakeSpecification({"102", "102"}));
+        f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
         engine::RunEngine(MakeRequest(c.mode), f.services);
         EXPECT_EQ(f.message(), c.computes ? "     3" + kSuccess : kNotAvailable) << c.mode;
         EXPECT_EQ(f.read("VELTS.TRD"), c.computes ? Words({3, 1, 3, 5}) : Words({2, 1, 6}));
@@ -287,7 +287,7 @@ TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
 TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
     for (const std::string mode : {"2", "3"}) {
         EngineFolder f;
-        f.writeSpecification(MakeSpecification({"102", "102"}));
+        f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
         engine::RunEngine(MakeRequest(mode), f.services);
         EXPECT_EQ(f.message(), kOpenFailed + f.file("VELTS.TRD"));
 
@@ -316,7 +316,7 @@ TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
          }) {
         EngineFolder f;
         WriteEarlierResults(f);
-        f.writeSpecification(MakeSpecification({"102", "102"}));
+        f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
         f.clock.show({c.start, c.end});
         std::string reportAtBell;
         f.speaker.onBell = [&] { reportAtBell = f.read("VELTS.BLD"); };
@@ -332,7 +332,7 @@ TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
 TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
     EngineFolder f;
     std::filesystem::create_directory(f.file("VELTS.TRD"));
-    f.writeSpecification(MakeSpecification({"102", "102"}));
+    f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
     engine::RunEngine(MakeRequest(), f.services);
     EXPECT_EQ(f.message(), kOpenFailed + f.file("VELTS.TRD"));
     EXPECT_EQ(f.read("VELTS.BLD"), NineRowReport());
@@ -341,7 +341,7 @@ TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
 TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
     EngineFolder f;
     WriteEarlierResults(f);
-    f.writeSpecification(MakeSpecification({"102", "102"}));
+    f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
     std::filesystem::create_directory(f.file("VELTS.BMS"));
     engine::RunEngine(MakeRequest(), f.services);
     EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
@@ -350,7 +350,7 @@ TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
 
 TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {
     EngineFolder f;
-    f.writeSpecification(MakeSpecification({"102", "102"}));
+    f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
     f.keyboard.press(os::kKeyEsc);
     engine::RunEngine(MakeRequest("1", "-1", "-1", "-1"), f.services);
     EXPECT_EQ(f.heap.freeTotal(), f.heap.total());

@@ -34,7 +34,7 @@ TEST(SystemSpecFile, RecordHoldsCountDrawMethodAtOddOffsetAndCoverage) {
     system.coverage[0] = {'1', ' ', '2'};
     system.coverage[1] = {'1', 'X', '2'};
     system.coverage[2] = {' ', 'X', ' '};
-    engine::SpecificationRecord record{};
+    engine::SystemRecordBytes record{};
     WriteBytes(dir.file("VELTS.TRS"), std::string(100, 'z'));
 
     input::WriteSystemSpecFile(system, record, dir.file("VELTS.TRS"));
@@ -46,7 +46,7 @@ TEST(SystemSpecFile, RecordHoldsCountDrawMethodAtOddOffsetAndCoverage) {
 
 TEST(SystemSpecFile, GroupsBeyondTheMatchCountKeepWhatTheRecordHeld) {
     TempDir dir;
-    engine::SpecificationRecord record{};
+    engine::SystemRecordBytes record{};
     input::SystemSpec eleven = AllThreeWay(11);
     eleven.coverage[11] = {' ', '0', ' '};  // unused while the count is 11
 
@@ -63,7 +63,7 @@ TEST(SystemSpecFile, GroupsBeyondTheMatchCountKeepWhatTheRecordHeld) {
 
 TEST(SystemSpecFileDeathTest, AFileThatCannotBeCreatedEndsTheProgram) {
     TempDir dir;
-    engine::SpecificationRecord record{};
+    engine::SystemRecordBytes record{};
     EXPECT_EXIT(input::WriteSystemSpecFile(input::SystemSpec{}, record, dir.path()),
                 testing::ExitedWithCode(5), "");
 }

@@ -4,23 +4,23 @@
 
 namespace reference {
 
-engine::Specification MixSpecification(std::string_view mix, std::uint16_t methodCode) {
+engine::SystemRecord MixSystemRecord(std::string_view mix, std::uint16_t methodCode) {
     static constexpr engine::OutcomeColumns kTwoWay[] = {
         {'1', ' ', '2'}, {'1', '0', ' '}, {' ', '0', '2'}};
-    engine::Specification spec;
-    spec.matchCount = static_cast<std::uint16_t>(mix.size());
-    spec.methodCode = methodCode;
+    engine::SystemRecord record;
+    record.matchCount = static_cast<std::uint16_t>(mix.size());
+    record.methodCode = methodCode;
     static constexpr engine::OutcomeColumns kSingleWay[] = {
         {'1', ' ', ' '}, {' ', '0', ' '}, {' ', ' ', '2'}};
     for (std::size_t i = 0; i < mix.size(); ++i)
-        spec.grid[i] = mix[i] == '3'   ? engine::OutcomeColumns{'1', '0', '2'}
-                       : mix[i] == '2' ? kTwoWay[i % 3]
-                                       : kSingleWay[i % 3];
-    return spec;
+        record.grid[i] = mix[i] == '3'   ? engine::OutcomeColumns{'1', '0', '2'}
+                         : mix[i] == '2' ? kTwoWay[i % 3]
+                                         : kSingleWay[i % 3];
+    return record;
 }
 
 engine::FullSystem MixSystem(std::string_view mix) {
-    return engine::BuildFullSystem(MixSpecification(mix));
+    return engine::BuildFullSystem(MixSystemRecord(mix));
 }
 
 std::vector<std::string> AllMixes(int maxLength) {

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "engine/full_system.h"
-#include "engine/specification.h"
+#include "engine/system_record.h"
 
 namespace reference {
 
 // The engine's method codes.
 enum MethodCode : std::uint16_t { kFast = 1, kMaximum, kMinus2, kPermutation, kBasicTip };
 
-engine::Specification MixSpecification(std::string_view mix, std::uint16_t methodCode = kFast);
+engine::SystemRecord MixSystemRecord(std::string_view mix, std::uint16_t methodCode = kFast);
 engine::FullSystem MixSystem(std::string_view mix);
 
 // Every mix of two- and three-way matches with 1 to maxLength matches, in every order.

@@ -10,15 +10,16 @@ os::DateTime SteppingClock::now() {
     return time;
 }
 
-engine::Specification MakeSpecification(std::initializer_list<std::string_view> matches,
-                                        std::uint16_t methodCode, char drawCharacter) {
-    engine::Specification spec;
-    spec.matchCount = static_cast<std::uint16_t>(matches.size());
-    spec.drawCharacter = drawCharacter;
-    spec.methodCode = methodCode;
+engine::SystemRecord MakeSystemRecord(std::initializer_list<std::string_view> matches,
+                                      std::uint16_t methodCode, char drawCharacter) {
+    engine::SystemRecord record;
+    record.matchCount = static_cast<std::uint16_t>(matches.size());
+    record.drawCharacter = drawCharacter;
+    record.methodCode = methodCode;
     int m = 0;
-    for (std::string_view columns : matches) spec.grid[m++] = {columns[0], columns[1], columns[2]};
-    return spec;
+    for (std::string_view columns : matches)
+        record.grid[m++] = {columns[0], columns[1], columns[2]};
+    return record;
 }
 
 engine::EngineRequest MakeRequest(std::string mode, std::string param1, std::string param2,
@@ -29,10 +30,10 @@ engine::EngineRequest MakeRequest(std::string mode, std::string param1, std::str
 EngineFolder::EngineFolder(std::size_t heapBytes)
     : files(dir.path()), heap(heapBytes), services{files, keyboard, speaker, clock, heap} {}
 
-void EngineFolder::writeSpecification(const engine::Specification& spec) const {
-    engine::SpecificationRecord record{};
-    engine::EncodeSpecification(spec, record);
-    write("VELTS.TRS", std::string(record.begin(), record.end()));
+void EngineFolder::writeSystemRecord(const engine::SystemRecord& record) const {
+    engine::SystemRecordBytes bytes{};
+    engine::EncodeSystemRecord(record, bytes);
+    write("VELTS.TRS", std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace testing_support

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/engine_request.h"
-#include "engine/specification.h"
+#include "engine/system_record.h"
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/keyboard.h"
@@ -44,8 +44,8 @@ private:
 };
 
 // The system of a call from the three outcome columns of every match, e.g. {"1 2", "1  ", "102"}.
-engine::Specification MakeSpecification(std::initializer_list<std::string_view> matches,
-                                        std::uint16_t methodCode = 1, char drawCharacter = '0');
+engine::SystemRecord MakeSystemRecord(std::initializer_list<std::string_view> matches,
+                                      std::uint16_t methodCode = 1, char drawCharacter = '0');
 
 engine::EngineRequest MakeRequest(std::string mode = "1", std::string param1 = " ",
                                   std::string param2 = "", std::string param3 = "");
@@ -59,7 +59,7 @@ public:
     void write(std::string_view name, const std::string& bytes) const {
         WriteBytes(file(name), bytes);
     }
-    void writeSpecification(const engine::Specification& spec) const;
+    void writeSystemRecord(const engine::SystemRecord& record) const;
     // VELTS.BMS
     std::string message() const { return read("VELTS.BMS"); }
 

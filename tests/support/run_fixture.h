@@ -19,8 +19,8 @@ public:
 
     void system(std::initializer_list<std::string_view> matches, std::uint16_t methodCode = 1,
                 char drawCharacter = '0') {
-        run.spec = testing_support::MakeSpecification(matches, methodCode, drawCharacter);
-        run.full = engine::BuildFullSystem(run.spec);
+        run.record = testing_support::MakeSystemRecord(matches, methodCode, drawCharacter);
+        run.full = engine::BuildFullSystem(run.record);
     }
     void keep(const std::vector<std::uint16_t>& rows) {
         run.rowList.rows = run.AllocateChecked<std::uint16_t>(rows.size());

@@ -8,22 +8,22 @@
 
 namespace engine {
 
-inline constexpr std::size_t kSpecificationRecordSize = 44;
+inline constexpr std::size_t kSystemRecordSize = 44;
 inline constexpr int kMaxMatches = 13;
 
 using OutcomeColumns = std::array<char, 3>;  // home win, draw, away win; blank = not covered
-using SpecificationRecord = std::array<std::uint8_t, kSpecificationRecordSize>;
+using SystemRecordBytes = std::array<std::uint8_t, kSystemRecordSize>;
 
-struct Specification {
+struct SystemRecord {
     std::uint16_t matchCount = 0;
     char drawCharacter = '0';
     std::uint16_t methodCode = 1;
     std::array<OutcomeColumns, kMaxMatches> grid{};
 };
 
-Specification DecodeSpecification(const SpecificationRecord& record);
+SystemRecord DecodeSystemRecord(const SystemRecordBytes& bytes);
 // Fills the record's fields; the groups of the matches beyond matchCount keep what the
 // record held before.
-void EncodeSpecification(const Specification& spec, SpecificationRecord& record);
+void EncodeSystemRecord(const SystemRecord& record, SystemRecordBytes& bytes);
 
 }  // namespace engine
