@@ -7,7 +7,7 @@
 namespace engine {
 
 void ReadSpecification(EngineRun& run) {
-    const std::string path = run.path(kSpecificationFileName);
+    const std::string path = run.path(kSystemRecordFileName);
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
     if (!file.isOpen()) return run.StopWithFileMessage("Fehler beim Öffnen von "_cp437, path);
     SystemRecordBytes bytes{};

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-inline constexpr std::string_view kSpecificationFileName = "VELTS.TRS";
+inline constexpr std::string_view kSystemRecordFileName = "VELTS.TRS";
 
 // Fills run.record; a file that cannot be opened or is shorter than one record stops the call.
 void ReadSpecification(EngineRun& run);
