@@ -112,7 +112,9 @@ TEST(ProgramSession, ResizedTerminalIsRedrawnAtItsNewSize) {
 }
 
 TEST(ProgramSession, ACLocaleStillShowsEveryCharacter) {
-    TmuxSession session({.locale = "C"});
+    TmuxSession::Options options;
+    options.locale = "C";
+    TmuxSession session(options);
     ASSERT_TRUE(session.waitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
     std::vector<std::string> rows = session.screen();
     EXPECT_EQ(rows[24].substr(0, 33), cp437::FromUtf8(" Alt-X Beenden  Alt-F3 Schließen "));
