@@ -161,21 +161,23 @@ TEST(RunEngine, SuccessLineCarriesTheCountInSixCharacters) {
     EXPECT_EQ(f.read("VELTS.TRD").size(), 2u * 1025);
 }
 
-TEST(RunEngine, EscMidRunAbortsAndLeavesTheEarlierResults) {
-    EngineFolder f;
-    WriteEarlierResults(f);
-    f.writeSystemRecord(kTenTwoWay);
-    f.clock.show({{2026, 1, 1, 10, 0, 0}, {2026, 1, 1, 10, 5, 0}});
-    f.keyboard.press(os::kKeyEsc, 200);
-    f.keyboard.press('x');
-    f.keyboard.press(0x3B00);
-    engine::RunEngine(kAllFree, f.services);
-    EXPECT_EQ(f.message(), "Benutzerabbruch !");
-    EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
-    EXPECT_EQ(f.read("VELTS.BLD"), "earlier report\r\n");
-    EXPECT_EQ(f.keyboard.keysLeft(), 0u);
-    EXPECT_GT(f.keyboard.polls(), 200u);
-    EXPECT_EQ(f.speaker.bells, 0);
+TEST(RunEngine, AbortKeyMidRunAbortsAndLeavesTheEarlierResults) {
+    for (std::uint16_t key : {os::kKeyEsc, std::uint16_t{0x1E41}, std::uint16_t{0x1E61}}) {
+        EngineFolder f;
+        WriteEarlierResults(f);
+        f.writeSystemRecord(kTenTwoWay);
+        f.clock.show({{2026, 1, 1, 10, 0, 0}, {2026, 1, 1, 10, 5, 0}});
+        f.keyboard.press(key, 200);
+        f.keyboard.press('x');
+        f.keyboard.press(0x3B00);
+        engine::RunEngine(kAllFree, f.services);
+        EXPECT_EQ(f.message(), "Benutzerabbruch !") << key;
+        EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
+        EXPECT_EQ(f.read("VELTS.BLD"), "earlier report\r\n");
+        EXPECT_EQ(f.keyboard.keysLeft(), 0u);
+        EXPECT_GT(f.keyboard.polls(), 200u);
+        EXPECT_EQ(f.speaker.bells, 0);
+    }
 }
 
 TEST(RunEngine, OtherKeysAreConsumedWithoutEffect) {

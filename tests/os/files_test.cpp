@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/os/binary_file.h"
 #include "platform/os/io_error.h"
@@ -59,8 +62,13 @@ TEST(IoError, ErrnoMapsToClassicNumbers) {
     EXPECT_EQ(os::ClassicIoErrorNumber(EBADF, os::IoOperation::Write), 103);
 }
 
-TEST(IoErrorDeathTest, ReportPrintsRuntimeErrorAndExitsWithItsNumber) {
-    EXPECT_EXIT(os::ReportFatalIoError(EACCES, os::IoOperation::Create), testing::ExitedWithCode(5),
-                "");
-    testing::internal::CaptureStdout();
+TEST(IoErrorDeathTest, ReportRestoresTheScreenThenPrintsItsLineAndExitsWithItsNumber) {
+    EXPECT_EXIT(
+        {
+            // The report goes to stdout; the check reads stderr.
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            os::SetFatalErrorCleanup([] { std::fputs("restored\n", stdout); });
+            os::ReportFatalIoError(EACCES, os::IoOperation::Create);
+        },
+        testing::ExitedWithCode(5), "^restored\nRuntime error 5 at [0-9A-F]{4}:[0-9A-F]{4}\n$");
 }

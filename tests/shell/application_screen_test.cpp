@@ -9,6 +9,7 @@
 #include "shell/commands.h"
 #include "shell/info_window.h"
 #include "shell_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace shell {
 namespace {
@@ -181,6 +182,44 @@ TEST_F(StartedApp, MenuItemsRunTheirCommandsAndBeendenQuits) {
     app->run();
     EXPECT_EQ(windows(), 3);  // quit at once: the F2 behind it is never handled
     EXPECT_FALSE(events.script.dry());
+}
+
+// The command each key and each item's hot letter gives, as the program's handlers see it.
+TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
+    std::vector<std::uint16_t> commands;
+    app->desktop().insert(std::make_unique<ui::testing::CommandLog>(commands));
+    keys({keys::kF1, keys::kF2, keys::kF3, keys::kF4, keys::kF5, keys::kAltG, keys::kF6,
+          keys::kCtrlF6, keys::kF7});
+    run();
+    EXPECT_EQ(commands, (std::vector<std::uint16_t>{cmHilfe, cmInfo, cmEingeben, cmAendern,
+                                                    cmAuswaehlen, cmGrundfenster, cmTipreihen,
+                                                    cmDrucken, cmGewinnermittlung}));
+    const struct {
+        char title;
+        const char* letters;
+        std::vector<std::uint16_t> commands;
+    } submenus[] = {
+        {'-', "i", {cmInfo}},
+        {'F',
+         "eaugtdw",
+         {cmEingeben, cmAendern, cmAuswaehlen, cmGrundfenster, cmTipreihen, cmDrucken,
+          cmGewinnermittlung}},
+        {'O',
+         "anlst",
+         {cmAnzahlSpiele, cmNullzeichen, cmEinstellungLaden, cmEinstellungSpeichern,
+          cmAutospeichern}},
+        {'H', "h", {cmHilfe}},
+    };
+    for (const auto& submenu : submenus) {
+        commands.clear();
+        for (const char* c = submenu.letters; *c; ++c) {
+            const auto letter = static_cast<std::uint8_t>(*c);
+            keys({keys::AltCode(submenu.title),
+                  static_cast<std::uint16_t>(keys::ScanOfCharacter(letter) << 8 | letter)});
+        }
+        run();
+        EXPECT_EQ(commands, submenu.commands) << submenu.title;
+    }
 }
 
 TEST_F(StartedApp, ProgramCommandsAreHandledOthersPassThrough) {

@@ -8,25 +8,8 @@
 namespace ui {
 namespace {
 
+using testing::CommandLog;
 using testing::UiFixture;
-
-// Records the commands that reach the desktop.
-class CommandLog : public View {
-public:
-    CommandLog(std::vector<std::uint16_t>& log) : View({0, 0, 0, 0}), log_(log) {
-        setOptions(of::kPostProcess);
-    }
-    void draw() override {}
-    void handleEvent(Event& event) override {
-        if (event.what == EventType::kCommand && event.command > 100) {
-            log_.push_back(event.command);
-            clearEvent(event);
-        }
-    }
-
-private:
-    std::vector<std::uint16_t>& log_;
-};
 
 struct MenuFixture : UiFixture, ::testing::Test {
     std::vector<std::uint16_t> commands;

@@ -46,4 +46,22 @@ private:
     bool clears_;
 };
 
+// Records the commands above 100 that reach the desktop, and takes them.
+class CommandLog : public View {
+public:
+    explicit CommandLog(std::vector<std::uint16_t>& log) : View({0, 0, 0, 0}), log_(log) {
+        setOptions(of::kPostProcess);
+    }
+    void draw() override {}
+    void handleEvent(Event& event) override {
+        if (event.what == EventType::kCommand && event.command > 100) {
+            log_.push_back(event.command);
+            clearEvent(event);
+        }
+    }
+
+private:
+    std::vector<std::uint16_t>& log_;
+};
+
 }  // namespace ui::testing
