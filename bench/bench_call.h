@@ -51,4 +51,17 @@ struct BenchCall {
     engine::EngineRun run;
 };
 
+// The body of every engine benchmark: a fresh call per iteration, the reduction, and the
+// system's rows and the rows kept (or the covering's size) as counters.
+template <typename Reduce>
+void RunEngineCase(benchmark::State& state, const char* mix, Reduce reduce,
+                   const char* keptCounter = "kept", const engine::EngineRequest& request = {}) {
+    for (auto _ : state) {
+        BenchCall call(mix, request);
+        reduce(call.run);
+        state.counters["rows"] = call.run.full.fullSize;
+        state.counters[keptCounter] = call.kept(state);
+    }
+}
+
 }  // namespace bench

@@ -9,21 +9,12 @@
 namespace {
 
 void EngineMinus1Fast(benchmark::State& state, const char* mix) {
-    for (auto _ : state) {
-        bench::BenchCall call(mix);
-        engine::ReduceMinus1(call.run, false);
-        state.counters["rows"] = call.run.full.fullSize;
-        state.counters["kept"] = call.kept(state);
-    }
+    bench::RunEngineCase(state, mix,
+                         [](engine::EngineRun& run) { engine::ReduceMinus1(run, false); });
 }
 
 void EngineMinus2(benchmark::State& state, const char* mix) {
-    for (auto _ : state) {
-        bench::BenchCall call(mix);
-        engine::ReduceMinus2(call.run);
-        state.counters["rows"] = call.run.full.fullSize;
-        state.counters["kept"] = call.kept(state);
-    }
+    bench::RunEngineCase(state, mix, engine::ReduceMinus2);
 }
 
 // Neighbourhood records, covering with full rescans, sort.

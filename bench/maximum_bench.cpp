@@ -7,12 +7,8 @@
 namespace {
 
 void EngineMaximum(benchmark::State& state, const char* mix) {
-    for (auto _ : state) {
-        bench::BenchCall call(mix);
-        engine::ReduceMinus1(call.run, true);
-        state.counters["rows"] = call.run.full.fullSize;
-        state.counters["size"] = call.kept(state);
-    }
+    bench::RunEngineCase(
+        state, mix, [](engine::EngineRun& run) { engine::ReduceMinus1(run, true); }, "size");
 }
 
 void LiteralMaximum(benchmark::State& state, const char* mix) {

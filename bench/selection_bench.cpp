@@ -9,19 +9,11 @@ const engine::EngineRequest kPermutation{"1", "3", "-1", "2", nullptr};
 const engine::EngineRequest kBasicTip{"1", "2", "", "", nullptr};
 
 void EnginePermutation(benchmark::State& state, const char* mix) {
-    for (auto _ : state) {
-        bench::BenchCall call(mix, kPermutation);
-        engine::SelectPermutation(call.run);
-        state.counters["kept"] = call.kept(state);
-    }
+    bench::RunEngineCase(state, mix, engine::SelectPermutation, "kept", kPermutation);
 }
 
 void EngineBasicTip(benchmark::State& state, const char* mix) {
-    for (auto _ : state) {
-        bench::BenchCall call(mix, kBasicTip);
-        engine::SelectBasicTips(call.run);
-        state.counters["kept"] = call.kept(state);
-    }
+    bench::RunEngineCase(state, mix, engine::SelectBasicTips, "kept", kBasicTip);
 }
 
 void LiteralPermutation(benchmark::State& state, const char* mix) {
