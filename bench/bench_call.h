@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/engine_run.h"
+#include "engine/engine_call.h"
+#include "platform/os/testing/manual_clock.h"
+#include "platform/os/testing/scripted_keyboard.h"
 #include "reference/mixes.h"
 
 namespace bench {
@@ -48,7 +50,7 @@ struct BenchCall {
     }
 
     engine::EngineRequest request;
-    engine::EngineRun run;
+    engine::EngineCall run;
 };
 
 // The body of every engine benchmark: a fresh call per iteration, the reduction, and the

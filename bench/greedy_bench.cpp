@@ -10,7 +10,7 @@ namespace {
 
 void EngineMinus1Fast(benchmark::State& state, const char* mix) {
     bench::RunEngineCase(state, mix,
-                         [](engine::EngineRun& run) { engine::ReduceMinus1(run, false); });
+                         [](engine::EngineCall& run) { engine::ReduceMinus1(run, false); });
 }
 
 void EngineMinus2(benchmark::State& state, const char* mix) {

@@ -8,7 +8,7 @@ namespace {
 
 void EngineMaximum(benchmark::State& state, const char* mix) {
     bench::RunEngineCase(
-        state, mix, [](engine::EngineRun& run) { engine::ReduceMinus1(run, true); }, "size");
+        state, mix, [](engine::EngineCall& run) { engine::ReduceMinus1(run, true); }, "size");
 }
 
 void LiteralMaximum(benchmark::State& state, const char* mix) {

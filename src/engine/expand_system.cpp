@@ -8,7 +8,7 @@ namespace {
 // The ways and outcome lists of `count` matches live in run.full; like every engine list
 // they are charged to the call's memory, so that the guard and the free-memory figure see
 // them.
-bool ChargeMatchLists(EngineRun& run, std::size_t count) {
+bool ChargeMatchLists(EngineCall& run, std::size_t count) {
     run.AllocateChecked<std::uint16_t>(count);
     if (!run.stopped()) run.AllocateChecked<OutcomeColumns>(count);
     return !run.stopped();
@@ -16,7 +16,7 @@ bool ChargeMatchLists(EngineRun& run, std::size_t count) {
 
 }  // namespace
 
-void ExpandSystem(EngineRun& run) {
+void ExpandSystem(EngineCall& run) {
     if (!ChargeMatchLists(run, std::min<std::size_t>(run.record.matchCount, kMaxMatches))) return;
     run.full = BuildFullSystem(run.record);
     // A match without any covered outcome (only a damaged record holds one) leaves no row.

@@ -1,10 +1,10 @@
 #pragma once
 // The first step of every call after reading the system: its full system, refused above
 // 65535 rows.
-#include "engine/engine_run.h"
+#include "engine/engine_call.h"
 
 namespace engine {
 
-void ExpandSystem(EngineRun& run);
+void ExpandSystem(EngineCall& run);
 
 }  // namespace engine

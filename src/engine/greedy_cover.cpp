@@ -46,7 +46,7 @@ private:
 
 }  // namespace
 
-void GreedyCover(EngineRun& run, CoverNeighbourhood neighbourhood) {
+void GreedyCover(EngineCall& run, CoverNeighbourhood neighbourhood) {
     const FullSystem& system = run.full;
     const std::uint32_t rows = system.fullSize;
     const std::uint16_t size = SphereMemberCount(system, neighbourhood.radius);

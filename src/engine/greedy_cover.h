@@ -1,7 +1,7 @@
 #pragma once
 // The covering shared by MINUS1 (fast method) and MINUS2: keep choosing the lowest-numbered
 // row whose neighbourhood holds the most rows not yet covered, until every row is covered.
-#include "engine/engine_run.h"
+#include "engine/engine_call.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ struct CoverNeighbourhood {
 };
 
 // Fills run.rowList with the chosen rows in the order they were chosen, or stops the call.
-void GreedyCover(EngineRun& run, CoverNeighbourhood neighbourhood);
+void GreedyCover(EngineCall& run, CoverNeighbourhood neighbourhood);
 // Sorts the used entries of the list ascending.
 void SortRowNumbers(RowNumberList& list);
 

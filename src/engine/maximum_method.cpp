@@ -14,7 +14,7 @@ namespace {
 // search that branches over the rows covering the lowest uncovered row.
 class CoverSearch {
 public:
-    CoverSearch(EngineRun& run, std::span<const std::uint16_t> spheres,
+    CoverSearch(EngineCall& run, std::span<const std::uint16_t> spheres,
                 std::span<std::uint16_t> coverCount, std::span<std::uint16_t> gain,
                 std::span<std::uint8_t> excluded)
         : run_(run),
@@ -128,7 +128,7 @@ private:
         return found;
     }
 
-    EngineRun& run_;
+    EngineCall& run_;
     const std::uint32_t rows_;
     const std::uint32_t sphereSize_;
     std::span<const std::uint16_t> spheres_;
@@ -140,7 +140,7 @@ private:
 
 }  // namespace
 
-void FindSmallestCover(EngineRun& run) {
+void FindSmallestCover(EngineCall& run) {
     const FullSystem& system = run.full;
     const std::uint32_t rows = system.fullSize;
     const std::uint32_t sphereSize = system.sphereSize;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void ReduceMinus1(EngineRun& run, bool maximumMethod) {
+void ReduceMinus1(EngineCall& run, bool maximumMethod) {
     if (run.full.sphereSize > kMaxMinus1SphereSize) {
         run.StopWithMessage("Dieses Mehrwegsystem kann auf M1 nicht reduziert werden !"_cp437);
         return;

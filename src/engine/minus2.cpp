@@ -3,7 +3,7 @@
 
 namespace engine {
 
-void ReduceMinus2(EngineRun& run) {
+void ReduceMinus2(EngineCall& run) {
     GreedyCover(run, {.radius = 2, .refreshEachRow = true});
     if (run.stopped()) return;
     SortRowNumbers(run.rowList);

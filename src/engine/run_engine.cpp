@@ -1,12 +1,12 @@
 #include "engine/run_engine.h"
 
-#include "engine/engine_run.h"
+#include "engine/engine_call.h"
 #include "engine/expand_system.h"
-#include "engine/read_specification.h"
+#include "engine/read_system_record_file.h"
 #include "engine/reductions.h"
 #include "platform/os/cp437.h"
-#include "results/report_writer.h"
-#include "results/row_number_file.h"
+#include "engine/report_writer.h"
+#include "engine/row_number_file.h"
 
 namespace engine {
 namespace {
@@ -18,11 +18,11 @@ constexpr std::string_view kNotAvailableYet = "Diese Funktion ist noch nicht ver
 // A computation that took longer than this, in packed date-time units, ends with a bell.
 constexpr std::int32_t kBellAfterUnits = 15;
 
-std::uint32_t PackedNow(EngineRun& run) {
+std::uint32_t PackedNow(EngineCall& run) {
     return os::PackDateTime(run.services().clock.now());
 }
 
-void Reduce(EngineRun& run) {
+void Reduce(EngineCall& run) {
     switch (run.record.methodCode) {
         case 5:
             SelectBasicTips(run);
@@ -42,8 +42,8 @@ void Reduce(EngineRun& run) {
     }
 }
 
-void Compute(EngineRun& run, std::uint32_t start) {
-    ReadSpecification(run);
+void Compute(EngineCall& run, std::uint32_t start) {
+    ReadSystemRecordFile(run);
     if (run.stopped()) return;
     ExpandSystem(run);
     if (run.stopped()) return;
@@ -52,15 +52,15 @@ void Compute(EngineRun& run, std::uint32_t start) {
     // Compared as packed values, not seconds: a change of minute or hour counts extra.
     if (static_cast<std::int32_t>(PackedNow(run) - start) > kBellAfterUnits)
         run.services().speaker.bell();
-    results::WriteReport(run);
+    WriteReport(run);
 }
 
-void ReadReducedSystem(EngineRun& run) {
-    ReadSpecification(run);
+void ReadReducedSystem(EngineCall& run) {
+    ReadSystemRecordFile(run);
     if (run.stopped()) return;
     ExpandSystem(run);
     if (run.stopped()) return;
-    results::ReadRowNumberFile(run);
+    ReadRowNumberFile(run);
     if (run.stopped()) return;
     run.StopWithMessage(kNotAvailableYet);
 }
@@ -68,7 +68,7 @@ void ReadReducedSystem(EngineRun& run) {
 }  // namespace
 
 void RunEngine(const EngineRequest& request, EngineServices& services) {
-    EngineRun run(request, services);
+    EngineCall run(request, services);
     // Without a message file the caller could not tell the outcome: change nothing.
     if (!run.WriteAbortPlaceholder()) return;
     const std::uint32_t start = PackedNow(run);

@@ -8,7 +8,7 @@ namespace {
 
 // Scans the rows once in ascending order and keeps those the predicate accepts.
 template <typename Keep>
-void SelectRows(EngineRun& run, Keep keep) {
+void SelectRows(EngineCall& run, Keep keep) {
     const std::uint32_t rows = run.full.fullSize;
     for (std::uint32_t r = 1; r <= rows; ++r) {
         if (run.AbortPoint()) return;
@@ -17,7 +17,7 @@ void SelectRows(EngineRun& run, Keep keep) {
     }
 }
 
-bool AllocateResult(EngineRun& run) {
+bool AllocateResult(EngineCall& run) {
     run.rowList = {0, run.AllocateChecked<std::uint16_t>(run.full.fullSize)};
     if (run.stopped()) return false;
     run.RefreshMemoryView();
@@ -26,7 +26,7 @@ bool AllocateResult(EngineRun& run) {
 
 }  // namespace
 
-void SelectPermutation(EngineRun& run) {
+void SelectPermutation(EngineCall& run) {
     if (!AllocateResult(run)) return;
     const EngineRequest& request = run.request();
     for (int i = 0; const std::string* param : {&request.Param1, &request.Param2, &request.Param3})
@@ -42,7 +42,7 @@ void SelectPermutation(EngineRun& run) {
     });
 }
 
-void SelectBasicTips(EngineRun& run) {
+void SelectBasicTips(EngineCall& run) {
     if (!AllocateResult(run)) return;
     const auto k = TextToInteger(run.request().Param1);
     if (!k) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/ui/commands.h"
-#include "shell/veltron_app.h"
+#include "platform/ui/core/commands.h"
+#include "program/command_context.h"
 
 namespace shell {
 namespace {
@@ -32,7 +32,8 @@ void BaseWindow::draw() {
     }
 }
 
-void OpenBaseWindow(VeltronApp& app) {
+void OpenBaseWindow(const program::CommandContext& context) {
+    ui::Application& app = context.app;
     if (!app.desktop().insert(std::make_unique<BaseWindow>(app.extent()))) return;
     ui::Event zoom = ui::Event::Command(ui::cm::kZoom);
     app.desktop().handleEvent(zoom);

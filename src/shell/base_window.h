@@ -1,11 +1,13 @@
 #pragma once
 // The full-size window without title or number, in the cyan colours, with the program's
 // emblem, a V in block characters, in its middle.
-#include "platform/ui/window.h"
+#include "platform/ui/views/window.h"
+
+namespace program {
+struct CommandContext;
+}
 
 namespace shell {
-
-class VeltronApp;
 
 class BaseWindow : public ui::Window {
 public:
@@ -14,6 +16,6 @@ public:
 };
 
 // Opens a further base window, zoomed to fill the desktop.
-void OpenBaseWindow(VeltronApp& app);
+void OpenBaseWindow(const program::CommandContext& context);
 
 }  // namespace shell

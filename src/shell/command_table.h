@@ -2,10 +2,11 @@
 // Which handler runs for which of the program's commands.
 #include <cstdint>
 
+#include "program/command_context.h"
+
 namespace shell {
 
-class VeltronApp;
-using CommandHandler = void (*)(VeltronApp&);
+using CommandHandler = void (*)(const program::CommandContext&);
 
 // Null for a command that has no handler yet.
 CommandHandler HandlerFor(std::uint16_t command);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/ui/palette.h"
+#include "platform/ui/core/palette.h"
 
 namespace shell {
 

@@ -5,7 +5,7 @@
 
 #include "engine/memory_gauge.h"
 #include "platform/os/heap_budget.h"
-#include "platform/ui/view.h"
+#include "platform/ui/views/view.h"
 
 namespace shell {
 

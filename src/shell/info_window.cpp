@@ -1,8 +1,8 @@
 #include "shell/info_window.h"
 
 #include "platform/os/cp437.h"
-#include "shell/dialog_bounds.h"
-#include "shell/veltron_app.h"
+#include "program/dialog_bounds.h"
+#include "program/command_context.h"
 
 namespace shell {
 namespace {
@@ -27,10 +27,10 @@ void InfoWindow::draw() {
     writeStr(w / 2 - 13, h / 2 + 2, kNotice, color(ui::Role::kActiveFrame));
 }
 
-void OpenInfoWindow(VeltronApp& app) {
-    ProgramState& state = app.state();
-    CenterDialogBounds(state, 22, 3, 58, 18);
-    app.desktop().insert(std::make_unique<InfoWindow>(state.dialogBounds, state.applicationTitle));
+void OpenInfoWindow(const program::CommandContext& context) {
+    ui::Rect bounds = program::CenterDialogBounds(context.state, 22, 3, 58, 18);
+    context.app.desktop().insert(
+        std::make_unique<InfoWindow>(bounds, context.state.applicationTitle));
 }
 
 }  // namespace shell

@@ -2,11 +2,13 @@
 // The "INFO" window: the program's title and two lines about it, in the blue colours.
 #include <string>
 
-#include "platform/ui/window.h"
+#include "platform/ui/views/window.h"
+
+namespace program {
+struct CommandContext;
+}
 
 namespace shell {
-
-class VeltronApp;
 
 class InfoWindow : public ui::Window {
 public:
@@ -18,6 +20,6 @@ private:
 };
 
 // Opens a further info window, centred.
-void OpenInfoWindow(VeltronApp& app);
+void OpenInfoWindow(const program::CommandContext& context);
 
 }  // namespace shell

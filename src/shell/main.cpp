@@ -3,15 +3,15 @@
 #include "platform/os/clock.h"
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
-#include "platform/ui/bell_speaker.h"
-#include "platform/ui/terminal_keyboard.h"
-#include "platform/ui/terminal_screen.h"
-#include "shell/program_state.h"
+#include "platform/ui/terminal/bell_speaker.h"
+#include "platform/ui/terminal/terminal_keyboard.h"
+#include "platform/ui/terminal/terminal_screen.h"
+#include "program/program_state.h"
 #include "shell/startup_files.h"
 #include "shell/veltron_app.h"
 
 int main() {
-    shell::ProgramState state(os::ProgramFiles::OfRunningProgram());
+    program::ProgramState state(os::ProgramFiles::OfRunningProgram());
     shell::PrepareResultFiles(state);
     ui::TerminalScreen terminal;
     os::SetFatalErrorCleanup([&terminal] { terminal.restore(); });

@@ -1,8 +1,8 @@
 #include "shell/main_menu.h"
 
 #include "platform/os/cp437.h"
-#include "platform/ui/commands.h"
-#include "platform/ui/keys.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/core/keys.h"
 #include "shell/commands.h"
 
 namespace shell {

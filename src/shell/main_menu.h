@@ -2,8 +2,8 @@
 // The menu bar and the status line of the program.
 #include <vector>
 
-#include "platform/ui/menu.h"
-#include "platform/ui/status_line.h"
+#include "platform/ui/views/menu.h"
+#include "platform/ui/views/status_line.h"
 
 namespace shell {
 

@@ -15,24 +15,24 @@ void CreateEmptyRecordFile(const std::string& path) {
 
 }  // namespace
 
-void CheckResultFiles(ProgramState& state) {
+void CheckResultFiles(program::ProgramState& state) {
     state.resultsValid = true;
     if (!os::FileExists(state.paths.report)) state.resultsValid = false;
     for (const std::string* path :
-         {&state.paths.rowNumbers, &state.paths.winners, &state.paths.systemSpec}) {
+         {&state.paths.rowNumbers, &state.paths.winners, &state.paths.systemRecord}) {
         if (os::FileExists(*path)) continue;
         state.resultsValid = false;
         CreateEmptyRecordFile(*path);
     }
 }
 
-void ResetReport(ProgramState& state) {
+void ResetReport(program::ProgramState& state) {
     os::TextFileWriter report = os::TextFileWriter::Create(state.paths.report);
     if (!report.isOpen()) os::ReportFatalIoError(report.error(), os::IoOperation::Create);
     if (!report.close()) os::ReportFatalIoError(report.error(), os::IoOperation::Close);
 }
 
-void RestoreLastResult(ProgramState& state) {
+void RestoreLastResult(program::ProgramState& state) {
     CountFullSystemRows(state);
     os::BinaryFile rows = os::BinaryFile::OpenForReading(state.paths.rowNumbers);
     if (!rows.isOpen()) os::ReportFatalIoError(rows.error(), os::IoOperation::Open);
@@ -41,13 +41,13 @@ void RestoreLastResult(ProgramState& state) {
     state.resultsValid = false;
 }
 
-void CountFullSystemRows(ProgramState& state) {
+void CountFullSystemRows(program::ProgramState& state) {
     std::int32_t rows = 1;
     for (int m = 1; m <= state.system.matchCount; ++m) rows *= state.system.ways(m);
     state.fullSystemRowCount = rows;
 }
 
-void PrepareResultFiles(ProgramState& state) {
+void PrepareResultFiles(program::ProgramState& state) {
     CheckResultFiles(state);
     if (state.autosaveOption == 1 || !state.resultsValid)
         ResetReport(state);

@@ -2,22 +2,22 @@
 // The result files at start-up: made sure to exist, and either the last result taken over
 // or the report started afresh. A failing file operation ends the program with the I/O
 // error report.
-#include "shell/program_state.h"
+#include "program/program_state.h"
 
 namespace shell {
 
 // Result files present and valid, or the missing ones (but the report) created empty.
-void CheckResultFiles(ProgramState& state);
+void CheckResultFiles(program::ProgramState& state);
 // Empties VELTS.BLD.
-void ResetReport(ProgramState& state);
+void ResetReport(program::ProgramState& state);
 // Takes over the size of the saved system and the row count of VELTS.TRD; a file too short
 // to hold the count empties the report and marks the results as gone.
-void RestoreLastResult(ProgramState& state);
+void RestoreLastResult(program::ProgramState& state);
 // The number of rows of the full system of the current coverage.
-void CountFullSystemRows(ProgramState& state);
+void CountFullSystemRows(program::ProgramState& state);
 
 // CheckResultFiles, then RestoreLastResult when autosave is on and the results are valid,
 // ResetReport otherwise.
-void PrepareResultFiles(ProgramState& state);
+void PrepareResultFiles(program::ProgramState& state);
 
 }  // namespace shell

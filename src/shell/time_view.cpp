@@ -1,6 +1,6 @@
 #include "shell/time_view.h"
 
-#include "platform/ui/palette.h"
+#include "platform/ui/core/palette.h"
 
 namespace shell {
 namespace {

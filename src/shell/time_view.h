@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/os/clock.h"
-#include "platform/ui/view.h"
+#include "platform/ui/views/view.h"
 
 namespace shell {
 

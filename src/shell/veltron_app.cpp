@@ -7,24 +7,24 @@
 
 namespace shell {
 
-VeltronApp::VeltronApp(ProgramState& state, ui::Screen& screen, ui::EventSource& events,
-                       Devices devices)
+VeltronApp::VeltronApp(program::ProgramState& state, ui::Screen& screen, ui::EventSource& events,
+                       program::Devices devices)
     : Application(screen, events, &state.heap, MainMenu(), MainStatusItems()),
-      state_(state),
-      devices_(devices) {
-    state_.screenExtent = extent();
+      context_{*this, state, devices} {
+    state.screenExtent = extent();
     int w = size().x;
     int h = size().y;
-    timeView_ = insert(std::make_unique<TimeView>(ui::Rect(w - 9, 0, w, 1), devices_.clock));
+    timeView_ = insert(std::make_unique<TimeView>(ui::Rect(w - 9, 0, w, 1), devices.clock));
     freeMemoryView_ =
-        insert(std::make_unique<FreeMemoryView>(ui::Rect(w - 25, h - 1, w - 1, h), state_.heap));
-    OpenBaseWindow(*this);
+        insert(std::make_unique<FreeMemoryView>(ui::Rect(w - 25, h - 1, w - 1, h), state.heap));
+    context_.memoryView = freeMemoryView_;
+    OpenBaseWindow(context_);
 }
 
 void VeltronApp::handleEvent(ui::Event& event) {
     Application::handleEvent(event);
     if (event.what != ui::EventType::kCommand || !IsProgramCommand(event.command)) return;
-    if (CommandHandler handler = HandlerFor(event.command)) handler(*this);
+    if (CommandHandler handler = HandlerFor(event.command)) handler(context_);
     clearEvent(event);
 }
 
@@ -35,7 +35,7 @@ void VeltronApp::idle() {
 }
 
 void VeltronApp::resized() {
-    state_.screenExtent = extent();
+    context_.state.screenExtent = extent();
 }
 
 }  // namespace shell

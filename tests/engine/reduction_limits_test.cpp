@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_run.h"
+#include "engine/engine_call.h"
 #include "engine/run_engine.h"
 #include "platform/os/cp437.h"
 #include "reference/literal_procedures.h"

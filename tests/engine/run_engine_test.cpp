@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/engine_run.h"
+#include "engine/engine_call.h"
 #include "platform/os/cp437.h"
 #include "platform/os/io_error.h"
 #include "support/engine_folder.h"

@@ -2,7 +2,7 @@
 
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
-#include "platform/os/keyboard.h"
+#include "platform/os/testing/scripted_keyboard.h"
 
 TEST(Clock, PackedDateTimeLayout) {
     os::DateTime t{2026, 12, 22, 10, 59, 58};

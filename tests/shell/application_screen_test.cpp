@@ -3,18 +3,18 @@
 #include <cstdio>
 
 #include "platform/os/cp437.h"
-#include "platform/ui/commands.h"
-#include "platform/ui/keys.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/core/keys.h"
 #include "shell/base_window.h"
 #include "shell/commands.h"
 #include "shell/info_window.h"
-#include "shell_fixture.h"
-#include "ui/ui_fixture.h"
+#include "support/shell_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace shell {
 namespace {
 
-using testing::ShellFixture;
+using testing_support::ShellFixture;
 using ui::MakeAttr;
 namespace keys = ui::keys;
 
@@ -187,7 +187,7 @@ TEST_F(StartedApp, MenuItemsRunTheirCommandsAndBeendenQuits) {
 // The command each key and each item's hot letter gives, as the program's handlers see it.
 TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
     std::vector<std::uint16_t> commands;
-    app->desktop().insert(std::make_unique<ui::testing::CommandLog>(commands));
+    app->desktop().insert(std::make_unique<testing_support::CommandLog>(commands));
     keys({keys::kF1, keys::kF2, keys::kF3, keys::kF4, keys::kF5, keys::kAltG, keys::kF6,
           keys::kCtrlF6, keys::kF7});
     run();

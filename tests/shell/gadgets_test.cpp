@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/heap_budget.h"
-#include "platform/ui/keys.h"
+#include "platform/ui/core/keys.h"
 #include "shell/free_memory_view.h"
 #include "shell/time_view.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace shell {
 namespace {
 
-using testing::ShellFixture;
+using testing_support::ShellFixture;
 
 class CountingTimeView : public TimeView {
 public:

@@ -25,7 +25,7 @@ protected:
     }
 
     TempDir dir;
-    shell::ProgramState state{os::ProgramFiles(dir.path())};
+    program::ProgramState state{os::ProgramFiles(dir.path())};
 };
 
 }  // namespace
@@ -103,6 +103,6 @@ TEST_F(StartupFilesDeathTest, FileFailuresEndTheProgramWithTheIoErrorReport) {
     std::filesystem::create_directory(dir.file("VELTS.BLD"));
     EXPECT_EXIT(shell::ResetReport(state), testing::ExitedWithCode(5), "");
 
-    shell::ProgramState nowhere{os::ProgramFiles(dir.file("missing/"))};
+    program::ProgramState nowhere{os::ProgramFiles(dir.file("missing/"))};
     EXPECT_EXIT(shell::CheckResultFiles(nowhere), testing::ExitedWithCode(2), "");
 }

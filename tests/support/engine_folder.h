@@ -12,7 +12,7 @@
 #include "engine/system_record.h"
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
-#include "platform/os/keyboard.h"
+#include "platform/os/testing/scripted_keyboard.h"
 #include "platform/os/program_files.h"
 #include "platform/os/speaker.h"
 #include "support/temp_dir.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine_run.h"
+#include "engine/engine_call.h"
 #include "support/engine_folder.h"
 
 namespace testing_support {
@@ -35,7 +35,7 @@ public:
 
     testing_support::EngineFolder folder;
     engine::EngineRequest request = testing_support::MakeRequest();
-    engine::EngineRun run{request, folder.services};
+    engine::EngineCall run{request, folder.services};
 };
 
 }  // namespace testing_support

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/commands.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/input_line.h"
-#include "platform/ui/keys.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/window.h"
-#include "ui_fixture.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/views/dialog.h"
+#include "platform/ui/controls/input_line.h"
+#include "platform/ui/core/keys.h"
+#include "platform/ui/views/message_box.h"
+#include "platform/ui/views/window.h"
+#include "support/ui_fixture.h"
 
 namespace ui {
 namespace {
 
-using testing::UiFixture;
+using testing_support::UiFixture;
 
 // Hands out the script and notes the rows of the screen whenever it has nothing to give.
 struct ScreenProbe : EventSource {

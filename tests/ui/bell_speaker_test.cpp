@@ -1,4 +1,4 @@
-#include "platform/ui/bell_speaker.h"
+#include "platform/ui/terminal/bell_speaker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/cp437.h"
-#include "platform/ui/button.h"
-#include "platform/ui/commands.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/input_line.h"
-#include "platform/ui/keys.h"
-#include "platform/ui/label.h"
-#include "platform/ui/radio_buttons.h"
-#include "platform/ui/static_text.h"
-#include "ui_fixture.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/views/dialog.h"
+#include "platform/ui/controls/input_line.h"
+#include "platform/ui/core/keys.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controls/radio_buttons.h"
+#include "platform/ui/controls/static_text.h"
+#include "support/ui_fixture.h"
 
 namespace ui {
 namespace {
 
-using testing::UiFixture;
+using testing_support::UiFixture;
 
 struct EditCase {
     const char* start;

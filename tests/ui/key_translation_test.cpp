@@ -1,8 +1,8 @@
-#include "platform/ui/key_translation.h"
+#include "platform/ui/terminal/key_translation.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/keys.h"
+#include "platform/ui/core/keys.h"
 
 namespace ui {
 namespace {

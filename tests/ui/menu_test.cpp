@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/cp437.h"
-#include "platform/ui/commands.h"
-#include "platform/ui/keys.h"
-#include "ui_fixture.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/core/keys.h"
+#include "support/ui_fixture.h"
 
 namespace ui {
 namespace {
 
-using testing::CommandLog;
-using testing::UiFixture;
+using testing_support::CommandLog;
+using testing_support::UiFixture;
 
 struct MenuFixture : UiFixture, ::testing::Test {
     std::vector<std::uint16_t> commands;

@@ -1,8 +1,8 @@
-#include "platform/ui/pending_input.h"
+#include "platform/ui/terminal/pending_input.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/keys.h"
+#include "platform/ui/core/keys.h"
 
 namespace ui {
 namespace {

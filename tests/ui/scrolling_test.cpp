@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/keys.h"
-#include "platform/ui/scroller.h"
-#include "platform/ui/window.h"
-#include "ui_fixture.h"
+#include "platform/ui/core/keys.h"
+#include "platform/ui/controls/scroller.h"
+#include "platform/ui/views/window.h"
+#include "support/ui_fixture.h"
 
 namespace ui {
 namespace {
 
-using testing::UiFixture;
+using testing_support::UiFixture;
 
 class Blank : public Scroller {
 public:

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/heap_budget.h"
-#include "platform/ui/commands.h"
-#include "platform/ui/group.h"
-#include "platform/ui/keys.h"
-#include "platform/ui/window.h"
-#include "ui_fixture.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/views/group.h"
+#include "platform/ui/core/keys.h"
+#include "platform/ui/views/window.h"
+#include "support/ui_fixture.h"
 
 namespace ui {
 namespace {
 
-using testing::RecordingView;
-using testing::UiFixture;
+using testing_support::RecordingView;
+using testing_support::UiFixture;
 
 TEST(ViewTree, KeysGoToPreProcessThenFocusedThenPostProcess) {
     std::vector<std::string> log;

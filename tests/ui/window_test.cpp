@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/cp437.h"
-#include "platform/ui/commands.h"
-#include "platform/ui/keys.h"
-#include "platform/ui/window.h"
-#include "ui_fixture.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/core/keys.h"
+#include "platform/ui/views/window.h"
+#include "support/ui_fixture.h"
 
 namespace ui {
 namespace {
 
-using testing::UiFixture;
+using testing_support::UiFixture;
 
 Event Down(int x, int y) {
     return Event::Mouse(EventType::kMouseDown, {x, y});

@@ -20,17 +20,6 @@ public:
     DateTime now() override;
 };
 
-// A clock that shows what it was set to; tests move it by hand.
-class ManualClock : public Clock {
-public:
-    explicit ManualClock(DateTime time = {}) : time_(time) {}
-    void set(DateTime time) { time_ = time; }
-    DateTime now() override { return time_; }
-
-private:
-    DateTime time_;
-};
-
 // Bits 25..31 year - 1980, 21..24 month, 16..20 day, 11..15 hour, 5..10 minute,
 // 0..4 seconds / 2.
 std::uint32_t PackDateTime(const DateTime& time);

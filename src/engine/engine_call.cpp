@@ -1,0 +1,61 @@
+#include "engine/engine_call.h"
+
+#include <cctype>
+
+#include "platform/os/cp437.h"
+#include "platform/os/text_file.h"
+
+namespace engine {
+
+EngineCall::EngineCall(const EngineRequest& request, EngineServices& services)
+    : request_(request), services_(services), arena_(services.heap) {}
+
+void EngineCall::StopWithMessage(std::string_view text) {
+    // A message that cannot be written leaves the placeholder; the call still ends.
+    os::WriteWholeTextFile(path(kMessageFileName), text.substr(0, os::kMaxTextLine));
+    arena_.releaseTo(0);
+    DiscardWaitingKeys();
+    stopped_ = true;
+}
+
+void EngineCall::StopWithFileMessage(std::string_view text, const std::string& path) {
+    StopWithMessage(std::string(text) + cp437::FromUtf8(path));
+}
+
+bool EngineCall::WriteAbortPlaceholder() {
+    return os::WriteWholeTextFile(path(kMessageFileName), kAbortPlaceholder);
+}
+
+void EngineCall::ReportOutOfMemory() {
+    StopWithMessage("Für das gewählte Mehrwegsystem ist der Speicher zu klein !"_cp437);
+}
+
+void* EngineCall::AllocateCheckedBytes(std::size_t bytes) {
+    void* block = arena_.allocate(bytes);
+    if (!block || services_.heap.freeTotal() < kMemoryReserve) {
+        ReportOutOfMemory();
+        return nullptr;
+    }
+    return block;
+}
+
+bool EngineCall::AbortPoint() {
+    if (!stopped_ && services_.keyboard.keyWaiting()) CheckUserAbort();
+    return stopped_;
+}
+
+void EngineCall::CheckUserAbort() {
+    std::uint8_t key = os::KeyCharacter(services_.keyboard.readKey());
+    DiscardWaitingKeys();
+    if (std::toupper(key) == 'A' || key == 27) StopWithMessage("Benutzerabbruch !");
+}
+
+void EngineCall::RefreshMemoryView() {
+    if (request_.MemoryView) request_.MemoryView->Update();
+}
+
+void EngineCall::DiscardWaitingKeys() {
+    while (services_.keyboard.keyWaiting()) services_.keyboard.readKey();
+}
+
+}  // namespace engine

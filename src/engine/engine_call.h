@@ -1,0 +1,82 @@
+#pragma once
+// The state of one engine call: its memory region, its stop flag and everything its steps
+// share. Every step ends a failing call through StopWithMessage and every caller returns
+// as soon as stopped() is true.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/arena.h"
+#include "engine/engine_request.h"
+#include "engine/full_system.h"
+#include "engine/system_record.h"
+
+namespace engine {
+
+inline constexpr std::size_t kMemoryReserve = 2048;
+
+// A reduced system: count and row numbers, in the order they were chosen or read.
+struct RowNumberList {
+    std::uint16_t count = 0;
+    std::span<std::uint16_t> rows;  // capacity; entries past count are unset
+    std::span<const std::uint16_t> used() const { return rows.first(count); }
+};
+
+class EngineCall {
+public:
+    EngineCall(const EngineRequest& request, EngineServices& services);
+
+    const EngineRequest& request() const { return request_; }
+    EngineServices& services() { return services_; }
+    std::string path(std::string_view name) const { return services_.files.MakeProgramPath(name); }
+    Arena& arena() { return arena_; }
+
+    bool stopped() const { return stopped_; }
+    // Writes the text (code page 437) to VELTS.BMS, releases the memory region, empties
+    // the key buffer and raises the stop flag.
+    void StopWithMessage(std::string_view text);
+    // StopWithMessage with the text followed by a file's full path.
+    void StopWithFileMessage(std::string_view text, const std::string& path);
+    void ReportOutOfMemory();
+    // The first word of every call: what VELTS.BMS says if the call is cut short before
+    // its final message. False when the message file cannot be written.
+    bool WriteAbortPlaceholder();
+
+    // `count` zero-filled elements from the region. Less than kMemoryReserve free
+    // afterwards (or no room at all) stops the call with the out-of-memory message and
+    // gives an empty span.
+    template <typename T>
+    std::span<T> AllocateChecked(std::size_t count) {
+        void* bytes = AllocateCheckedBytes(count * sizeof(T));
+        return bytes ? std::span<T>(static_cast<T*>(bytes), count) : std::span<T>();
+    }
+
+    // An abort point: when a key is waiting, CheckUserAbort. True when the call must end.
+    bool AbortPoint();
+    void CheckUserAbort();
+    void RefreshMemoryView();
+
+    // What the steps share.
+    SystemRecord record;
+    FullSystem full;
+    RowNumberList rowList;
+    std::array<std::int16_t, 3> permutationCounts{};  // home wins, draws, away wins
+    std::int16_t basicTipClass = 0;
+
+private:
+    void* AllocateCheckedBytes(std::size_t bytes);
+    void DiscardWaitingKeys();
+
+    const EngineRequest& request_;
+    EngineServices& services_;
+    Arena arena_;
+    bool stopped_ = false;
+};
+
+inline constexpr std::string_view kMessageFileName = "VELTS.BMS";
+inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
+
+}  // namespace engine

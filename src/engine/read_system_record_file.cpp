@@ -1,0 +1,18 @@
+#include "engine/read_system_record_file.h"
+
+#include "engine/file_messages.h"
+#include "platform/os/binary_file.h"
+#include "platform/os/cp437.h"
+
+namespace engine {
+
+void ReadSystemRecordFile(EngineCall& run) {
+    const std::string path = run.path(kSystemRecordFileName);
+    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
+    if (!file.isOpen()) return run.StopWithFileMessage("Fehler beim Öffnen von "_cp437, path);
+    SystemRecordBytes bytes{};
+    if (!file.read(bytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
+    run.record = DecodeSystemRecord(bytes);
+}
+
+}  // namespace engine

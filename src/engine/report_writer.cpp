@@ -1,0 +1,157 @@
+#include "engine/report_writer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/file_messages.h"
+#include "platform/os/cp437.h"
+#include "platform/os/text_file.h"
+#include "engine/row_number_file.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBlockRows = 15;
+constexpr std::string_view kIndent = "               ";
+
+std::string RightAligned(long value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
+}
+
+// Always 22 characters, so that the count starts in the same column for every method.
+std::string_view MethodLabel(std::uint16_t methodCode) {
+    switch (methodCode) {
+        case 2:
+            return "  ( MINUS1,  \"M\" )  : ";
+        case 3:
+            return "  ( MINUS2 )        : ";
+        case 4:
+            return "  ( Permutation )   : ";
+        case 5:
+            return "  ( Grundtip )      : ";
+        default:
+            return "  ( MINUS1,  \"S\" )  : ";
+    }
+}
+
+std::string PermutationTarget(std::int16_t count) {
+    return count < 0 ? "  " : RightAligned(count, 2);
+}
+
+std::string MethodSuffix(const EngineCall& run) {
+    switch (run.record.methodCode) {
+        case 4: {
+            const auto& counts = run.permutationCounts;
+            return "     (" + PermutationTarget(counts[0]) + "," + PermutationTarget(counts[1]) +
+                   "," + PermutationTarget(counts[2]) + ")";
+        }
+        case 5:
+            return "     ( Klasse " + std::to_string(run.basicTipClass) + " )";
+        default:
+            return "";
+    }
+}
+
+std::string MethodLine(const EngineCall& run) {
+    return std::string(kIndent) + std::string("Gekürzt"_cp437) +
+           std::string(MethodLabel(run.record.methodCode)) + std::to_string(run.rowList.count) +
+           MethodSuffix(run);
+}
+
+// Column `column` of the block: the row's character at every match. A single-way match
+// shows its one outcome; the multi-way matches take the row's characters in turn.
+void PutRow(const FullSystem& full, const MultiWayRow& text, std::span<char> block,
+            std::size_t column) {
+    int k = 0;
+    for (int m = 0; m < full.matchCount; ++m) {
+        char c = ' ';
+        if (full.matchWays[m] >= 2) {
+            c = text.chars[k++];
+        } else {
+            for (char outcome : full.matchOutcomes[m])
+                if (outcome != ' ' && c == ' ') c = outcome;
+        }
+        block[m * kBlockRows + column] = c;
+    }
+}
+
+class ReportLines {
+public:
+    explicit ReportLines(os::TextFileWriter& out) : out_(out) {}
+    void line(std::string_view text) { ok_ = ok_ && out_.writeLine(text); }
+    bool ok() const { return ok_; }
+
+private:
+    os::TextFileWriter& out_;
+    bool ok_ = true;
+};
+
+void WriteHeader(ReportLines& out, const EngineCall& run) {
+    const FullSystem& full = run.full;
+    out.line("");
+    out.line(std::string(kIndent) + "Mehrwegsystem              : (" +
+             std::to_string(full.twoWayCount) + ", " + std::to_string(full.threeWayCount) + ")");
+    out.line("");
+    out.line(std::string(kIndent) +
+             "Gesamtanzahl der Tipreihen : " + std::to_string(full.fullSize));
+    out.line("");
+    out.line(MethodLine(run));
+    out.line("");
+    out.line("");
+}
+
+void WriteBlock(ReportLines& out, std::span<const char> block, int matches, std::size_t filled,
+                std::size_t firstNumber) {
+    std::string line(8, ' ');
+    for (std::size_t c = 0; c < filled; ++c) line += RightAligned(firstNumber + c, 4);
+    out.line(line);
+    out.line("");
+    for (int m = 0; m < matches; ++m) {
+        line = "  " + RightAligned(m + 1, 5) + ".";
+        for (std::size_t c = 0; c < kBlockRows; ++c) {
+            char cell = block[m * kBlockRows + c];
+            if (cell != ' ') line += std::string("   ") + cell;
+        }
+        out.line(line);
+    }
+    out.line("");
+    out.line("");
+}
+
+}  // namespace
+
+void WriteReport(EngineCall& run) {
+    const Arena::Mark mark = run.arena().mark();
+    const std::string path = run.path(kReportFileName);
+    os::TextFileWriter file = os::TextFileWriter::Create(path);
+    if (!file.isOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+
+    ReportLines out(file);
+    WriteHeader(out, run);
+    const int matches = run.full.matchCount;
+    std::span<char> block = run.AllocateChecked<char>(matches * kBlockRows);
+    if (run.stopped()) return;
+
+    std::span<const std::uint16_t> rows = run.rowList.used();
+    std::size_t column = 0;
+    for (std::size_t r = 0; r < rows.size() && out.ok(); ++r) {
+        if (column == 0) std::fill(block.begin(), block.end(), ' ');
+        PutRow(run.full, RowToText(run.full, rows[r]), block, column++);
+        if (column == kBlockRows || r + 1 == rows.size()) {
+            WriteBlock(out, block, matches, column, r + 2 - column);
+            column = 0;
+        }
+    }
+    bool written = out.ok();
+    if (!file.close() || !written)
+        return run.StopWithFileMessage(kWriteFailedMessage, path);
+    run.arena().releaseTo(mark);
+
+    WriteRowNumberFile(run);
+    if (run.stopped()) return;
+    run.StopWithMessage(RightAligned(run.rowList.count, 6) +
+                        std::string("Kürzung fehlerfrei durchgeführt."_cp437));
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "input/system_record_file.h"
+
+#include "platform/os/binary_file.h"
+#include "platform/os/io_error.h"
+
+namespace input {
+
+void WriteSystemRecordFile(const program::EditedSystem& system, engine::SystemRecordBytes& bytes,
+                         const std::string& path) {
+    engine::SystemRecord record;
+    record.matchCount = system.matchCount;
+    record.drawCharacter = system.drawCharacter;
+    record.methodCode = static_cast<std::uint16_t>(system.method + 1);
+    record.grid = system.coverage;
+    engine::EncodeSystemRecord(record, bytes);
+
+    os::BinaryFile file = os::BinaryFile::Create(path);
+    if (!file.isOpen()) os::ReportFatalIoError(file.error(), os::IoOperation::Create);
+    if (!file.write(bytes)) os::ReportFatalIoError(file.error(), os::IoOperation::Write);
+    if (!file.close()) os::ReportFatalIoError(file.error(), os::IoOperation::Close);
+}
+
+}  // namespace input

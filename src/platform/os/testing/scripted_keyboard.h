@@ -1,0 +1,34 @@
+#pragma once
+// A keyboard for tests: keys typed in advance.
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+
+#include "platform/os/keyboard.h"
+
+namespace os {
+
+// Keys typed in advance; each key may wait until the keyboard has been polled a given
+// number of times, so a test can press a key in the middle of a computation.
+class ScriptedKeyboard : public Keyboard {
+public:
+    ScriptedKeyboard() = default;
+    ScriptedKeyboard(std::initializer_list<std::uint16_t> keys);
+
+    // The key becomes visible after `afterPolls` further calls of keyWaiting().
+    void press(std::uint16_t key, unsigned afterPolls = 0);
+    bool keyWaiting() override;
+    std::uint16_t readKey() override;
+    std::size_t keysLeft() const { return keys_.size(); }
+    unsigned polls() const { return polls_; }
+
+private:
+    struct Pending {
+        std::uint16_t key;
+        unsigned visibleAtPoll;
+    };
+    std::deque<Pending> keys_;
+    unsigned polls_ = 0;
+};
+
+}  // namespace os

@@ -1,0 +1,27 @@
+#pragma once
+// A push button with a shadow. It is pressed by a click (released over it), by Space or
+// Enter while focused, by Alt and its shortcut letter, and as the default button by Enter
+// anywhere in its dialog. Pressing puts its command.
+#include <string>
+
+#include "platform/ui/views/view.h"
+
+namespace ui {
+
+class Button : public View {
+public:
+    Button(const Rect& bounds, std::string title, std::uint16_t command, bool isDefault);
+
+    void draw() override;
+    void handleEvent(Event& event) override;
+    void press();
+
+private:
+    std::string title_;
+    std::uint16_t command_;
+    bool default_;
+    bool tracking_ = false;  // the mouse button went down on it and is still held
+    bool pressed_ = false;   // ... and the pointer is over it
+};
+
+}  // namespace ui

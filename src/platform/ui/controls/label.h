@@ -1,0 +1,22 @@
+#pragma once
+// The caption of a control. Alt and its shortcut letter, or a click on it, focus the
+// control; it lights up while the control has the focus.
+#include <string>
+
+#include "platform/ui/views/view.h"
+
+namespace ui {
+
+class Label : public View {
+public:
+    Label(const Rect& bounds, std::string text, View* link);
+
+    void draw() override;
+    void handleEvent(Event& event) override;
+
+private:
+    std::string text_;
+    View* link_;
+};
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+// A scroll bar, vertical when it is one column wide. A click on an arrow steps, on the
+// track pages, and dragging the thumb sets the value. It also answers the keyboard when
+// the focused view leaves the keys: vertically Up, Down, PgUp, PgDn, Ctrl-PgUp, Ctrl-PgDn;
+// horizontally Left, Right, Ctrl-Left, Ctrl-Right, Home, End. Every change of the value is
+// broadcast to the owner.
+#include "platform/ui/views/view.h"
+
+namespace ui {
+
+class ScrollBar : public View {
+public:
+    explicit ScrollBar(const Rect& bounds);
+
+    int value() const { return value_; }
+    int maximum() const { return max_; }
+    void setParams(int value, int min, int max, int pageStep, int arrowStep);
+    void setValue(int value) { setParams(value, min_, max_, pageStep_, arrowStep_); }
+
+    void draw() override;
+    void handleEvent(Event& event) override;
+
+private:
+    bool vertical() const { return size().x == 1; }
+    int length() const { return vertical() ? size().y : size().x; }
+    int thumbPosition() const;
+    int valueAt(int position) const;
+    bool keyStep(std::uint16_t code);
+
+    int value_ = 0;
+    int min_ = 0;
+    int max_ = 0;
+    int pageStep_ = 1;
+    int arrowStep_ = 1;
+    bool draggingThumb_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+// A rectangle of cells: the application's picture of the screen, and what a memory screen
+// keeps of it.
+#include <vector>
+
+#include "platform/ui/core/draw_buffer.h"
+#include "platform/ui/core/geometry.h"
+
+namespace ui {
+
+class CellGrid {
+public:
+    explicit CellGrid(Point size = {}) { resize(size); }
+
+    Point size() const { return size_; }
+    void resize(Point size);
+    Cell& at(Point p) { return cells_[index(p)]; }
+    const Cell& at(Point p) const { return cells_[index(p)]; }
+
+    friend bool operator==(const CellGrid&, const CellGrid&) = default;
+
+private:
+    std::size_t index(Point p) const { return static_cast<std::size_t>(p.y) * size_.x + p.x; }
+    Point size_;
+    std::vector<Cell> cells_;
+};
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+// Input read ahead of the event loop while a long computation polls the keyboard: the
+// computation takes the keys out one by one; everything else (mouse, resize) waits for the
+// loop, in its order.
+#include <cstdint>
+#include <deque>
+
+#include "platform/ui/core/events.h"
+
+namespace ui {
+
+class PendingInput {
+public:
+    void push(const Event& event) { events_.push_back(event); }
+    bool empty() const { return events_.empty(); }
+    // The oldest event (only when not empty).
+    Event pop();
+    bool keyWaiting() const;
+    // The oldest key, taken out; 0 when there is none.
+    std::uint16_t takeKey();
+
+private:
+    std::deque<Event> events_;
+};
+
+}  // namespace ui

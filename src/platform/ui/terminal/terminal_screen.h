@@ -1,0 +1,52 @@
+#pragma once
+// The terminal, through the curses library: the screen the application draws on and the
+// input it reads. Taking the terminal sets raw input (Ctrl-C is an ordinary key), turns on
+// the mouse and shows code page 437 through Unicode, in a C locale too. While waiting for
+// input it sleeps until the next second of the clock begins.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/core/events.h"
+#include "platform/ui/terminal/pending_input.h"
+#include "platform/ui/core/screen.h"
+
+namespace ui {
+
+class TerminalScreen : public Screen, public EventSource {
+public:
+    TerminalScreen();
+    ~TerminalScreen() override;
+    TerminalScreen(const TerminalScreen&) = delete;
+    TerminalScreen& operator=(const TerminalScreen&) = delete;
+
+    // Gives the terminal back in its former state; later calls do nothing.
+    void restore();
+
+    Point size() const override;
+    void show(const CellGrid& cells, std::optional<Point> cursor) override;
+    Event next(bool wait) override;
+
+    // For a long computation: reads whatever input is there, without waiting, and tells
+    // whether a key is among it. Other input stays queued for the event loop.
+    bool keyWaiting();
+    // The first queued key (0 when there is none).
+    std::uint16_t readKey();
+    void bell();
+
+private:
+    // One piece of input: an event (nothing for input that means nothing to us), or no
+    // value when none arrived within the timeout.
+    std::optional<Event> read(int timeoutMs);
+    Event mouseEvent();
+    void readAvailable();
+
+    bool active_ = false;
+    bool buttonDown_ = false;
+    bool cursorShown_ = true;
+    std::vector<std::string> sequences_;  // registered escape sequences, by key code
+    PendingInput pending_;
+    CellGrid shown_;
+};
+
+}  // namespace ui

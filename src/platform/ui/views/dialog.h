@@ -1,0 +1,16 @@
+#pragma once
+// A gray window for modal use: Esc cancels, Enter presses the default button, Ok and
+// Cancel end the modal run. Closing a modal dialog cancels it.
+#include "platform/ui/views/window.h"
+
+namespace ui {
+
+class Dialog : public Window {
+public:
+    Dialog(const Rect& bounds, std::string title);
+
+    void handleEvent(Event& event) override;
+    bool valid(std::uint16_t command) override;
+};
+
+}  // namespace ui

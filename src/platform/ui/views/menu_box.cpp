@@ -1,0 +1,69 @@
+#include "platform/ui/views/menu_box.h"
+
+#include <algorithm>
+
+#include "platform/ui/views/menu_bar.h"
+
+namespace ui {
+namespace {
+constexpr std::uint8_t kTopLeft = 0xDA, kTopRight = 0xBF, kBottomLeft = 0xC0, kBottomRight = 0xD9;
+constexpr std::uint8_t kHorizontal = 0xC4, kVertical = 0xB3, kTeeLeft = 0xC3, kTeeRight = 0xB4;
+}  // namespace
+
+Rect MenuBox::BoundsFor(const MenuBar& bar, int index, int screenWidth) {
+    const std::vector<MenuItem>& items = bar.menu()[index].items;
+    int text = 0;
+    int key = 0;
+    for (const MenuItem& item : items) {
+        text = std::max(text, ShortcutTextLength(item.text));
+        key = std::max(key, static_cast<int>(item.keyText.size()));
+    }
+    int width = text + (key > 0 ? key + 2 : 0) + 4;
+    int x = bar.origin().x + bar.titleStart(index);
+    x = std::max(0, std::min(x, screenWidth - width));
+    int y = bar.origin().y + 1;
+    return {x, y, x + width, y + static_cast<int>(items.size()) + 2};
+}
+
+MenuBox::MenuBox(const MenuBar& bar, int index, int screenWidth)
+    : View(BoundsFor(bar, index, screenWidth)), bar_(bar), index_(index) {}
+
+int MenuBox::itemAtRow(int row) const {
+    const std::vector<MenuItem>& items = bar_.menu()[index_].items;
+    int item = row - 1;
+    if (item < 0 || item >= static_cast<int>(items.size()) || items[item].separator()) return -1;
+    return item;
+}
+
+void MenuBox::draw() {
+    const std::vector<MenuItem>& items = bar_.menu()[index_].items;
+    int w = size().x;
+    Attr normal = BarColor(BarRole::kNormal);
+    DrawBuffer b(w);
+    auto rule = [&](std::uint8_t left, std::uint8_t right, int y) {
+        b.fill(0, kHorizontal, normal, w);
+        b.fill(0, left, normal, 1);
+        b.fill(w - 1, right, normal, 1);
+        writeLine(0, y, w, 1, b);
+    };
+    rule(kTopLeft, kTopRight, 0);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const MenuItem& item = items[i];
+        if (item.separator()) {
+            rule(kTeeLeft, kTeeRight, i + 1);
+            continue;
+        }
+        bool lit = i == bar_.selectedItem();
+        Attr attr = BarColor(lit ? BarRole::kSelected : BarRole::kNormal);
+        Attr shortcut = BarColor(lit ? BarRole::kSelectedShortcut : BarRole::kShortcut);
+        b.fill(0, kVertical, normal, 1);
+        b.fill(1, ' ', attr, w - 2);
+        b.fill(w - 1, kVertical, normal, 1);
+        b.shortcutText(2, item.text, attr, shortcut);
+        b.text(w - 2 - static_cast<int>(item.keyText.size()), item.keyText, attr);
+        writeLine(0, i + 1, w, 1, b);
+    }
+    rule(kBottomLeft, kBottomRight, size().y - 1);
+}
+
+}  // namespace ui

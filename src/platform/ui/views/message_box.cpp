@@ -1,0 +1,43 @@
+#include "platform/ui/views/message_box.h"
+
+#include <string>
+
+#include "platform/ui/views/application.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/views/dialog.h"
+#include "platform/ui/controls/static_text.h"
+
+namespace ui {
+namespace {
+
+const char* TitleOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::kError:
+            return "Error";
+        case MessageKind::kInformation:
+            return "Information";
+        case MessageKind::kConfirmation:
+            return "Confirm";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::uint16_t MessageBox(Application& app, std::string_view text, MessageKind kind) {
+    Desktop& desktop = app.desktop();
+    int x = (desktop.size().x - kMessageBoxWidth) / 2;
+    int y = (desktop.size().y - kMessageBoxHeight) / 2;
+    auto box = std::make_unique<Dialog>(Rect(x, y, x + kMessageBoxWidth, y + kMessageBoxHeight),
+                                        TitleOf(kind));
+    box->insert(std::make_unique<StaticText>(Rect(3, 2, 37, 6), std::string(text)));
+    box->insert(std::make_unique<Button>(Rect(15, 6, 25, 8), "O~K~", cm::kOk, true));
+    Dialog* shown = desktop.insert(std::move(box));
+    if (!shown) return cm::kCancel;
+    std::uint16_t result = app.execView(*shown);
+    desktop.destroy(shown);
+    return result;
+}
+
+}  // namespace ui

@@ -1,0 +1,125 @@
+#pragma once
+// The base of everything on the screen: a rectangle in its owner's coordinates that draws
+// itself and handles events. A view writes cells only where no view above it covers them,
+// so any view can redraw itself alone at any time.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ui/core/draw_buffer.h"
+#include "platform/ui/core/events.h"
+#include "platform/ui/core/geometry.h"
+#include "platform/ui/core/palette.h"
+
+namespace os {
+class HeapBudget;
+}
+
+namespace ui {
+
+class Group;
+
+namespace sf {  // state
+inline constexpr std::uint16_t kVisible = 0x01;
+inline constexpr std::uint16_t kCursorVisible = 0x02;
+inline constexpr std::uint16_t kSelected = 0x04;  // the current view of its owner
+inline constexpr std::uint16_t kFocused = 0x08;   // selected all the way up to the root
+inline constexpr std::uint16_t kModal = 0x10;
+inline constexpr std::uint16_t kDisabled = 0x20;
+}  // namespace sf
+
+namespace of {  // options
+inline constexpr std::uint16_t kSelectable = 0x01;
+inline constexpr std::uint16_t kTopSelect = 0x02;    // comes to the front when selected
+inline constexpr std::uint16_t kFirstClick = 0x04;   // the click that selects it also acts
+inline constexpr std::uint16_t kPreProcess = 0x08;   // sees keys and commands before the focus
+inline constexpr std::uint16_t kPostProcess = 0x10;  // sees what the focused view left
+}  // namespace of
+
+namespace gf {  // how the bounds follow a change of the owner's size
+inline constexpr std::uint8_t kLoX = 0x01;
+inline constexpr std::uint8_t kLoY = 0x02;
+inline constexpr std::uint8_t kHiX = 0x04;
+inline constexpr std::uint8_t kHiY = 0x08;
+inline constexpr std::uint8_t kAll = 0x0F;
+}  // namespace gf
+
+class View {
+public:
+    explicit View(const Rect& bounds) : bounds_(bounds) {}
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    Rect bounds() const { return bounds_; }
+    Point origin() const { return bounds_.a; }
+    Point size() const { return bounds_.size(); }
+    Rect extent() const { return {{0, 0}, size()}; }
+    Group* owner() const { return owner_; }
+
+    bool state(std::uint16_t flags) const { return (state_ & flags) == flags; }
+    virtual void setState(std::uint16_t flags, bool on);
+    std::uint16_t options() const { return options_; }
+    void setOptions(std::uint16_t options) { options_ = options; }
+    std::uint8_t growMode() const { return growMode_; }
+    void setGrowMode(std::uint8_t mode) { growMode_ = mode; }
+
+    virtual void draw() = 0;
+    // Draws at once and brings the screen up to date.
+    void drawView();
+    virtual void handleEvent(Event& event);
+
+    // New bounds within the size limits.
+    void locate(Rect bounds);
+    virtual void changeBounds(const Rect& bounds) { bounds_ = bounds; }
+    // The bounds after the owner's size changed by delta. Sizes may go negative on a tiny
+    // screen (nothing is drawn then), so that growing back restores them exactly.
+    virtual void calcBounds(Rect& bounds, Point delta) const;
+    virtual void sizeLimits(Point& min, Point& max) const;
+    virtual bool valid(std::uint16_t) { return true; }
+
+    void select();
+    static void clearEvent(Event& event) { event.what = EventType::kNothing; }
+
+    Point makeGlobal(Point local) const;
+    Point makeLocal(Point global) const;
+    bool containsMouse(Point global) const { return extent().contains(makeLocal(global)); }
+
+    // Drawing, in the view's own coordinates; cut at its edges and at the views above it.
+    void writeLine(int x, int y, int width, int height, const DrawBuffer& buffer);
+    void writeChar(int x, int y, std::uint8_t ch, Attr attr, int count);
+    void writeStr(int x, int y, std::string_view text, Attr attr);
+    // Whether the cell is on the screen and not covered.
+    bool cellExposed(Point local) const;
+
+    void setCursor(int x, int y) { cursor_ = {x, y}; }
+    Point cursor() const { return cursor_; }
+
+    // The colour of a role in the scheme of the window this view belongs to.
+    Attr color(Role role) const;
+    virtual const ColorScheme* scheme() const { return nullptr; }
+
+    // Queues an event for the application's loop.
+    void putEvent(const Event& event);
+    // Ends the modal run of this view or of the modal view it lies in.
+    void endModal(std::uint16_t command);
+    std::uint16_t endState() const { return endState_; }
+    // While captured, every mouse event comes to this view wherever the pointer is.
+    void setMouseCapture(bool on);
+
+private:
+    friend class Group;
+    Group* owner_ = nullptr;
+    Rect bounds_;
+    std::uint16_t state_ = sf::kVisible;
+    std::uint16_t options_ = 0;
+    std::uint8_t growMode_ = 0;
+    Point cursor_;
+    std::uint16_t endState_ = 0;
+    // What the view costs the heap budget, and what it was charged.
+    std::size_t footprint_ = sizeof(View);
+    std::size_t charged_ = 0;
+    os::HeapBudget* chargedTo_ = nullptr;
+};
+
+}  // namespace ui

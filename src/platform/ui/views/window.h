@@ -1,0 +1,62 @@
+#pragma once
+// A framed window: title, optional number, colour scheme, and what the user may do with it
+// (move, resize, close, zoom). Ctrl-F5 lets the keyboard move it (cursor keys) and resize
+// it (Shift and cursor keys) until Enter keeps or Esc undoes the change.
+#include <string>
+
+#include "platform/ui/views/group.h"
+
+namespace ui {
+
+class Frame;
+
+namespace wf {
+inline constexpr std::uint8_t kMove = 0x01;
+inline constexpr std::uint8_t kGrow = 0x02;
+inline constexpr std::uint8_t kClose = 0x04;
+inline constexpr std::uint8_t kZoom = 0x08;
+inline constexpr std::uint8_t kAll = 0x0F;
+}  // namespace wf
+
+class Window : public Group {
+public:
+    static constexpr int kNoNumber = 0;
+    static constexpr Point kMinimumSize = {16, 6};
+
+    Window(const Rect& bounds, std::string title, int number,
+           SchemeKind scheme = SchemeKind::kBlue);
+
+    const std::string& title() const { return title_; }
+    int number() const { return number_; }
+    std::uint8_t flags() const { return flags_; }
+    void setFlags(std::uint8_t flags) { flags_ = flags; }
+    const ColorScheme* scheme() const override { return &SchemeOf(scheme_); }
+    // Being moved or resized from the keyboard.
+    bool sizing() const { return sizing_; }
+
+    void handleEvent(Event& event) override;
+    void sizeLimits(Point& min, Point& max) const override;
+    void calcBounds(Rect& bounds, Point delta) const override;
+
+    void close();
+    void zoom();
+    // Fills its owner.
+    bool zoomed() const;
+    // Moves the window to a new place and size, kept inside its owner where it fits.
+    void place(Rect bounds);
+    // A new size with the top left corner where it is.
+    void resizeTo(Point size);
+
+private:
+    bool handleSizingKey(const Event& event);
+
+    std::string title_;
+    int number_;
+    SchemeKind scheme_;
+    std::uint8_t flags_ = wf::kAll;
+    Rect unzoomed_;
+    bool sizing_ = false;
+    Rect sizingStart_;
+};
+
+}  // namespace ui

@@ -1,0 +1,21 @@
+#include "program/beep_error.h"
+
+#include "platform/ui/views/message_box.h"
+#include "program/command_context.h"
+
+namespace program {
+
+void SoundErrorTone(os::Speaker& speaker, unsigned milliseconds) {
+    speaker.toneOn(1000);
+    speaker.delay(milliseconds);
+    speaker.toneOn(500);
+    speaker.delay(milliseconds);
+    speaker.toneOff();
+}
+
+void BeepError(const CommandContext& context, std::string_view text) {
+    SoundErrorTone(context.devices.speaker, 10);
+    ui::MessageBox(context.app, text, ui::MessageKind::kError);
+}
+
+}  // namespace program

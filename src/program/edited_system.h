@@ -1,0 +1,53 @@
+#pragma once
+// The one system the user works on: matches, covered outcomes, draw character, reduction
+// method and its parameters, and the values derived from the coverage.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace program {
+
+inline constexpr int kMaxMatches = 13;
+inline constexpr char kBlank = ' ';
+
+// The three outcome columns of a match, home win, draw, away win: "1", the draw character
+// and "2" where covered, a blank where not.
+using MatchCoverage = std::array<char, 3>;
+
+// Selection index of the reduction method (code = index + 1 in the record and the engine).
+enum MethodIndex : std::uint16_t {
+    kMinus1Fast = 0,
+    kMinus1Maximum = 1,
+    kMinus2 = 2,
+    kPermutation = 3,
+    kBasicTip = 4,
+};
+
+struct EditedSystem {
+    std::uint16_t matchCount = 11;
+    char drawCharacter = '0';
+    std::array<MatchCoverage, kMaxMatches> coverage = [] {
+        std::array<MatchCoverage, kMaxMatches> all{};
+        all.fill({kBlank, '0', kBlank});
+        return all;
+    }();
+    std::uint16_t method = kMinus1Fast;
+    // Home wins, draws, away wins among the multi-way matches; negative: any number.
+    std::array<std::int16_t, 3> permutationTargets{};
+    std::uint16_t basicTipClass = 0;  // index 0..3 for class 1..4
+
+    // Derived by DeriveMultiWayData.
+    std::uint16_t maxWays = 1;
+    std::uint16_t multiWayCount = 0;
+    std::array<std::uint16_t, 3> multiWayOutcomeCounts{};
+
+    // Item of the draw-character choice: 0 for "0", 1 for "X".
+    int drawItem() const { return drawCharacter == 'X' ? 1 : 0; }
+    // Covered columns of match m (1-based).
+    int ways(int m) const;
+    // The three column characters of match m (1-based), blanks included.
+    std::string MatchCoverageText(int m) const;
+    void DeriveMultiWayData();
+};
+
+}  // namespace program

@@ -1,0 +1,52 @@
+#pragma once
+// The program-wide state the user interface keeps: the file set, the system being edited,
+// and what it knows of the last result. One object, passed by reference to whatever needs it.
+#include <cstdint>
+#include <string>
+
+#include "engine/system_record.h"
+#include "program/edited_system.h"
+#include "platform/os/heap_budget.h"
+#include "platform/os/program_files.h"
+#include "platform/ui/core/geometry.h"
+
+namespace program {
+
+struct ProgramPaths {
+    explicit ProgramPaths(const os::ProgramFiles& files)
+        : settings(files.MakeProgramPath("VELTS.EST")),
+          help(files.MakeProgramPath("VELTS.HLP")),
+          report(files.MakeProgramPath("VELTS.BLD")),
+          rowNumbers(files.MakeProgramPath("VELTS.TRD")),
+          systemRecord(files.MakeProgramPath("VELTS.TRS")),
+          winners(files.MakeProgramPath("VELTS.TRG")) {}
+    std::string settings, help, report, rowNumbers, systemRecord, winners;
+};
+
+struct ProgramState {
+    explicit ProgramState(os::ProgramFiles programFiles)
+        : files(std::move(programFiles)), paths(files) {}
+
+    os::ProgramFiles files;
+    ProgramPaths paths;
+    std::string applicationTitle = "VELTRON  Version 3.0";
+    os::HeapBudget heap;
+
+    program::EditedSystem system;
+    // The last record written to VELTS.TRS: the groups beyond the match count keep
+    // what an earlier, longer system left there.
+    engine::SystemRecordBytes systemRecord{};
+    std::uint16_t autosaveOption = 0;  // 0 "Ja", 1 "Nein"
+
+    bool resultsValid = false;
+    std::uint16_t reducedRowCount = 0;
+    std::int32_t fullSystemRowCount = 0;
+
+    // The application's full extent, the basis of every centred dialog.
+    ui::Rect screenExtent;
+    // The progress window shows the system and the method (a reduction) or only asks the
+    // user to wait (printing, winner determination).
+    bool detailedProgress = false;
+};
+
+}  // namespace program

@@ -1,0 +1,65 @@
+#include "program/progress_window.h"
+
+#include <array>
+#include <cstdio>
+
+#include "platform/os/cp437.h"
+#include "program/dialog_bounds.h"
+#include "program/command_context.h"
+
+namespace program {
+namespace {
+
+constexpr std::array<std::string_view, 5> kMethodNames = {
+    "MINUS1 Schnellverfahren", "MINUS1 Maximalverfahren", "MINUS2-Verfahren",
+    "Permutationssysteme",     "Grundtipsysteme",
+};
+constexpr int kDesktopRows = 23;
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(const ui::Rect& bounds, const ProgramState& state)
+    : Window(bounds, std::string("AUSFÜHRUNG"_cp437), kNoNumber, ui::SchemeKind::kGray),
+      state_(state) {}
+
+void ProgressWindow::draw() {
+    Window::draw();
+    int w = size().x;
+    int h = size().y;
+    int mid = h / 2;
+    ui::Attr text = color(ui::Role::kPassiveFrame);
+    ui::Attr wait = color(ui::Role::kFrameIcons);
+    if (!state_.detailedProgress) {
+        writeStr((w - 14) / 2 + 1, mid, "Bitte warten !", wait);
+        return;
+    }
+    const program::EditedSystem& system = state_.system;
+    int n = system.matchCount;
+    int first = (h - n) / 2 - 1;
+    for (int i = 1; i <= n; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%2d. ", i);
+        writeStr(6, first + i, number + system.MatchCoverageText(i), text);
+    }
+    writeStr(18, mid - 4, "Kürzung :"_cp437, text);
+    if (system.method < kMethodNames.size())
+        writeStr(18, mid - 3, kMethodNames[system.method], text);
+    writeStr(20, mid, "Bitte warten !", wait);
+    writeStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, color(ui::Role::kActiveFrame));
+}
+
+void OpenProgressWindow(const CommandContext& context) {
+    const ProgramState& state = context.state;
+    int top = 10;
+    int bottom = 17;
+    if (state.detailedProgress) {
+        int n = state.system.matchCount;
+        top = (kDesktopRows - (n + 4)) / 2;
+        bottom = std::max(top + n + 4, top + 13);
+    }
+    ui::Rect bounds = CenterDialogBounds(state, 18, static_cast<std::int16_t>(top), 62,
+                                         static_cast<std::int16_t>(bottom));
+    context.app.desktop().insert(std::make_unique<ProgressWindow>(bounds, state));
+}
+
+}  // namespace program

@@ -1,0 +1,66 @@
+#pragma once
+// The application object on a memory screen, with a scripted event queue that can look at
+// the screen whenever the script pauses, a clock set by hand and a speaker that notes what
+// it is told.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/os/testing/manual_clock.h"
+#include "platform/os/testing/scripted_keyboard.h"
+#include "platform/os/speaker.h"
+#include "platform/ui/testing/memory_screen.h"
+#include "platform/ui/testing/scripted_events.h"
+#include "program/program_state.h"
+#include "shell/veltron_app.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+class RecordingSpeaker : public os::Speaker {
+public:
+    std::vector<std::string> log;
+    void toneOn(unsigned hertz) override { log.push_back("on " + std::to_string(hertz)); }
+    void toneOff() override { log.push_back("off"); }
+    void delay(unsigned ms) override { log.push_back("wait " + std::to_string(ms)); }
+    void bell() override { log.push_back("bell"); }
+};
+
+class ProbingEvents : public ui::EventSource {
+public:
+    ui::ScriptedEvents script;
+    std::function<void()> atPause;  // called whenever the script gives nothing
+    ui::Event next(bool wait) override {
+        ui::Event event = script.next(wait);
+        if (event.what == ui::EventType::kNothing && atPause) atPause();
+        return event;
+    }
+};
+
+struct ShellFixture {
+    testing_support::TempDir dir;
+    program::ProgramState state{os::ProgramFiles(dir.path())};
+    ui::MemoryScreen screen;
+    ProbingEvents events;
+    os::ManualClock clock{{2024, 5, 1, 12, 0, 0}};
+    RecordingSpeaker speaker;
+    os::ScriptedKeyboard keyboard;
+    std::unique_ptr<shell::VeltronApp> app;
+
+    shell::VeltronApp& start() {
+        app =
+            std::make_unique<shell::VeltronApp>(state, screen, events, program::Devices{clock, speaker, keyboard});
+        return *app;
+    }
+    void keys(std::initializer_list<std::uint16_t> codes) { events.script.keys(codes); }
+    // Handles what is scripted, with a pause for the idle work first.
+    void run() {
+        events.script.idle();
+        app->run();
+    }
+    int windows() const { return static_cast<int>(app->desktop().children().size()) - 1; }
+    std::string row(int y, int x = 0, int width = -1) const { return screen.text(y, x, width); }
+};
+
+}  // namespace testing_support
