@@ -16,10 +16,10 @@ namespace bench {
 
 class QuietSpeaker : public os::Speaker {
 public:
-    void toneOn(unsigned) override {}
-    void toneOff() override {}
-    void delay(unsigned) override {}
-    void bell() override {}
+    void ToneOn(unsigned) override {}
+    void ToneOff() override {}
+    void Delay(unsigned) override {}
+    void Bell() override {}
 };
 
 struct Services {
@@ -44,8 +44,8 @@ struct BenchCall {
         run.full = engine::BuildFullSystem(run.record);
     }
     // The kept rows, once the reduction has run; a stopped call fails the benchmark.
-    std::uint16_t kept(benchmark::State& state) {
-        if (run.stopped()) state.SkipWithError("the reduction stopped");
+    std::uint16_t Kept(benchmark::State& state) {
+        if (run.Stopped()) state.SkipWithError("the reduction stopped");
         return run.rowList.count;
     }
 
@@ -62,7 +62,7 @@ void RunEngineCase(benchmark::State& state, const char* mix, Reduce reduce,
         BenchCall call(mix, request);
         reduce(call.run);
         state.counters["rows"] = call.run.full.fullSize;
-        state.counters[keptCounter] = call.kept(state);
+        state.counters[keptCounter] = call.Kept(state);
     }
 }
 

@@ -16,13 +16,13 @@ public:
     explicit Arena(os::HeapBudget& budget) : budget_(budget) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
-    ~Arena() { releaseTo(0); }
+    ~Arena() { ReleaseTo(0); }
 
     // Zero-filled bytes, or null when the budget cannot give them.
-    void* allocate(std::size_t bytes);
-    Mark mark() const { return blocks_.size(); }
-    void releaseTo(Mark mark);
-    const os::HeapBudget& budget() const { return budget_; }
+    void* Allocate(std::size_t bytes);
+    Mark CurrentMark() const { return blocks_.size(); }
+    void ReleaseTo(Mark mark);
+    const os::HeapBudget& Budget() const { return budget_; }
 
 private:
     struct Block {

@@ -12,8 +12,8 @@ EngineCall::EngineCall(const EngineRequest& request, EngineServices& services)
 
 void EngineCall::StopWithMessage(std::string_view text) {
     // A message that cannot be written leaves the placeholder; the call still ends.
-    os::WriteWholeTextFile(path(kMessageFileName), text.substr(0, os::kMaxTextLine));
-    arena_.releaseTo(0);
+    os::WriteWholeTextFile(Path(kMessageFileName), text.substr(0, os::kMaxTextLine));
+    arena_.ReleaseTo(0);
     DiscardWaitingKeys();
     stopped_ = true;
 }
@@ -23,7 +23,7 @@ void EngineCall::StopWithFileMessage(std::string_view text, const std::string& p
 }
 
 bool EngineCall::WriteAbortPlaceholder() {
-    return os::WriteWholeTextFile(path(kMessageFileName), kAbortPlaceholder);
+    return os::WriteWholeTextFile(Path(kMessageFileName), kAbortPlaceholder);
 }
 
 void EngineCall::ReportOutOfMemory() {
@@ -31,8 +31,8 @@ void EngineCall::ReportOutOfMemory() {
 }
 
 void* EngineCall::AllocateCheckedBytes(std::size_t bytes) {
-    void* block = arena_.allocate(bytes);
-    if (!block || services_.heap.freeTotal() < kMemoryReserve) {
+    void* block = arena_.Allocate(bytes);
+    if (!block || services_.heap.FreeTotal() < kMemoryReserve) {
         ReportOutOfMemory();
         return nullptr;
     }
@@ -40,22 +40,22 @@ void* EngineCall::AllocateCheckedBytes(std::size_t bytes) {
 }
 
 bool EngineCall::AbortPoint() {
-    if (!stopped_ && services_.keyboard.keyWaiting()) CheckUserAbort();
+    if (!stopped_ && services_.keyboard.KeyWaiting()) CheckUserAbort();
     return stopped_;
 }
 
 void EngineCall::CheckUserAbort() {
-    std::uint8_t key = os::KeyCharacter(services_.keyboard.readKey());
+    std::uint8_t key = os::KeyCharacter(services_.keyboard.ReadKey());
     DiscardWaitingKeys();
     if (std::toupper(key) == 'A' || key == 27) StopWithMessage("Benutzerabbruch !");
 }
 
 void EngineCall::RefreshMemoryView() {
-    if (request_.MemoryView) request_.MemoryView->Update();
+    if (request_.memoryView) request_.memoryView->Update();
 }
 
 void EngineCall::DiscardWaitingKeys() {
-    while (services_.keyboard.keyWaiting()) services_.keyboard.readKey();
+    while (services_.keyboard.KeyWaiting()) services_.keyboard.ReadKey();
 }
 
 }  // namespace engine

@@ -22,19 +22,19 @@ inline constexpr std::size_t kMemoryReserve = 2048;
 struct RowNumberList {
     std::uint16_t count = 0;
     std::span<std::uint16_t> rows;  // capacity; entries past count are unset
-    std::span<const std::uint16_t> used() const { return rows.first(count); }
+    std::span<const std::uint16_t> Used() const { return rows.first(count); }
 };
 
 class EngineCall {
 public:
     EngineCall(const EngineRequest& request, EngineServices& services);
 
-    const EngineRequest& request() const { return request_; }
-    EngineServices& services() { return services_; }
-    std::string path(std::string_view name) const { return services_.files.MakeProgramPath(name); }
-    Arena& arena() { return arena_; }
+    const EngineRequest& Request() const { return request_; }
+    EngineServices& Services() { return services_; }
+    std::string Path(std::string_view name) const { return services_.files.MakeProgramPath(name); }
+    Arena& Memory() { return arena_; }
 
-    bool stopped() const { return stopped_; }
+    bool Stopped() const { return stopped_; }
     // Writes the text (code page 437) to VELTS.BMS, releases the memory region, empties
     // the key buffer and raises the stop flag.
     void StopWithMessage(std::string_view text);

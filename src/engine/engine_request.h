@@ -13,11 +13,11 @@
 namespace engine {
 
 struct EngineRequest {
-    std::string Mode;    // "2" print, "3" winner determination, anything else: compute
-    std::string Param1;  // permutation home wins, basic-tip class, or the winning row
-    std::string Param2;  // permutation draws
-    std::string Param3;  // permutation away wins
-    MemoryGauge* MemoryView = nullptr;
+    std::string mode;    // "2" print, "3" winner determination, anything else: compute
+    std::string param1;  // permutation home wins, basic-tip class, or the winning row
+    std::string param2;  // permutation draws
+    std::string param3;  // permutation away wins
+    MemoryGauge* memoryView = nullptr;
 };
 
 struct EngineServices {

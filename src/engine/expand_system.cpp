@@ -10,8 +10,8 @@ namespace {
 // them.
 bool ChargeMatchLists(EngineCall& run, std::size_t count) {
     run.AllocateChecked<std::uint16_t>(count);
-    if (!run.stopped()) run.AllocateChecked<OutcomeColumns>(count);
-    return !run.stopped();
+    if (!run.Stopped()) run.AllocateChecked<OutcomeColumns>(count);
+    return !run.Stopped();
 }
 
 }  // namespace

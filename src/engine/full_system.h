@@ -16,8 +16,8 @@ inline constexpr std::uint32_t kMaxFullSize = 65535;
 struct MultiWayRow {
     std::array<char, 20> chars{};
     std::uint8_t length = 0;
-    std::string_view view() const { return {chars.data(), length}; }
-    bool operator==(const MultiWayRow& other) const { return view() == other.view(); }
+    std::string_view View() const { return {chars.data(), length}; }
+    bool operator==(const MultiWayRow& other) const { return View() == other.View(); }
 };
 
 // Arrays are indexed from 0: entry i is match i + 1, entry k multi-way match k + 1.

@@ -18,18 +18,18 @@ public:
 
     static std::uint32_t LeavesFor(std::uint32_t rows) { return std::bit_ceil(rows); }
 
-    void fill(std::uint32_t rows, std::uint16_t count) {
+    void Fill(std::uint32_t rows, std::uint16_t count) {
         std::fill(nodes_.begin() + leaves_, nodes_.begin() + leaves_ + rows, count);
         for (std::uint32_t v = leaves_ - 1; v >= 1; --v)
             nodes_[v] = std::max(nodes_[2 * v], nodes_[2 * v + 1]);
     }
-    std::uint16_t best() const { return nodes_[1]; }
-    std::uint16_t lowestBestRow() const {
+    std::uint16_t Best() const { return nodes_[1]; }
+    std::uint16_t LowestBestRow() const {
         std::uint32_t v = 1;
         while (v < leaves_) v = nodes_[2 * v] == nodes_[v] ? 2 * v : 2 * v + 1;
         return static_cast<std::uint16_t>(v - leaves_ + 1);
     }
-    void decrease(std::uint16_t row) {
+    void Decrease(std::uint16_t row) {
         std::uint32_t v = leaves_ + row - 1;
         --nodes_[v];
         for (v /= 2; v >= 1; v /= 2) {
@@ -53,11 +53,11 @@ void GreedyCover(EngineCall& run, CoverNeighbourhood neighbourhood) {
     const std::uint32_t leaves = CountTree::LeavesFor(rows);
 
     auto tree = run.AllocateChecked<std::uint16_t>(2 * leaves);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     auto covered = run.AllocateChecked<std::uint8_t>(rows + 1);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     run.rowList = {0, run.AllocateChecked<std::uint16_t>(rows)};
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     run.RefreshMemoryView();
 
     // Every row starts with its whole neighbourhood uncovered. When a row becomes covered,
@@ -65,15 +65,15 @@ void GreedyCover(EngineCall& run, CoverNeighbourhood neighbourhood) {
     // of its own neighbourhood, each have one uncovered member fewer; nothing else changes.
     // Each row becomes covered once: that is the unit of work at which the key is polled.
     CountTree counts(tree, leaves);
-    counts.fill(rows, size);
-    while (counts.best() > 0) {
-        const std::uint16_t chosen = counts.lowestBestRow();
+    counts.Fill(rows, size);
+    while (counts.Best() > 0) {
+        const std::uint16_t chosen = counts.LowestBestRow();
         bool stop = false;
         ForEachSphereMember(system, neighbourhood.radius, chosen, [&](std::uint16_t member) {
             if (stop || covered[member]) return;
             covered[member] = 1;
             ForEachSphereMember(system, neighbourhood.radius, member,
-                                [&](std::uint16_t holder) { counts.decrease(holder); });
+                                [&](std::uint16_t holder) { counts.Decrease(holder); });
             if (run.AbortPoint())
                 stop = true;
             else if (neighbourhood.refreshEachRow)

@@ -35,19 +35,19 @@ public:
         const std::uint32_t size = static_cast<std::uint32_t>(chosen.size());
         chosen[0] = 1;
         Add(1);
-        if (!CanComplete(2, size - 1) || run_.stopped()) return false;
+        if (!CanComplete(2, size - 1) || run_.Stopped()) return false;
         for (std::uint32_t entry = 1; entry < size; ++entry) {
             const std::uint32_t left = size - entry - 1;
             // Past the last row of the lowest uncovered row's sphere nothing can cover it.
             const std::uint32_t lastRow =
                 uncovered_ == 0 ? rows_ - left
-                                : std::min(rows_ - left, sphere(LowestUncovered()).back() + 0u);
+                                : std::min(rows_ - left, Sphere(LowestUncovered()).back() + 0u);
             bool placed = false;
             for (std::uint32_t x = chosen[entry - 1] + 1u; x <= lastRow && !placed; ++x) {
                 const auto row = static_cast<std::uint16_t>(x);
                 Add(row);
                 placed = CanComplete(row + 1u, left);
-                if (run_.stopped()) return false;
+                if (run_.Stopped()) return false;
                 if (placed)
                     chosen[entry] = row;
                 else
@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    std::span<const std::uint16_t> sphere(std::uint16_t row) const {
+    std::span<const std::uint16_t> Sphere(std::uint16_t row) const {
         return spheres_.subspan((row - 1u) * sphereSize_, sphereSize_);
     }
     std::uint16_t LowestUncovered() const {
@@ -68,17 +68,17 @@ private:
         return row;
     }
     void Add(std::uint16_t row) {
-        for (std::uint16_t member : sphere(row))
+        for (std::uint16_t member : Sphere(row))
             if (coverCount_[member]++ == 0) {
                 --uncovered_;
-                for (std::uint16_t holder : sphere(member)) --gain_[holder];
+                for (std::uint16_t holder : Sphere(member)) --gain_[holder];
             }
     }
     void Remove(std::uint16_t row) {
-        for (std::uint16_t member : sphere(row))
+        for (std::uint16_t member : Sphere(row))
             if (--coverCount_[member] == 0) {
                 ++uncovered_;
-                for (std::uint16_t holder : sphere(member)) ++gain_[holder];
+                for (std::uint16_t holder : Sphere(member)) ++gain_[holder];
             }
     }
     // Whether `left` rows from `first` upwards, none excluded, could cover as many rows as
@@ -114,11 +114,11 @@ private:
         std::array<std::uint16_t, kMaxMinus1SphereSize> tried;
         std::size_t triedCount = 0;
         bool found = false;
-        for (std::uint16_t candidate : sphere(lowest)) {
+        for (std::uint16_t candidate : Sphere(lowest)) {
             if (candidate < first || excluded_[candidate]) continue;
             Add(candidate);
             found = Complete(first, left - 1);
-            if (run_.stopped()) return false;  // the lists are gone with the region
+            if (run_.Stopped()) return false;  // the lists are gone with the region
             Remove(candidate);
             if (found) break;
             excluded_[candidate] = 1;
@@ -147,7 +147,7 @@ void FindSmallestCover(EngineCall& run) {
     // Every row's sphere in ascending order: the search tries the rows that cover a row
     // from the lowest up, and the last of them is the highest that can cover it.
     auto spheres = run.AllocateChecked<std::uint16_t>(rows * sphereSize);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     for (std::uint32_t r = 1; r <= rows; ++r) {
         if (run.AbortPoint()) return;
         std::size_t slot = (r - 1) * sphereSize;
@@ -159,23 +159,23 @@ void FindSmallestCover(EngineCall& run) {
     run.RefreshMemoryView();
 
     for (std::uint32_t size = (rows + sphereSize - 1) / sphereSize;; ++size) {
-        const Arena::Mark stage = run.arena().mark();
+        const Arena::Mark stage = run.Memory().CurrentMark();
         auto chosen = run.AllocateChecked<std::uint16_t>(size);
-        if (run.stopped()) return;
+        if (run.Stopped()) return;
         auto coverCount = run.AllocateChecked<std::uint16_t>(rows + 1);
-        if (run.stopped()) return;
+        if (run.Stopped()) return;
         auto gain = run.AllocateChecked<std::uint16_t>(rows + 1);
-        if (run.stopped()) return;
+        if (run.Stopped()) return;
         std::fill(gain.begin(), gain.end(), sphereSize);
         auto excluded = run.AllocateChecked<std::uint8_t>(rows + 1);
-        if (run.stopped()) return;
+        if (run.Stopped()) return;
         CoverSearch search(run, spheres, coverCount, gain, excluded);
         if (search.FindFirst(chosen)) {
             run.rowList = {static_cast<std::uint16_t>(size), chosen};
             return;
         }
-        if (run.stopped()) return;
-        run.arena().releaseTo(stage);
+        if (run.Stopped()) return;
+        run.Memory().ReleaseTo(stage);
     }
 }
 

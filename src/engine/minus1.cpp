@@ -16,7 +16,7 @@ void ReduceMinus1(EngineCall& run, bool maximumMethod) {
         return;
     }
     GreedyCover(run, {.radius = 1});
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     SortRowNumbers(run.rowList);
 }
 

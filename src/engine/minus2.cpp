@@ -5,7 +5,7 @@ namespace engine {
 
 void ReduceMinus2(EngineCall& run) {
     GreedyCover(run, {.radius = 2, .refreshEachRow = true});
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     SortRowNumbers(run.rowList);
 }
 

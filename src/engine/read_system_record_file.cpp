@@ -7,11 +7,11 @@
 namespace engine {
 
 void ReadSystemRecordFile(EngineCall& run) {
-    const std::string path = run.path(kSystemRecordFileName);
+    const std::string path = run.Path(kSystemRecordFileName);
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
-    if (!file.isOpen()) return run.StopWithFileMessage("Fehler beim Öffnen von "_cp437, path);
+    if (!file.IsOpen()) return run.StopWithFileMessage("Fehler beim Öffnen von "_cp437, path);
     SystemRecordBytes bytes{};
-    if (!file.read(bytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
+    if (!file.Read(bytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
     run.record = DecodeSystemRecord(bytes);
 }
 

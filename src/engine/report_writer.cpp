@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/file_messages.h"
+#include "engine/row_number_file.h"
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
-#include "engine/row_number_file.h"
 
 namespace engine {
 namespace {
@@ -79,8 +79,8 @@ void PutRow(const FullSystem& full, const MultiWayRow& text, std::span<char> blo
 class ReportLines {
 public:
     explicit ReportLines(os::TextFileWriter& out) : out_(out) {}
-    void line(std::string_view text) { ok_ = ok_ && out_.writeLine(text); }
-    bool ok() const { return ok_; }
+    void Line(std::string_view text) { ok_ = ok_ && out_.WriteLine(text); }
+    bool Ok() const { return ok_; }
 
 private:
     os::TextFileWriter& out_;
@@ -89,53 +89,53 @@ private:
 
 void WriteHeader(ReportLines& out, const EngineCall& run) {
     const FullSystem& full = run.full;
-    out.line("");
-    out.line(std::string(kIndent) + "Mehrwegsystem              : (" +
+    out.Line("");
+    out.Line(std::string(kIndent) + "Mehrwegsystem              : (" +
              std::to_string(full.twoWayCount) + ", " + std::to_string(full.threeWayCount) + ")");
-    out.line("");
-    out.line(std::string(kIndent) +
+    out.Line("");
+    out.Line(std::string(kIndent) +
              "Gesamtanzahl der Tipreihen : " + std::to_string(full.fullSize));
-    out.line("");
-    out.line(MethodLine(run));
-    out.line("");
-    out.line("");
+    out.Line("");
+    out.Line(MethodLine(run));
+    out.Line("");
+    out.Line("");
 }
 
 void WriteBlock(ReportLines& out, std::span<const char> block, int matches, std::size_t filled,
                 std::size_t firstNumber) {
     std::string line(8, ' ');
     for (std::size_t c = 0; c < filled; ++c) line += RightAligned(firstNumber + c, 4);
-    out.line(line);
-    out.line("");
+    out.Line(line);
+    out.Line("");
     for (int m = 0; m < matches; ++m) {
         line = "  " + RightAligned(m + 1, 5) + ".";
         for (std::size_t c = 0; c < kBlockRows; ++c) {
             char cell = block[m * kBlockRows + c];
             if (cell != ' ') line += std::string("   ") + cell;
         }
-        out.line(line);
+        out.Line(line);
     }
-    out.line("");
-    out.line("");
+    out.Line("");
+    out.Line("");
 }
 
 }  // namespace
 
 void WriteReport(EngineCall& run) {
-    const Arena::Mark mark = run.arena().mark();
-    const std::string path = run.path(kReportFileName);
+    const Arena::Mark mark = run.Memory().CurrentMark();
+    const std::string path = run.Path(kReportFileName);
     os::TextFileWriter file = os::TextFileWriter::Create(path);
-    if (!file.isOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
 
     ReportLines out(file);
     WriteHeader(out, run);
     const int matches = run.full.matchCount;
     std::span<char> block = run.AllocateChecked<char>(matches * kBlockRows);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
 
-    std::span<const std::uint16_t> rows = run.rowList.used();
+    std::span<const std::uint16_t> rows = run.rowList.Used();
     std::size_t column = 0;
-    for (std::size_t r = 0; r < rows.size() && out.ok(); ++r) {
+    for (std::size_t r = 0; r < rows.size() && out.Ok(); ++r) {
         if (column == 0) std::fill(block.begin(), block.end(), ' ');
         PutRow(run.full, RowToText(run.full, rows[r]), block, column++);
         if (column == kBlockRows || r + 1 == rows.size()) {
@@ -143,13 +143,12 @@ void WriteReport(EngineCall& run) {
             column = 0;
         }
     }
-    bool written = out.ok();
-    if (!file.close() || !written)
-        return run.StopWithFileMessage(kWriteFailedMessage, path);
-    run.arena().releaseTo(mark);
+    bool written = out.Ok();
+    if (!file.Close() || !written) return run.StopWithFileMessage(kWriteFailedMessage, path);
+    run.Memory().ReleaseTo(mark);
 
     WriteRowNumberFile(run);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     run.StopWithMessage(RightAligned(run.rowList.count, 6) +
                         std::string("Kürzung fehlerfrei durchgeführt."_cp437));
 }

@@ -8,30 +8,29 @@
 namespace engine {
 
 void WriteRowNumberFile(EngineCall& run) {
-    const std::string path = run.path(kRowNumberFileName);
+    const std::string path = run.Path(kRowNumberFileName);
     os::BinaryFile file = os::BinaryFile::Create(path);
-    if (!file.isOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
 
-    std::span<const std::uint16_t> rows = run.rowList.used();
+    std::span<const std::uint16_t> rows = run.rowList.Used();
     std::vector<std::uint8_t> words(2 * (rows.size() + 1));
     os::WriteU16(words, 0, run.rowList.count);
     for (std::size_t i = 0; i < rows.size(); ++i) os::WriteU16(words, 2 * (i + 1), rows[i]);
-    if (!file.write(words) || !file.close())
-        run.StopWithFileMessage(kWriteFailedMessage, path);
+    if (!file.Write(words) || !file.Close()) run.StopWithFileMessage(kWriteFailedMessage, path);
 }
 
 void ReadRowNumberFile(EngineCall& run) {
-    const std::string path = run.path(kRowNumberFileName);
+    const std::string path = run.Path(kRowNumberFileName);
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
-    if (!file.isOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
 
     std::uint16_t count = 0;
-    if (!file.readU16(count)) return run.StopWithFileMessage(kReadFailedMessage, path);
+    if (!file.ReadU16(count)) return run.StopWithFileMessage(kReadFailedMessage, path);
     std::span<std::uint16_t> rows = run.AllocateChecked<std::uint16_t>(count);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     // All rows in one read into the list itself, then turned from little-endian in place.
     std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(rows.data()), rows.size_bytes());
-    if (!file.read(bytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
+    if (!file.Read(bytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = os::ReadU16(bytes, 2 * i);
     run.rowList = {count, rows};
 }

@@ -4,9 +4,9 @@
 #include "engine/expand_system.h"
 #include "engine/read_system_record_file.h"
 #include "engine/reductions.h"
-#include "platform/os/cp437.h"
 #include "engine/report_writer.h"
 #include "engine/row_number_file.h"
+#include "platform/os/cp437.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ constexpr std::string_view kNotAvailableYet = "Diese Funktion ist noch nicht ver
 constexpr std::int32_t kBellAfterUnits = 15;
 
 std::uint32_t PackedNow(EngineCall& run) {
-    return os::PackDateTime(run.services().clock.now());
+    return os::PackDateTime(run.Services().clock.Now());
 }
 
 void Reduce(EngineCall& run) {
@@ -44,24 +44,24 @@ void Reduce(EngineCall& run) {
 
 void Compute(EngineCall& run, std::uint32_t start) {
     ReadSystemRecordFile(run);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     ExpandSystem(run);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     Reduce(run);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     // Compared as packed values, not seconds: a change of minute or hour counts extra.
     if (static_cast<std::int32_t>(PackedNow(run) - start) > kBellAfterUnits)
-        run.services().speaker.bell();
+        run.Services().speaker.Bell();
     WriteReport(run);
 }
 
 void ReadReducedSystem(EngineCall& run) {
     ReadSystemRecordFile(run);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     ExpandSystem(run);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     ReadRowNumberFile(run);
-    if (run.stopped()) return;
+    if (run.Stopped()) return;
     run.StopWithMessage(kNotAvailableYet);
 }
 
@@ -72,7 +72,7 @@ void RunEngine(const EngineRequest& request, EngineServices& services) {
     // Without a message file the caller could not tell the outcome: change nothing.
     if (!run.WriteAbortPlaceholder()) return;
     const std::uint32_t start = PackedNow(run);
-    if (request.Mode == "2" || request.Mode == "3")
+    if (request.mode == "2" || request.mode == "3")
         ReadReducedSystem(run);
     else
         Compute(run, start);

@@ -19,7 +19,7 @@ void SelectRows(EngineCall& run, Keep keep) {
 
 bool AllocateResult(EngineCall& run) {
     run.rowList = {0, run.AllocateChecked<std::uint16_t>(run.full.fullSize)};
-    if (run.stopped()) return false;
+    if (run.Stopped()) return false;
     run.RefreshMemoryView();
     return true;
 }
@@ -28,12 +28,12 @@ bool AllocateResult(EngineCall& run) {
 
 void SelectPermutation(EngineCall& run) {
     if (!AllocateResult(run)) return;
-    const EngineRequest& request = run.request();
-    for (int i = 0; const std::string* param : {&request.Param1, &request.Param2, &request.Param3})
+    const EngineRequest& request = run.Request();
+    for (int i = 0; const std::string* param : {&request.param1, &request.param2, &request.param3})
         run.permutationCounts[i++] = TextToInteger(*param).value_or(0);
     const auto [home, draws, away] = run.permutationCounts;
     SelectRows(run, [&](const MultiWayRow& text) {
-        auto row = text.view();
+        auto row = text.View();
         int c1 = std::count(row.begin(), row.end(), '1');
         int c2 = std::count(row.begin(), row.end(), '2');
         int c0 = std::count_if(row.begin(), row.end(),
@@ -44,7 +44,7 @@ void SelectPermutation(EngineCall& run) {
 
 void SelectBasicTips(EngineCall& run) {
     if (!AllocateResult(run)) return;
-    const auto k = TextToInteger(run.request().Param1);
+    const auto k = TextToInteger(run.Request().param1);
     if (!k) {
         run.StopWithMessage("Parameteruebergabefehler !");
         return;

@@ -6,7 +6,7 @@
 namespace input {
 
 void WriteSystemRecordFile(const program::EditedSystem& system, engine::SystemRecordBytes& bytes,
-                         const std::string& path) {
+                           const std::string& path) {
     engine::SystemRecord record;
     record.matchCount = system.matchCount;
     record.drawCharacter = system.drawCharacter;
@@ -15,9 +15,9 @@ void WriteSystemRecordFile(const program::EditedSystem& system, engine::SystemRe
     engine::EncodeSystemRecord(record, bytes);
 
     os::BinaryFile file = os::BinaryFile::Create(path);
-    if (!file.isOpen()) os::ReportFatalIoError(file.error(), os::IoOperation::Create);
-    if (!file.write(bytes)) os::ReportFatalIoError(file.error(), os::IoOperation::Write);
-    if (!file.close()) os::ReportFatalIoError(file.error(), os::IoOperation::Close);
+    if (!file.IsOpen()) os::ReportFatalIoError(file.Error(), os::IoOperation::Create);
+    if (!file.Write(bytes)) os::ReportFatalIoError(file.Error(), os::IoOperation::Write);
+    if (!file.Close()) os::ReportFatalIoError(file.Error(), os::IoOperation::Close);
 }
 
 }  // namespace input

@@ -11,6 +11,6 @@ namespace input {
 // keep what an earlier system left there) and replaces the file with it. A failure ends
 // the program with the I/O error report.
 void WriteSystemRecordFile(const program::EditedSystem& system, engine::SystemRecordBytes& bytes,
-                         const std::string& path);
+                           const std::string& path);
 
 }  // namespace input

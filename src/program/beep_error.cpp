@@ -6,11 +6,11 @@
 namespace program {
 
 void SoundErrorTone(os::Speaker& speaker, unsigned milliseconds) {
-    speaker.toneOn(1000);
-    speaker.delay(milliseconds);
-    speaker.toneOn(500);
-    speaker.delay(milliseconds);
-    speaker.toneOff();
+    speaker.ToneOn(1000);
+    speaker.Delay(milliseconds);
+    speaker.ToneOn(500);
+    speaker.Delay(milliseconds);
+    speaker.ToneOff();
 }
 
 void BeepError(const CommandContext& context, std::string_view text) {

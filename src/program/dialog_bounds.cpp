@@ -2,8 +2,8 @@
 
 namespace program {
 
-ui::Rect CenterDialogBounds(const ProgramState& state, std::int16_t ax, std::int16_t ay, std::int16_t bx,
-                        std::int16_t by) {
+ui::Rect CenterDialogBounds(const ProgramState& state, std::int16_t ax, std::int16_t ay,
+                            std::int16_t bx, std::int16_t by) {
     const ui::Rect& screen = state.screenExtent;
     int width = bx - ax;
     int height = by - ay;

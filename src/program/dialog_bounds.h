@@ -7,7 +7,7 @@
 
 namespace program {
 
-ui::Rect CenterDialogBounds(const ProgramState& state, std::int16_t ax, std::int16_t ay, std::int16_t bx,
-                        std::int16_t by);
+ui::Rect CenterDialogBounds(const ProgramState& state, std::int16_t ax, std::int16_t ay,
+                            std::int16_t bx, std::int16_t by);
 
 }  // namespace program

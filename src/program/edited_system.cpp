@@ -2,7 +2,7 @@
 
 namespace program {
 
-int EditedSystem::ways(int m) const {
+int EditedSystem::Ways(int m) const {
     int count = 0;
     for (char c : coverage[m - 1]) count += c != kBlank;
     return count;
@@ -18,7 +18,7 @@ void EditedSystem::DeriveMultiWayData() {
     multiWayCount = 0;
     multiWayOutcomeCounts = {};
     for (int m = 1; m <= matchCount; ++m) {
-        int w = ways(m);
+        int w = Ways(m);
         if (w > maxWays) maxWays = static_cast<std::uint16_t>(w);
         if (w < 2) continue;
         ++multiWayCount;

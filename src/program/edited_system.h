@@ -42,9 +42,9 @@ struct EditedSystem {
     std::array<std::uint16_t, 3> multiWayOutcomeCounts{};
 
     // Item of the draw-character choice: 0 for "0", 1 for "X".
-    int drawItem() const { return drawCharacter == 'X' ? 1 : 0; }
+    int DrawItem() const { return drawCharacter == 'X' ? 1 : 0; }
     // Covered columns of match m (1-based).
-    int ways(int m) const;
+    int Ways(int m) const;
     // The three column characters of match m (1-based), blanks included.
     std::string MatchCoverageText(int m) const;
     void DeriveMultiWayData();

@@ -20,24 +20,24 @@ OutcomeInputLine::OutcomeInputLine(const ui::Rect& bounds, int maxLength,
                                    const program::EditedSystem& system, os::Speaker& speaker)
     : InputLine(bounds, maxLength), system_(system), speaker_(speaker) {}
 
-void OutcomeInputLine::handleEvent(ui::Event& event) {
+void OutcomeInputLine::HandleEvent(ui::Event& event) {
     if (event.what == ui::EventType::kKeyDown) {
-        std::uint8_t c = event.charCode();
+        std::uint8_t c = event.CharCode();
         if (c == '0' || c == 'x' || c == 'X') {
             event.keyCode = static_cast<std::uint16_t>(
                 (event.keyCode & 0xFF00) | static_cast<std::uint8_t>(system_.drawCharacter));
         } else if (c == '1' || c == '2' || (c >= 1 && c <= 31)) {
             // taken as it is
         } else if (c == 0 && std::find(kEditingScans.begin(), kEditingScans.end(),
-                                       event.scanCode()) != kEditingScans.end()) {
+                                       event.ScanCode()) != kEditingScans.end()) {
             // taken as it is
         } else {
             SoundErrorTone(speaker_, kRefusalToneMs);
-            clearEvent(event);
+            ClearEvent(event);
             return;
         }
     }
-    InputLine::handleEvent(event);
+    InputLine::HandleEvent(event);
 }
 
 }  // namespace program

@@ -2,9 +2,9 @@
 // An input line for outcomes: it takes "1", "2" and the draw keys "0", "x", "X" (entered
 // as the current draw character), control characters and the editing and cursor keys;
 // every other key gives a short error tone and is dropped.
-#include "program/edited_system.h"
 #include "platform/os/speaker.h"
 #include "platform/ui/controls/input_line.h"
+#include "program/edited_system.h"
 
 namespace program {
 
@@ -13,7 +13,7 @@ public:
     OutcomeInputLine(const ui::Rect& bounds, int maxLength, const program::EditedSystem& system,
                      os::Speaker& speaker);
 
-    void handleEvent(ui::Event& event) override;
+    void HandleEvent(ui::Event& event) override;
 
 private:
     const program::EditedSystem& system_;

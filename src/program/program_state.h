@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/system_record.h"
-#include "program/edited_system.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"
 #include "platform/ui/core/geometry.h"
+#include "program/edited_system.h"
 
 namespace program {
 

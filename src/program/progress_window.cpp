@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "platform/os/cp437.h"
-#include "program/dialog_bounds.h"
 #include "program/command_context.h"
+#include "program/dialog_bounds.h"
 
 namespace program {
 namespace {
@@ -22,15 +22,15 @@ ProgressWindow::ProgressWindow(const ui::Rect& bounds, const ProgramState& state
     : Window(bounds, std::string("AUSFÜHRUNG"_cp437), kNoNumber, ui::SchemeKind::kGray),
       state_(state) {}
 
-void ProgressWindow::draw() {
-    Window::draw();
-    int w = size().x;
-    int h = size().y;
+void ProgressWindow::Draw() {
+    Window::Draw();
+    int w = Size().x;
+    int h = Size().y;
     int mid = h / 2;
-    ui::Attr text = color(ui::Role::kPassiveFrame);
-    ui::Attr wait = color(ui::Role::kFrameIcons);
+    ui::Attr text = Color(ui::Role::kPassiveFrame);
+    ui::Attr wait = Color(ui::Role::kFrameIcons);
     if (!state_.detailedProgress) {
-        writeStr((w - 14) / 2 + 1, mid, "Bitte warten !", wait);
+        WriteStr((w - 14) / 2 + 1, mid, "Bitte warten !", wait);
         return;
     }
     const program::EditedSystem& system = state_.system;
@@ -39,13 +39,13 @@ void ProgressWindow::draw() {
     for (int i = 1; i <= n; ++i) {
         char number[16];
         std::snprintf(number, sizeof number, "%2d. ", i);
-        writeStr(6, first + i, number + system.MatchCoverageText(i), text);
+        WriteStr(6, first + i, number + system.MatchCoverageText(i), text);
     }
-    writeStr(18, mid - 4, "Kürzung :"_cp437, text);
+    WriteStr(18, mid - 4, "Kürzung :"_cp437, text);
     if (system.method < kMethodNames.size())
-        writeStr(18, mid - 3, kMethodNames[system.method], text);
-    writeStr(20, mid, "Bitte warten !", wait);
-    writeStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, color(ui::Role::kActiveFrame));
+        WriteStr(18, mid - 3, kMethodNames[system.method], text);
+    WriteStr(20, mid, "Bitte warten !", wait);
+    WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kActiveFrame));
 }
 
 void OpenProgressWindow(const CommandContext& context) {
@@ -59,7 +59,7 @@ void OpenProgressWindow(const CommandContext& context) {
     }
     ui::Rect bounds = CenterDialogBounds(state, 18, static_cast<std::int16_t>(top), 62,
                                          static_cast<std::int16_t>(bottom));
-    context.app.desktop().insert(std::make_unique<ProgressWindow>(bounds, state));
+    context.app.Desktop().Insert(std::make_unique<ProgressWindow>(bounds, state));
 }
 
 }  // namespace program

@@ -12,7 +12,7 @@ struct CommandContext;
 class ProgressWindow : public ui::Window {
 public:
     ProgressWindow(const ui::Rect& bounds, const ProgramState& state);
-    void draw() override;
+    void Draw() override;
 
 private:
     const ProgramState& state_;

@@ -19,24 +19,24 @@ constexpr std::uint8_t kFullBlock = 0xDB;
 BaseWindow::BaseWindow(const ui::Rect& bounds)
     : Window(bounds, "", kNoNumber, ui::SchemeKind::kCyan) {}
 
-void BaseWindow::draw() {
-    Window::draw();
-    ui::Attr attr = color(ui::Role::kPassiveFrame);
-    int x = size().x / 2 - 5;
-    int y = size().y / 2 - 3;
+void BaseWindow::Draw() {
+    Window::Draw();
+    ui::Attr attr = Color(ui::Role::kPassiveFrame);
+    int x = Size().x / 2 - 5;
+    int y = Size().y / 2 - 3;
     for (std::size_t row = 0; row < kEmblem.size(); ++row) {
         ui::DrawBuffer b(static_cast<int>(kEmblem[row].size()));
         for (std::size_t i = 0; i < kEmblem[row].size(); ++i)
-            b.fill(static_cast<int>(i), kEmblem[row][i] == 'B' ? kFullBlock : ' ', attr, 1);
-        writeLine(x, y + static_cast<int>(row), b.width(), 1, b);
+            b.Fill(static_cast<int>(i), kEmblem[row][i] == 'B' ? kFullBlock : ' ', attr, 1);
+        WriteLine(x, y + static_cast<int>(row), b.Width(), 1, b);
     }
 }
 
 void OpenBaseWindow(const program::CommandContext& context) {
     ui::Application& app = context.app;
-    if (!app.desktop().insert(std::make_unique<BaseWindow>(app.extent()))) return;
+    if (!app.Desktop().Insert(std::make_unique<BaseWindow>(app.Extent()))) return;
     ui::Event zoom = ui::Event::Command(ui::cm::kZoom);
-    app.desktop().handleEvent(zoom);
+    app.Desktop().HandleEvent(zoom);
 }
 
 }  // namespace shell

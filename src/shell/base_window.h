@@ -12,7 +12,7 @@ namespace shell {
 class BaseWindow : public ui::Window {
 public:
     explicit BaseWindow(const ui::Rect& bounds);
-    void draw() override;
+    void Draw() override;
 };
 
 // Opens a further base window, zoomed to fill the desktop.

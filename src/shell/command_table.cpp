@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "program/commands.h"
 #include "shell/base_window.h"
-#include "shell/commands.h"
 #include "shell/info_window.h"
 
 namespace shell {
@@ -16,8 +16,8 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry kCommandTable[] = {
-    {cmInfo, OpenInfoWindow},
-    {cmGrundfenster, OpenBaseWindow},
+    {program::cm::kInfo, OpenInfoWindow},
+    {program::cm::kGrundfenster, OpenBaseWindow},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ class FreeMemoryView : public ui::View, public engine::MemoryGauge {
 public:
     FreeMemoryView(const ui::Rect& bounds, const os::HeapBudget& heap);
 
-    void draw() override;
+    void Draw() override;
     void Update() override;
 
 private:

@@ -1,8 +1,8 @@
 #include "shell/info_window.h"
 
 #include "platform/os/cp437.h"
-#include "program/dialog_bounds.h"
 #include "program/command_context.h"
+#include "program/dialog_bounds.h"
 
 namespace shell {
 namespace {
@@ -16,20 +16,20 @@ InfoWindow::InfoWindow(const ui::Rect& bounds, std::string applicationTitle)
     : Window(bounds, "INFO", kNoNumber, ui::SchemeKind::kBlue),
       applicationTitle_(std::move(applicationTitle)) {}
 
-void InfoWindow::draw() {
-    Window::draw();
-    int w = size().x;
-    int h = size().y;
+void InfoWindow::Draw() {
+    Window::Draw();
+    int w = Size().x;
+    int h = Size().y;
     auto centred = [w](std::string_view text) { return (w - static_cast<int>(text.size())) / 2; };
-    writeStr(centred(applicationTitle_), h / 2 - 2, applicationTitle_,
-             color(ui::Role::kScrollerNormal));
-    writeStr(centred(kAttribution), h / 2, kAttribution, color(ui::Role::kFrameIcons));
-    writeStr(w / 2 - 13, h / 2 + 2, kNotice, color(ui::Role::kActiveFrame));
+    WriteStr(centred(applicationTitle_), h / 2 - 2, applicationTitle_,
+             Color(ui::Role::kScrollerNormal));
+    WriteStr(centred(kAttribution), h / 2, kAttribution, Color(ui::Role::kFrameIcons));
+    WriteStr(w / 2 - 13, h / 2 + 2, kNotice, Color(ui::Role::kActiveFrame));
 }
 
 void OpenInfoWindow(const program::CommandContext& context) {
     ui::Rect bounds = program::CenterDialogBounds(context.state, 22, 3, 58, 18);
-    context.app.desktop().insert(
+    context.app.Desktop().Insert(
         std::make_unique<InfoWindow>(bounds, context.state.applicationTitle));
 }
 

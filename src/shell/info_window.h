@@ -13,7 +13,7 @@ namespace shell {
 class InfoWindow : public ui::Window {
 public:
     InfoWindow(const ui::Rect& bounds, std::string applicationTitle);
-    void draw() override;
+    void Draw() override;
 
 private:
     std::string applicationTitle_;

@@ -14,18 +14,18 @@ int main() {
     program::ProgramState state(os::ProgramFiles::OfRunningProgram());
     shell::PrepareResultFiles(state);
     ui::TerminalScreen terminal;
-    os::SetFatalErrorCleanup([&terminal] { terminal.restore(); });
+    os::SetFatalErrorCleanup([&terminal] { terminal.Restore(); });
     ui::TerminalKeyboard keyboard(terminal);
-    ui::BellSpeaker speaker([&terminal] { terminal.bell(); });
+    ui::BellSpeaker speaker([&terminal] { terminal.Bell(); });
     os::SystemClock clock;
     try {
         shell::VeltronApp app(state, terminal, terminal, {clock, speaker, keyboard});
-        app.run();
+        app.Run();
     } catch (...) {
-        terminal.restore();  // the terminal comes back before the failure is reported
+        terminal.Restore();  // the terminal comes back before the failure is reported
         throw;
     }
-    terminal.restore();
+    terminal.Restore();
     os::SetFatalErrorCleanup(nullptr);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/core/commands.h"
 #include "platform/ui/core/keys.h"
-#include "shell/commands.h"
+#include "program/commands.h"
 
 namespace shell {
 namespace {
@@ -18,30 +18,30 @@ ui::MenuItem Item(std::string_view text, std::string_view keyText, std::uint16_t
 ui::Menu MainMenu() {
     using namespace ui::keys;
     return {
-        {"~-~", {Item("~I~nfo über"_cp437, "F2", kF2, cmInfo)}},
+        {"~-~", {Item("~I~nfo über"_cp437, "F2", kF2, program::cm::kInfo)}},
         {"~D~atei", {Item("~B~eenden", "Alt-X", kAltX, ui::cm::kQuit)}},
         {"~F~enster",
          {
-             Item("~E~ingeben", "F3", kF3, cmEingeben),
-             Item("~A~endern", "F4", kF4, cmAendern),
-             Item("A~u~swaehlen", "F5", kF5, cmAuswaehlen),
+             Item("~E~ingeben", "F3", kF3, program::cm::kEingeben),
+             Item("~A~endern", "F4", kF4, program::cm::kAendern),
+             Item("A~u~swaehlen", "F5", kF5, program::cm::kAuswaehlen),
              ui::MenuItem::Separator(),
-             Item("~G~rundfenster", "Alt-G", kAltG, cmGrundfenster),
+             Item("~G~rundfenster", "Alt-G", kAltG, program::cm::kGrundfenster),
              ui::MenuItem::Separator(),
-             Item("~T~ipreihen", "F6", kF6, cmTipreihen),
-             Item("~D~rucken", "Strg-F6", kCtrlF6, cmDrucken),
-             Item("Ge~w~innermittlung", "F7", kF7, cmGewinnermittlung),
+             Item("~T~ipreihen", "F6", kF6, program::cm::kTipreihen),
+             Item("~D~rucken", "Strg-F6", kCtrlF6, program::cm::kDrucken),
+             Item("Ge~w~innermittlung", "F7", kF7, program::cm::kGewinnermittlung),
          }},
         {"~O~ptionen",
          {
-             Item("~A~nzahl Spiele...", "", 0, cmAnzahlSpiele),
-             Item("~N~ullzeichen...", "", 0, cmNullzeichen),
+             Item("~A~nzahl Spiele...", "", 0, program::cm::kAnzahlSpiele),
+             Item("~N~ullzeichen...", "", 0, program::cm::kNullzeichen),
              ui::MenuItem::Separator(),
-             Item("Einstellung ~l~aden", "", 0, cmEinstellungLaden),
-             Item("Einstellung ~s~peichern", "", 0, cmEinstellungSpeichern),
-             Item("Au~t~ospeichern...", "", 0, cmAutospeichern),
+             Item("Einstellung ~l~aden", "", 0, program::cm::kEinstellungLaden),
+             Item("Einstellung ~s~peichern", "", 0, program::cm::kEinstellungSpeichern),
+             Item("Au~t~ospeichern...", "", 0, program::cm::kAutospeichern),
          }},
-        {"~H~ilfe", {Item("~H~ilfe", "F1", kF1, cmHilfe)}},
+        {"~H~ilfe", {Item("~H~ilfe", "F1", kF1, program::cm::kHilfe)}},
     };
 }
 

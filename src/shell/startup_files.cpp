@@ -9,8 +9,8 @@ namespace {
 
 void CreateEmptyRecordFile(const std::string& path) {
     os::BinaryFile file = os::BinaryFile::Create(path);
-    if (!file.isOpen()) os::ReportFatalIoError(file.error(), os::IoOperation::Create);
-    if (!file.close()) os::ReportFatalIoError(file.error(), os::IoOperation::Close);
+    if (!file.IsOpen()) os::ReportFatalIoError(file.Error(), os::IoOperation::Create);
+    if (!file.Close()) os::ReportFatalIoError(file.Error(), os::IoOperation::Close);
 }
 
 }  // namespace
@@ -28,22 +28,22 @@ void CheckResultFiles(program::ProgramState& state) {
 
 void ResetReport(program::ProgramState& state) {
     os::TextFileWriter report = os::TextFileWriter::Create(state.paths.report);
-    if (!report.isOpen()) os::ReportFatalIoError(report.error(), os::IoOperation::Create);
-    if (!report.close()) os::ReportFatalIoError(report.error(), os::IoOperation::Close);
+    if (!report.IsOpen()) os::ReportFatalIoError(report.Error(), os::IoOperation::Create);
+    if (!report.Close()) os::ReportFatalIoError(report.Error(), os::IoOperation::Close);
 }
 
 void RestoreLastResult(program::ProgramState& state) {
     CountFullSystemRows(state);
     os::BinaryFile rows = os::BinaryFile::OpenForReading(state.paths.rowNumbers);
-    if (!rows.isOpen()) os::ReportFatalIoError(rows.error(), os::IoOperation::Open);
-    if (rows.readU16(state.reducedRowCount)) return;
+    if (!rows.IsOpen()) os::ReportFatalIoError(rows.Error(), os::IoOperation::Open);
+    if (rows.ReadU16(state.reducedRowCount)) return;
     ResetReport(state);
     state.resultsValid = false;
 }
 
 void CountFullSystemRows(program::ProgramState& state) {
     std::int32_t rows = 1;
-    for (int m = 1; m <= state.system.matchCount; ++m) rows *= state.system.ways(m);
+    for (int m = 1; m <= state.system.matchCount; ++m) rows *= state.system.Ways(m);
     state.fullSystemRowCount = rows;
 }
 

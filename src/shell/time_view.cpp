@@ -13,7 +13,7 @@ std::string TwoDigits(std::uint16_t value) {
 }  // namespace
 
 TimeView::TimeView(const ui::Rect& bounds, os::Clock& clock) : View(bounds), clock_(clock) {
-    setGrowMode(ui::gf::kLoX | ui::gf::kHiX);
+    SetGrowMode(ui::gf::kLoX | ui::gf::kHiX);
 }
 
 std::string TimeView::FormatTimeText(std::uint16_t hour, std::uint16_t minute,
@@ -21,22 +21,22 @@ std::string TimeView::FormatTimeText(std::uint16_t hour, std::uint16_t minute,
     return TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second);
 }
 
-void TimeView::draw() {
+void TimeView::Draw() {
     ui::Attr attr = ui::BarColor(ui::BarRole::kNormal);
-    ui::DrawBuffer b(size().x);
-    b.fill(0, ' ', attr, size().x);
-    b.text(0, timeText_, attr);
-    writeLine(0, 0, size().x, 1, b);
+    ui::DrawBuffer b(Size().x);
+    b.Fill(0, ' ', attr, Size().x);
+    b.Text(0, timeText_, attr);
+    WriteLine(0, 0, Size().x, 1, b);
 }
 
 void TimeView::Update() {
-    os::DateTime now = clock_.now();
+    os::DateTime now = clock_.Now();
     if (static_cast<std::uint16_t>(now.second - lastTime_.second) < refresh_) return;
     lastTime_.hour = now.hour;
     lastTime_.minute = now.minute;
     lastTime_.second = now.second;
     timeText_ = FormatTimeText(now.hour, now.minute, now.second).substr(0, kMaxTextLength);
-    drawView();
+    DrawView();
 }
 
 }  // namespace shell

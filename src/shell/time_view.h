@@ -13,7 +13,7 @@ class TimeView : public ui::View {
 public:
     TimeView(const ui::Rect& bounds, os::Clock& clock);
 
-    void draw() override;
+    void Draw() override;
     virtual std::string FormatTimeText(std::uint16_t hour, std::uint16_t minute,
                                        std::uint16_t second);
     virtual void Update();

@@ -11,16 +11,17 @@ namespace shell {
 
 class VeltronApp : public ui::Application {
 public:
-    VeltronApp(program::ProgramState& state, ui::Screen& screen, ui::EventSource& events, program::Devices devices);
+    VeltronApp(program::ProgramState& state, ui::Screen& screen, ui::EventSource& events,
+               program::Devices devices);
 
     // What the program's commands work with.
-    const program::CommandContext& commandContext() const { return context_; }
+    const program::CommandContext& CommandContext() const { return context_; }
 
-    void handleEvent(ui::Event& event) override;
+    void HandleEvent(ui::Event& event) override;
 
 protected:
-    void idle() override;
-    void resized() override;
+    void Idle() override;
+    void Resized() override;
 
 private:
     TimeView* timeView_ = nullptr;

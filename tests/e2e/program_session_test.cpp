@@ -28,54 +28,54 @@ bool StartPictureAt(const std::vector<std::string>& rows, int width, int height)
 // Quits with Alt-X and tells whether the program ended with exit code 0 and left the
 // terminal as it found it.
 void ExpectCleanExit(TmuxSession& session) {
-    session.keys({"M-x"});
-    ASSERT_TRUE(session.waitForText("SESSION-DONE"));
-    std::vector<std::string> rows = session.screen();
+    session.Keys({"M-x"});
+    ASSERT_TRUE(session.WaitForText("SESSION-DONE"));
+    std::vector<std::string> rows = session.Screen();
     EXPECT_TRUE(Contains(rows, "VELTRON-EXIT=0"));
     EXPECT_TRUE(Contains(rows, "TTY-COOKED"));
     EXPECT_EQ(
-        session.format("#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{cursor_flag}"),
+        session.Format("#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{cursor_flag}"),
         "0 0 0 1");
 }
 
 TEST(ProgramSession, StartsFromAnotherFolderAnswersKeysAndMouseAndQuits) {
     TmuxSession session({});
-    ASSERT_TRUE(session.waitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
-    std::vector<std::string> rows = session.screen();
+    ASSERT_TRUE(session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
+    std::vector<std::string> rows = session.Screen();
     EXPECT_EQ(rows[0].substr(0, 37), "  -  Datei  Fenster  Optionen  Hilfe ");
     EXPECT_EQ(rows[24].substr(0, 33), cp437::FromUtf8(" Alt-X Beenden  Alt-F3 Schließen "));
     EXPECT_EQ(rows[1].substr(0, 5), cp437::FromUtf8("╔═[■]"));
     EXPECT_EQ(rows[9].substr(35, 10), kEmblemTop);
 
-    session.keys({"F2"});
-    ASSERT_TRUE(session.waitForText("VELTRON  Version 3.0"));
-    EXPECT_EQ(session.screen()[5].substr(21, 36),
+    session.Keys({"F2"});
+    ASSERT_TRUE(session.WaitForText("VELTRON  Version 3.0"));
+    EXPECT_EQ(session.Screen()[5].substr(21, 36),
               cp437::FromUtf8("╔═[■]══════════ INFO ══════════[↑]═╗"));
 
-    session.keys({"M-f"});
-    ASSERT_TRUE(session.waitForText("│ Grundfenster        Alt-G │"));
-    session.click(13, 6);  // Grundfenster: a new base window covers the info window
-    ASSERT_TRUE(session.waitWithoutText("VELTRON  Version 3.0"));
-    rows = session.screen();
+    session.Keys({"M-f"});
+    ASSERT_TRUE(session.WaitForText("│ Grundfenster        Alt-G │"));
+    session.Click(13, 6);  // Grundfenster: a new base window covers the info window
+    ASSERT_TRUE(session.WaitWithoutText("VELTRON  Version 3.0"));
+    rows = session.Screen();
     EXPECT_FALSE(Contains(rows, "Grundfenster"));
     EXPECT_EQ(rows[9].substr(35, 10), kEmblemTop);
 
-    session.keys({"M-F3"});  // closes the new base window
-    ASSERT_TRUE(session.waitForText("VELTRON  Version 3.0"));
+    session.Keys({"M-F3"});  // closes the new base window
+    ASSERT_TRUE(session.WaitForText("VELTRON  Version 3.0"));
 
-    session.keys({"C-c", "M-F3"});  // Ctrl-C is a key like any other; Alt-F3 closes the info window
-    ASSERT_TRUE(session.waitWithoutText("VELTRON  Version 3.0"));
-    rows = session.screen();
+    session.Keys({"C-c", "M-F3"});  // Ctrl-C is a key like any other; Alt-F3 closes the info window
+    ASSERT_TRUE(session.WaitWithoutText("VELTRON  Version 3.0"));
+    rows = session.Screen();
     EXPECT_FALSE(Contains(rows, "VELTRON-EXIT"));
     EXPECT_EQ(rows[9].substr(35, 10), kEmblemTop);
 
     ExpectCleanExit(session);
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(session.workFolder()))
+    for (const auto& entry : std::filesystem::directory_iterator(session.WorkFolder()))
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"run.sh"});  // nothing written where it was started
     for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRG"}) {
-        std::filesystem::path file = session.programFolder() + name;
+        std::filesystem::path file = session.ProgramFolder() + name;
         ASSERT_TRUE(std::filesystem::exists(file)) << name;  // created beside the program
         EXPECT_EQ(std::filesystem::file_size(file), 0u) << name;
     }
@@ -87,8 +87,8 @@ TEST(ProgramSession, ResultFileThatCannotBeCreatedEndsWithTheRuntimeErrorReport)
         std::filesystem::create_directory(folder + "VELTS.BLD");  // the report cannot be emptied
     };
     TmuxSession session(options);
-    ASSERT_TRUE(session.waitForText("SESSION-DONE"));
-    std::vector<std::string> rows = session.screen();
+    ASSERT_TRUE(session.WaitForText("SESSION-DONE"));
+    std::vector<std::string> rows = session.Screen();
     EXPECT_EQ(rows[0].substr(0, 19), "Runtime error 5 at ");
     EXPECT_TRUE(Contains(rows, "VELTRON-EXIT=5"));
     EXPECT_TRUE(Contains(rows, "TTY-COOKED"));
@@ -96,15 +96,15 @@ TEST(ProgramSession, ResultFileThatCannotBeCreatedEndsWithTheRuntimeErrorReport)
 
 TEST(ProgramSession, ResizedTerminalIsRedrawnAtItsNewSize) {
     TmuxSession session({});
-    ASSERT_TRUE(session.waitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
-    session.resize(30, 8);  // smaller than the program's own screen: what fits is shown
-    ASSERT_TRUE(session.waitFor([](const auto& rows) { return StartPictureAt(rows, 30, 8); }));
-    EXPECT_EQ(session.screen()[0].substr(0, 20), "  -  Datei  Fenster ");
-    session.resize(100, 30);
-    ASSERT_TRUE(session.waitFor([](const auto& rows) {
+    ASSERT_TRUE(session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
+    session.Resize(30, 8);  // smaller than the program's own screen: what fits is shown
+    ASSERT_TRUE(session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 30, 8); }));
+    EXPECT_EQ(session.Screen()[0].substr(0, 20), "  -  Datei  Fenster ");
+    session.Resize(100, 30);
+    ASSERT_TRUE(session.WaitFor([](const auto& rows) {
         return StartPictureAt(rows, 100, 30) && rows[28].substr(98) == "\xC4\xD9";
     }));
-    std::vector<std::string> rows = session.screen();
+    std::vector<std::string> rows = session.Screen();
     EXPECT_EQ(rows[1][99], '\xBB');
     EXPECT_EQ(rows[12].substr(45, 10), kEmblemTop);  // the middle of the 100 x 28 base window
     EXPECT_EQ(rows[29].substr(0, 14), " Alt-X Beenden");
@@ -115,8 +115,8 @@ TEST(ProgramSession, ACLocaleStillShowsEveryCharacter) {
     TmuxSession::Options options;
     options.locale = "C";
     TmuxSession session(options);
-    ASSERT_TRUE(session.waitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
-    std::vector<std::string> rows = session.screen();
+    ASSERT_TRUE(session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
+    std::vector<std::string> rows = session.Screen();
     EXPECT_EQ(rows[24].substr(0, 33), cp437::FromUtf8(" Alt-X Beenden  Alt-F3 Schließen "));
     EXPECT_EQ(rows[1].substr(0, 5), cp437::FromUtf8("╔═[■]"));
     EXPECT_EQ(rows[9].substr(35, 10), kEmblemTop);

@@ -33,53 +33,53 @@ std::string UniqueServerName() {
 
 TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), width_(options.width) {
     namespace fs = std::filesystem;
-    fs::path program = fs::path(programDir_.path()) / "veltron";
+    fs::path program = fs::path(programDir_.Path()) / "veltron";
     fs::copy_file(VELTRON_BINARY, program);
     fs::permissions(program, fs::perms::owner_all);
-    fs::copy_file(VELTRON_HELP_FILE, fs::path(programDir_.path()) / "VELTS.HLP");
-    if (options.prepareProgramFolder) options.prepareProgramFolder(programDir_.path());
+    fs::copy_file(VELTRON_HELP_FILE, fs::path(programDir_.Path()) / "VELTS.HLP");
+    if (options.prepareProgramFolder) options.prepareProgramFolder(programDir_.Path());
     // What the pane runs: the program, then a report on how it left the terminal.
-    std::string script = workDir_.file("run.sh");
+    std::string script = workDir_.File("run.sh");
     std::ofstream(script) << "env LC_ALL=" << options.locale << " TERM=tmux-256color "
                           << program.string() << "\necho VELTRON-EXIT=$?\n"
                           << "if stty -a | grep -q ' icanon' && stty -a | grep -q ' echo '; then\n"
                           << "  echo TTY-COOKED; else echo TTY-RAW; fi\n"
                           << "echo SESSION-DONE\n"
                           << "exec sleep 600\n";
-    tmux("new-session -d -s main -x " + std::to_string(options.width) + " -y " +
-         std::to_string(options.height) + " -c " + workDir_.path() + " 'sh " + script + "'");
+    Tmux("new-session -d -s main -x " + std::to_string(options.width) + " -y " +
+         std::to_string(options.height) + " -c " + workDir_.Path() + " 'sh " + script + "'");
 }
 
 TmuxSession::~TmuxSession() {
-    tmux("kill-server");
+    Tmux("kill-server");
 }
 
-std::string TmuxSession::tmux(const std::string& arguments) {
+std::string TmuxSession::Tmux(const std::string& arguments) {
     return Run("env -u TMUX tmux -L " + server_ + " -f /dev/null " + arguments + " 2>&1");
 }
 
-void TmuxSession::keys(const std::vector<std::string>& names) {
-    for (const std::string& name : names) tmux("send-keys -t main " + name);
+void TmuxSession::Keys(const std::vector<std::string>& names) {
+    for (const std::string& name : names) Tmux("send-keys -t main " + name);
 }
 
-void TmuxSession::click(int x, int y) {
+void TmuxSession::Click(int x, int y) {
     auto report = [&](int button) {
         char hex[64];
         std::snprintf(hex, sizeof hex, "1b 5b 4d %02x %02x %02x", 32 + button, 32 + x + 1,
                       32 + y + 1);
-        tmux(std::string("send-keys -t main -H ") + hex);
+        Tmux(std::string("send-keys -t main -H ") + hex);
     };
     report(0);  // press
     report(3);  // release
 }
 
-void TmuxSession::resize(int width, int height) {
+void TmuxSession::Resize(int width, int height) {
     width_ = width;
-    tmux("resize-window -t main -x " + std::to_string(width) + " -y " + std::to_string(height));
+    Tmux("resize-window -t main -x " + std::to_string(width) + " -y " + std::to_string(height));
 }
 
-std::vector<std::string> TmuxSession::screen() {
-    std::string text = tmux("capture-pane -p -t main");
+std::vector<std::string> TmuxSession::Screen() {
+    std::string text = Tmux("capture-pane -p -t main");
     std::vector<std::string> rows;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -93,26 +93,26 @@ std::vector<std::string> TmuxSession::screen() {
     return rows;
 }
 
-bool TmuxSession::waitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
+bool TmuxSession::WaitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
                           std::chrono::seconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (condition(screen())) return true;
+        if (condition(Screen())) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
 }
 
-bool TmuxSession::waitForText(const std::string& utf8) {
-    return waitFor([&](const auto& rows) { return Contains(rows, utf8); });
+bool TmuxSession::WaitForText(const std::string& utf8) {
+    return WaitFor([&](const auto& rows) { return Contains(rows, utf8); });
 }
 
-bool TmuxSession::waitWithoutText(const std::string& utf8) {
-    return waitFor([&](const auto& rows) { return !Contains(rows, utf8); });
+bool TmuxSession::WaitWithoutText(const std::string& utf8) {
+    return WaitFor([&](const auto& rows) { return !Contains(rows, utf8); });
 }
 
-std::string TmuxSession::format(const std::string& text) {
-    std::string value = tmux("display -p -t main '" + text + "'");
+std::string TmuxSession::Format(const std::string& text) {
+    std::string value = Tmux("display -p -t main '" + text + "'");
     while (!value.empty() && value.back() == '\n') value.pop_back();
     return value;
 }

@@ -27,26 +27,26 @@ public:
     TmuxSession& operator=(const TmuxSession&) = delete;
 
     // Keys by their tmux names ("F2", "M-x", "C-c").
-    void keys(const std::vector<std::string>& names);
+    void Keys(const std::vector<std::string>& names);
     // A click of the left button at a screen cell, as the terminal reports it.
-    void click(int x, int y);
-    void resize(int width, int height);
+    void Click(int x, int y);
+    void Resize(int width, int height);
 
     // The screen rows in code page 437, each padded to the full width.
-    std::vector<std::string> screen();
+    std::vector<std::string> Screen();
     // Polls the screen until the condition holds; false after the timeout.
-    bool waitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
+    bool WaitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
                  std::chrono::seconds timeout = std::chrono::seconds(30));
-    bool waitForText(const std::string& utf8);
-    bool waitWithoutText(const std::string& utf8);
+    bool WaitForText(const std::string& utf8);
+    bool WaitWithoutText(const std::string& utf8);
     // A tmux format evaluated for the pane ("#{cursor_flag}").
-    std::string format(const std::string& text);
+    std::string Format(const std::string& text);
 
-    const std::string& programFolder() const { return programDir_.path(); }
-    const std::string& workFolder() const { return workDir_.path(); }
+    const std::string& ProgramFolder() const { return programDir_.Path(); }
+    const std::string& WorkFolder() const { return workDir_.Path(); }
 
 private:
-    std::string tmux(const std::string& arguments);
+    std::string Tmux(const std::string& arguments);
 
     testing_support::TempDir programDir_;
     testing_support::TempDir workDir_;

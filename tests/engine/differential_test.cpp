@@ -33,10 +33,10 @@ struct Call {
         f.run.record = reference::MixSystemRecord(mix);
         f.run.full = engine::BuildFullSystem(f.run.record);
     }
-    Rows rows() {
-        EXPECT_FALSE(f.run.stopped()) << f.folder.message();
-        if (f.run.stopped()) return {};
-        return Rows(f.run.rowList.used().begin(), f.run.rowList.used().end());
+    Rows ChosenRows() {
+        EXPECT_FALSE(f.run.Stopped()) << f.folder.Message();
+        if (f.run.Stopped()) return {};
+        return reference::Rows(f.run.rowList.Used().begin(), f.run.rowList.Used().end());
     }
     testing_support::RunFixture f;
 };
@@ -66,14 +66,14 @@ void CompareGreedy(const std::string& mix, int radius) {
 
     Call chosen(mix);
     engine::GreedyCover(chosen.f.run, {.radius = radius});
-    EXPECT_EQ(chosen.rows(), literal);
+    EXPECT_EQ(chosen.ChosenRows(), literal);
 
     Call reduced(mix);
     if (radius == 1)
         engine::ReduceMinus1(reduced.f.run, false);
     else
         engine::ReduceMinus2(reduced.f.run);
-    const Rows kept = reduced.rows();
+    const Rows kept = reduced.ChosenRows();
     EXPECT_EQ(kept, Sorted(literal));
     ExpectCovering(system, kept, radius);
 }
@@ -87,13 +87,13 @@ void CompareSelections(const std::string& mix) {
         Call call(mix, testing_support::MakeRequest("1", std::to_string(home),
                                                     std::to_string(draws), std::to_string(away)));
         engine::SelectPermutation(call.f.run);
-        EXPECT_EQ(call.rows(), reference::PermutationRows(system, home, draws, away))
+        EXPECT_EQ(call.ChosenRows(), reference::PermutationRows(system, home, draws, away))
             << home << "/" << draws << "/" << away;
     }
     for (int k : {-1, 0, 1, 2, m - 1, m, m + 1}) {
         Call call(mix, testing_support::MakeRequest("1", std::to_string(k)));
         engine::SelectBasicTips(call.f.run);
-        EXPECT_EQ(call.rows(), reference::BasicTipRows(system, k)) << "class " << k;
+        EXPECT_EQ(call.ChosenRows(), reference::BasicTipRows(system, k)) << "class " << k;
     }
 }
 
@@ -121,7 +121,7 @@ TEST_P(MaximumMethodSystems, FindsTheFirstSmallestCoveringOfTheLiteralEnumeratio
     const auto literal = reference::MaximumMethod(system, UINT64_MAX);
     Call call(GetParam());
     engine::ReduceMinus1(call.f.run, true);
-    EXPECT_EQ(call.rows(), *literal);
+    EXPECT_EQ(call.ChosenRows(), *literal);
 }
 
 INSTANTIATE_TEST_SUITE_P(UpTo36Rows, MaximumMethodSystems, testing::ValuesIn([] {
@@ -146,7 +146,7 @@ TEST(MaximumMethod, CoversLargerSystemsWithTheSmallestKnownSizes) {
         SCOPED_TRACE(c.mix);
         Call call(c.mix);
         engine::ReduceMinus1(call.f.run, true);
-        const Rows kept = call.rows();
+        const Rows kept = call.ChosenRows();
         if (c.size) {
             EXPECT_EQ(kept.size(), c.size);
         }

@@ -51,7 +51,7 @@ TEST(FullSystem, RowsAreNumberedWithTheFirstMultiWayMatchSlowest) {
         EXPECT_EQ(full.threeWayCount, 1);
         std::vector<std::string> texts;
         for (std::uint16_t r = 1; r <= 6; ++r)
-            texts.emplace_back(engine::RowToText(full, r).view());
+            texts.emplace_back(engine::RowToText(full, r).View());
         EXPECT_EQ(texts, (std::vector<std::string>{"11", "1" + d, "12", "21", "2" + d, "22"}));
         EXPECT_EQ(engine::TextToRow(full, Text("2" + d)), 5);
     }
@@ -66,7 +66,7 @@ TEST(FullSystem, SizesOfLargeAndSingleOutcomeSystems) {
     EXPECT_EQ(single.fullSize, 1u);
     EXPECT_EQ(single.multiWayCount, 0);
     EXPECT_EQ(single.sphereSize, 1);
-    EXPECT_EQ(engine::RowToText(single, 1).view(), "");
+    EXPECT_EQ(engine::RowToText(single, 1).View(), "");
     EXPECT_EQ(engine::TextToRow(single, Text("")), 1);
 }
 
@@ -103,8 +103,8 @@ TEST(ExpandSystem, TheSizeIsCheckedBeforeTheMultiWayListsAreCharged) {
         RunFixture f(engine::kMemoryReserve + matchLists + 5);
         f.run.record = Mix(threeWay, 0);
         engine::ExpandSystem(f.run);
-        EXPECT_TRUE(f.run.stopped());
-        EXPECT_EQ(f.folder.message(), threeWay == 11 ? kTooBig : kOutOfMemory);
+        EXPECT_TRUE(f.run.Stopped());
+        EXPECT_EQ(f.folder.Message(), threeWay == 11 ? kTooBig : kOutOfMemory);
     }
 }
 
@@ -112,6 +112,6 @@ TEST(ExpandSystem, AMatchWithoutACoveredOutcomeIsRefused) {
     RunFixture f;
     f.run.record = MakeSystemRecord({"102", "   ", "1 2"});
     engine::ExpandSystem(f.run);
-    EXPECT_TRUE(f.run.stopped());
-    EXPECT_EQ(f.folder.message(), "Dieses Mehrwegsystem kann nicht behandelt werden !");
+    EXPECT_TRUE(f.run.Stopped());
+    EXPECT_EQ(f.folder.Message(), "Dieses Mehrwegsystem kann nicht behandelt werden !");
 }

@@ -49,10 +49,10 @@ struct Outcome {
 Outcome Compute(const engine::SystemRecord& record, std::string p1 = " ", std::string p2 = "",
                 std::string p3 = "") {
     EngineFolder f;
-    f.write("VELTS.TRD", "");
-    f.writeSystemRecord(record);
+    f.Write("VELTS.TRD", "");
+    f.WriteSystemRecord(record);
     engine::RunEngine(MakeRequest("1", p1, p2, p3), f.services);
-    return {f.message(), f.read("VELTS.TRD")};
+    return {f.Message(), f.Read("VELTS.TRD")};
 }
 
 void ExpectRows(const Outcome& outcome, const Rows& rows) {
@@ -108,11 +108,11 @@ TEST(ReductionExamples, GreedyCoveringsChooseInTheirOrder) {
     };
     for (const Choice& c : choices) {
         testing_support::RunFixture f;
-        f.system(c.matches);
+        f.System(c.matches);
         EXPECT_EQ(engine::SphereMemberCount(f.run.full, c.radius), c.sphere);
         engine::GreedyCover(f.run, {.radius = c.radius});
-        ASSERT_FALSE(f.run.stopped());
-        EXPECT_EQ(Rows(f.run.rowList.used().begin(), f.run.rowList.used().end()), c.chosen);
+        ASSERT_FALSE(f.run.Stopped());
+        EXPECT_EQ(Rows(f.run.rowList.Used().begin(), f.run.rowList.Used().end()), c.chosen);
     }
 }
 
@@ -127,12 +127,12 @@ TEST(ReductionExamples, MinusOneTakesSpheresOfUpToSeventeenRows) {
                                                                 "102", "102", "102", "1 2"};
     for (Method method : {kFast, kMaximum}) {
         EngineFolder f;
-        f.write("VELTS.TRD", Words({1, 1}));
-        f.writeSystemRecord(MakeSystemRecord(plusTwoWay, method));
+        f.Write("VELTS.TRD", Words({1, 1}));
+        f.WriteSystemRecord(MakeSystemRecord(plusTwoWay, method));
         engine::RunEngine(MakeRequest(), f.services);
-        EXPECT_EQ(f.message(),
+        EXPECT_EQ(f.Message(),
                   cp437::FromUtf8("Dieses Mehrwegsystem kann auf M1 nicht reduziert werden !"));
-        EXPECT_EQ(f.read("VELTS.TRD"), Words({1, 1}));
+        EXPECT_EQ(f.Read("VELTS.TRD"), Words({1, 1}));
     }
     // MINUS2 knows no such limit.
     EXPECT_EQ(Compute(MakeSystemRecord(plusTwoWay, kMinus2)).message.substr(6),
@@ -197,11 +197,11 @@ TEST(ReductionExamples, BasicTipClassesKeepTheRowsNearTheFirstCoveredOutcomes) {
 TEST(ReductionExamples, BasicTipClassMustBeAWholeNumber) {
     for (const char* param : {"2 ", "zwei", "", " ", "$", "1x"}) {
         EngineFolder f;
-        f.write("VELTS.TRD", Words({1, 1}));
-        f.writeSystemRecord(MakeSystemRecord(kThreeThreeWay, kBasicTip));
+        f.Write("VELTS.TRD", Words({1, 1}));
+        f.WriteSystemRecord(MakeSystemRecord(kThreeThreeWay, kBasicTip));
         engine::RunEngine(MakeRequest("1", param), f.services);
-        EXPECT_EQ(f.message(), "Parameteruebergabefehler !") << '"' << param << '"';
-        EXPECT_EQ(f.read("VELTS.TRD"), Words({1, 1}));
+        EXPECT_EQ(f.Message(), "Parameteruebergabefehler !") << '"' << param << '"';
+        EXPECT_EQ(f.Read("VELTS.TRD"), Words({1, 1}));
     }
 }
 

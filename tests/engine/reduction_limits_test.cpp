@@ -35,8 +35,8 @@ const Case kLargest[] = {
 };
 
 void Prepare(EngineFolder& f, const Case& c) {
-    f.write("VELTS.TRD", kEarlierRows);
-    f.writeSystemRecord(reference::MixSystemRecord(c.mix, c.method));
+    f.Write("VELTS.TRD", kEarlierRows);
+    f.WriteSystemRecord(reference::MixSystemRecord(c.mix, c.method));
 }
 
 TEST(ReductionLimits, EscStopsEveryMethodWhereverItIsPressed) {
@@ -46,13 +46,13 @@ TEST(ReductionLimits, EscStopsEveryMethodWhereverItIsPressed) {
                          std::to_string(afterPolls));
             EngineFolder f;
             Prepare(f, c);
-            f.keyboard.press(os::kKeyEsc, afterPolls);
+            f.keyboard.Press(os::kKeyEsc, afterPolls);
             engine::RunEngine(kParams, f.services);
-            EXPECT_EQ(f.message(), "Benutzerabbruch !");
-            EXPECT_EQ(f.read("VELTS.TRD"), kEarlierRows);
-            EXPECT_EQ(f.keyboard.keysLeft(), 0u);
-            EXPECT_GT(f.keyboard.polls(), afterPolls);
-            EXPECT_EQ(f.heap.freeTotal(), f.heap.total());
+            EXPECT_EQ(f.Message(), "Benutzerabbruch !");
+            EXPECT_EQ(f.Read("VELTS.TRD"), kEarlierRows);
+            EXPECT_EQ(f.keyboard.KeysLeft(), 0u);
+            EXPECT_GT(f.keyboard.Polls(), afterPolls);
+            EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
         }
 }
 
@@ -64,9 +64,9 @@ TEST(ReductionLimits, TheLargestSystemsReduceWithinTheDefaultBudget) {
         EngineFolder f;
         Prepare(f, c);
         engine::RunEngine(kParams, f.services);
-        ASSERT_EQ(f.message().substr(6), success);
-        const std::string file = f.read("VELTS.TRD");
-        const std::size_t count = std::stoul(f.message().substr(0, 6));
+        ASSERT_EQ(f.Message().substr(6), success);
+        const std::string file = f.Read("VELTS.TRD");
+        const std::size_t count = std::stoul(f.Message().substr(0, 6));
         ASSERT_EQ(file.size(), 2 * (count + 1));
         if (c.method != kFast && c.method != kMinus2) continue;
         // Every row lies within the method's distance of a kept one.
@@ -95,7 +95,7 @@ TEST(ReductionLimits, EveryMethodRefreshesTheFreeMemoryView) {
         Prepare(f, {"3322", method});
         CountingGauge gauge;
         engine::EngineRequest request = kParams;
-        request.MemoryView = &gauge;
+        request.memoryView = &gauge;
         engine::RunEngine(request, f.services);
         EXPECT_GT(gauge.updates, 0) << "method " << method;
     }
@@ -110,9 +110,9 @@ TEST(ReductionLimits, TooSmallABudgetStopsEveryMethodWithItsMessage) {
         EngineFolder f(engine::kMemoryReserve + 1000);
         Prepare(f, {"333333", method});
         engine::RunEngine(kParams, f.services);
-        EXPECT_EQ(f.message(), outOfMemory);
-        EXPECT_EQ(f.read("VELTS.TRD"), kEarlierRows);
-        EXPECT_EQ(f.heap.freeTotal(), f.heap.total());
+        EXPECT_EQ(f.Message(), outOfMemory);
+        EXPECT_EQ(f.Read("VELTS.TRD"), kEarlierRows);
+        EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
     }
 }
 

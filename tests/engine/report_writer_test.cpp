@@ -54,12 +54,12 @@ TEST(ReportWriter, MethodLineForEveryMethod) {
              {5, {}, 2, 40, "               Gekürzt  ( Grundtip )      : 40     ( Klasse 2 )"},
          }) {
         RunFixture f;
-        f.system({"1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2"}, c.method);
+        f.System({"1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2"}, c.method);
         f.run.permutationCounts = c.counts;
         f.run.basicTipClass = c.basicTipClass;
-        f.keepFirst(c.kept);
+        f.KeepFirst(c.kept);
         engine::WriteReport(f.run);
-        std::vector<std::string> lines = SplitLines(f.folder.read("VELTS.BLD"));
+        std::vector<std::string> lines = SplitLines(f.folder.Read("VELTS.BLD"));
         ASSERT_GT(lines.size(), 5u);
         EXPECT_EQ(lines[5], cp437::FromUtf8(c.line));
     }
@@ -67,12 +67,12 @@ TEST(ReportWriter, MethodLineForEveryMethod) {
 
 TEST(ReportWriter, NoKeptRowGivesTheHeaderAloneAndACountOfZero) {
     RunFixture f;
-    f.system({"10 ", "102"}, 4);
+    f.System({"10 ", "102"}, 4);
     f.run.permutationCounts = {2, -1, -1};
-    f.keep({});
+    f.Keep({});
     engine::WriteReport(f.run);
 
-    EXPECT_EQ(f.folder.read("VELTS.BLD"),
+    EXPECT_EQ(f.folder.Read("VELTS.BLD"),
               Lines({
                   "",
                   "               Mehrwegsystem              : (1, 1)",
@@ -83,8 +83,8 @@ TEST(ReportWriter, NoKeptRowGivesTheHeaderAloneAndACountOfZero) {
                   "",
                   "",
               }));
-    EXPECT_EQ(f.folder.read("VELTS.TRD"), Words({0}));
-    EXPECT_EQ(f.folder.message(), "     0" + kSuccess);
+    EXPECT_EQ(f.folder.Read("VELTS.TRD"), Words({0}));
+    EXPECT_EQ(f.folder.Message(), "     0" + kSuccess);
 }
 
 TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
@@ -110,8 +110,8 @@ TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
     });
     for (std::uint16_t kept : {15, 16}) {
         RunFixture f;
-        f.system({"10 ", "10 ", "10 ", "10 "});
-        f.keepFirst(kept);
+        f.System({"10 ", "10 ", "10 ", "10 "});
+        f.KeepFirst(kept);
         engine::WriteReport(f.run);
         std::string header = Lines({
             "",
@@ -124,18 +124,18 @@ TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
             "",
         });
         header.insert(header.find(" : \r\n\r\n\r\n") + 3, std::to_string(kept));
-        EXPECT_EQ(f.folder.read("VELTS.BLD"),
+        EXPECT_EQ(f.folder.Read("VELTS.BLD"),
                   header + firstBlock + (kept == 16 ? secondBlock : ""));
-        EXPECT_EQ(f.folder.message(), "    " + std::to_string(kept) + kSuccess);
+        EXPECT_EQ(f.folder.Message(), "    " + std::to_string(kept) + kSuccess);
     }
 }
 
 TEST(ReportWriter, RunningNumbersContinueAcrossBlocks) {
     RunFixture f;
-    f.system({"1 2", "1 2", "1 2", "1 2", "1 2"});
-    f.keepFirst(31);
+    f.System({"1 2", "1 2", "1 2", "1 2", "1 2"});
+    f.KeepFirst(31);
     engine::WriteReport(f.run);
-    std::vector<std::string> lines = SplitLines(f.folder.read("VELTS.BLD"));
+    std::vector<std::string> lines = SplitLines(f.folder.Read("VELTS.BLD"));
     ASSERT_EQ(lines.size(), 8u + 3 * 9);
     EXPECT_EQ(lines[17], "          16  17  18  19  20  21  22  23  24  25  26  27  28  29  30");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 26, lines.end()), (std::vector<std::string>{
@@ -153,10 +153,10 @@ TEST(ReportWriter, RunningNumbersContinueAcrossBlocks) {
 
 TEST(ReportWriter, ASystemOfSingleOutcomesShowsItsOneRow) {
     RunFixture f;
-    f.system({"1  ", " X ", "  2"}, 1, 'X');
-    f.keep({1});
+    f.System({"1  ", " X ", "  2"}, 1, 'X');
+    f.Keep({1});
     engine::WriteReport(f.run);
-    EXPECT_EQ(f.folder.read("VELTS.BLD"), Lines({
+    EXPECT_EQ(f.folder.Read("VELTS.BLD"), Lines({
                                               "",
                                               "               Mehrwegsystem              : (0, 0)",
                                               "",
@@ -173,35 +173,35 @@ TEST(ReportWriter, ASystemOfSingleOutcomesShowsItsOneRow) {
                                               "",
                                               "",
                                           }));
-    EXPECT_EQ(f.folder.message(), "     1" + kSuccess);
+    EXPECT_EQ(f.folder.Message(), "     1" + kSuccess);
 }
 
 TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheRowFileAlone) {
     for (bool asDirectory : {true, false}) {
         RunFixture f;
         if (asDirectory)
-            std::filesystem::create_directory(f.folder.file("VELTS.BLD"));
+            std::filesystem::create_directory(f.folder.File("VELTS.BLD"));
         else
-            std::filesystem::create_symlink("/dev/full", f.folder.file("VELTS.BLD"));
-        f.folder.write("VELTS.TRD", Words({1, 3}));
-        f.system({"10 ", "102"});
-        f.keep({1, 6});
+            std::filesystem::create_symlink("/dev/full", f.folder.File("VELTS.BLD"));
+        f.folder.Write("VELTS.TRD", Words({1, 3}));
+        f.System({"10 ", "102"});
+        f.Keep({1, 6});
         engine::WriteReport(f.run);
-        EXPECT_TRUE(f.run.stopped());
-        EXPECT_EQ(f.folder.read("VELTS.TRD"), Words({1, 3}));
-        EXPECT_EQ(f.folder.message(),
-                  (asDirectory ? kOpenFailed : "Schreibfehler. ") + f.folder.file("VELTS.BLD"));
+        EXPECT_TRUE(f.run.Stopped());
+        EXPECT_EQ(f.folder.Read("VELTS.TRD"), Words({1, 3}));
+        EXPECT_EQ(f.folder.Message(),
+                  (asDirectory ? kOpenFailed : "Schreibfehler. ") + f.folder.File("VELTS.BLD"));
     }
 }
 
 TEST(ReportWriter, NoRoomForTheBlockLeavesTheHeaderOnly) {
     RunFixture f(engine::kMemoryReserve + 2 * 2 + 30);
-    f.folder.write("VELTS.TRD", Words({1, 3}));
-    f.system({"10 ", "102", "10 ", "10 "});
-    f.keep({1, 6});
+    f.folder.Write("VELTS.TRD", Words({1, 3}));
+    f.System({"10 ", "102", "10 ", "10 "});
+    f.Keep({1, 6});
     engine::WriteReport(f.run);
-    EXPECT_EQ(SplitLines(f.folder.read("VELTS.BLD")).size(), 8u);
-    EXPECT_EQ(f.folder.read("VELTS.TRD"), Words({1, 3}));
-    EXPECT_EQ(f.folder.message(),
+    EXPECT_EQ(SplitLines(f.folder.Read("VELTS.BLD")).size(), 8u);
+    EXPECT_EQ(f.folder.Read("VELTS.TRD"), Words({1, 3}));
+    EXPECT_EQ(f.folder.Message(),
               cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !"));
 }

@@ -17,7 +17,7 @@ const std::string kOutOfMemory =
     cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
 
 std::vector<std::uint16_t> Rows(const engine::RowNumberList& list) {
-    return {list.used().begin(), list.used().end()};
+    return {list.Used().begin(), list.Used().end()};
 }
 
 }  // namespace
@@ -26,27 +26,27 @@ TEST(RowNumberFile, WritesCountThenRowsAndReadsThemBack) {
     for (const std::vector<std::uint16_t>& rows :
          {std::vector<std::uint16_t>{}, std::vector<std::uint16_t>{1, 300, 65535, 2}}) {
         RunFixture writer;
-        writer.keep(rows);
+        writer.Keep(rows);
         engine::WriteRowNumberFile(writer.run);
-        ASSERT_FALSE(writer.run.stopped());
+        ASSERT_FALSE(writer.run.Stopped());
         std::vector<std::uint16_t> words{static_cast<std::uint16_t>(rows.size())};
         words.insert(words.end(), rows.begin(), rows.end());
-        EXPECT_EQ(writer.folder.read("VELTS.TRD"), Words(words));
+        EXPECT_EQ(writer.folder.Read("VELTS.TRD"), Words(words));
 
         RunFixture reader;
-        std::filesystem::copy_file(writer.folder.file("VELTS.TRD"),
-                                   reader.folder.file("VELTS.TRD"));
+        std::filesystem::copy_file(writer.folder.File("VELTS.TRD"),
+                                   reader.folder.File("VELTS.TRD"));
         engine::ReadRowNumberFile(reader.run);
-        ASSERT_FALSE(reader.run.stopped());
+        ASSERT_FALSE(reader.run.Stopped());
         EXPECT_EQ(Rows(reader.run.rowList), rows);
     }
 }
 
 TEST(RowNumberFile, WordsAfterTheAnnouncedRowsAreIgnored) {
     RunFixture f;
-    f.folder.write("VELTS.TRD", Words({2, 7, 8, 9, 10}));
+    f.folder.Write("VELTS.TRD", Words({2, 7, 8, 9, 10}));
     engine::ReadRowNumberFile(f.run);
-    ASSERT_FALSE(f.run.stopped());
+    ASSERT_FALSE(f.run.Stopped());
     EXPECT_EQ(Rows(f.run.rowList), (std::vector<std::uint16_t>{7, 8}));
 }
 
@@ -54,10 +54,10 @@ TEST(RowNumberFile, ShortFilesFailWithTheReadMessage) {
     for (const std::string& bytes :
          {std::string(), std::string("\x01", 1), Words({5, 1, 2, 3}), Words({1}) + "\x07"}) {
         RunFixture f;
-        f.folder.write("VELTS.TRD", bytes);
+        f.folder.Write("VELTS.TRD", bytes);
         engine::ReadRowNumberFile(f.run);
-        EXPECT_TRUE(f.run.stopped());
-        EXPECT_EQ(f.folder.message(), "Lesefehler in der Datei " + f.folder.file("VELTS.TRD"))
+        EXPECT_TRUE(f.run.Stopped());
+        EXPECT_EQ(f.folder.Message(), "Lesefehler in der Datei " + f.folder.File("VELTS.TRD"))
             << bytes.size();
     }
 }
@@ -65,30 +65,30 @@ TEST(RowNumberFile, ShortFilesFailWithTheReadMessage) {
 TEST(RowNumberFile, AMissingFileFailsWithTheOpenMessage) {
     RunFixture f;
     engine::ReadRowNumberFile(f.run);
-    EXPECT_TRUE(f.run.stopped());
-    EXPECT_EQ(f.folder.message(), kOpenFailed + f.folder.file("VELTS.TRD"));
+    EXPECT_TRUE(f.run.Stopped());
+    EXPECT_EQ(f.folder.Message(), kOpenFailed + f.folder.File("VELTS.TRD"));
 }
 
 TEST(RowNumberFile, TheListComesFromTheCallsMemory) {
     RunFixture f(engine::kMemoryReserve + 1000);
-    f.folder.write("VELTS.TRD", Words({600}) + std::string(1200, '\x01'));
+    f.folder.Write("VELTS.TRD", Words({600}) + std::string(1200, '\x01'));
     engine::ReadRowNumberFile(f.run);
-    EXPECT_TRUE(f.run.stopped());
-    EXPECT_EQ(f.folder.message(), kOutOfMemory);
+    EXPECT_TRUE(f.run.Stopped());
+    EXPECT_EQ(f.folder.Message(), kOutOfMemory);
 }
 
 TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
     RunFixture notCreated;
-    std::filesystem::create_directory(notCreated.folder.file("VELTS.TRD"));
-    notCreated.keep({1});
+    std::filesystem::create_directory(notCreated.folder.File("VELTS.TRD"));
+    notCreated.Keep({1});
     engine::WriteRowNumberFile(notCreated.run);
-    EXPECT_TRUE(notCreated.run.stopped());
-    EXPECT_EQ(notCreated.folder.message(), kOpenFailed + notCreated.folder.file("VELTS.TRD"));
+    EXPECT_TRUE(notCreated.run.Stopped());
+    EXPECT_EQ(notCreated.folder.Message(), kOpenFailed + notCreated.folder.File("VELTS.TRD"));
 
     RunFixture full;
-    std::filesystem::create_symlink("/dev/full", full.folder.file("VELTS.TRD"));
-    full.keep({1});
+    std::filesystem::create_symlink("/dev/full", full.folder.File("VELTS.TRD"));
+    full.Keep({1});
     engine::WriteRowNumberFile(full.run);
-    EXPECT_TRUE(full.run.stopped());
-    EXPECT_EQ(full.folder.message(), "Schreibfehler. " + full.folder.file("VELTS.TRD"));
+    EXPECT_TRUE(full.run.Stopped());
+    EXPECT_EQ(full.folder.Message(), "Schreibfehler. " + full.folder.File("VELTS.TRD"));
 }

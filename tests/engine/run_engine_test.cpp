@@ -39,15 +39,15 @@ std::string Cp437Lines(std::initializer_list<std::string_view> lines) {
 // The files of the folder with their contents.
 std::map<std::string, std::string> Files(const EngineFolder& f) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(f.dir.path()))
-        files[entry.path().filename().string()] = f.read(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.Path()))
+        files[entry.path().filename().string()] = f.Read(entry.path().filename().string());
     return files;
 }
 
 // Earlier results that a failed call must leave alone.
 void WriteEarlierResults(const EngineFolder& f) {
-    f.write("VELTS.TRD", Words({2, 1, 3}));
-    f.write("VELTS.BLD", "earlier report\r\n");
+    f.Write("VELTS.TRD", Words({2, 1, 3}));
+    f.Write("VELTS.BLD", "earlier report\r\n");
 }
 
 // The report of MINUS1 fast on two three-way matches: rows 1, 3 and 5.
@@ -74,20 +74,20 @@ std::string NineRowReport() {
 
 TEST(RunEngine, MinusOneNineRowExampleEndToEnd) {
     EngineFolder f;
-    f.writeSystemRecord(MakeSystemRecord({"102", "102"}, 1));
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}, 1));
     engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.message(), "     3" + kSuccess);
-    EXPECT_EQ(f.read("VELTS.TRD"), Words({3, 1, 3, 5}));
-    EXPECT_EQ(f.read("VELTS.BLD"), NineRowReport());
+    EXPECT_EQ(f.Message(), "     3" + kSuccess);
+    EXPECT_EQ(f.Read("VELTS.TRD"), Words({3, 1, 3, 5}));
+    EXPECT_EQ(f.Read("VELTS.BLD"), NineRowReport());
 }
 
 TEST(RunEngine, PermutationReportOfFourMatches) {
     EngineFolder f;
-    f.writeSystemRecord(MakeSystemRecord({"10 ", "  2", "102", " 02"}, 4));
+    f.WriteSystemRecord(MakeSystemRecord({"10 ", "  2", "102", " 02"}, 4));
     engine::RunEngine(MakeRequest("1", "-1", " 1", "-1"), f.services);
-    EXPECT_EQ(f.message(), "     5" + kSuccess);
-    EXPECT_EQ(f.read("VELTS.TRD"), Words({5, 1, 4, 5, 8, 12}));
-    EXPECT_EQ(f.read("VELTS.BLD"),
+    EXPECT_EQ(f.Message(), "     5" + kSuccess);
+    EXPECT_EQ(f.Read("VELTS.TRD"), Words({5, 1, 4, 5, 8, 12}));
+    EXPECT_EQ(f.Read("VELTS.BLD"),
               Cp437Lines({
                   "",
                   "               Mehrwegsystem              : (2, 1)",
@@ -124,11 +124,11 @@ TEST(RunEngine, EveryMethodCodeReachesItsReduction) {
              {5, MakeRequest("1", "1"), {1, 2, 3, 4, 7}},
          }) {
         EngineFolder f;
-        f.writeSystemRecord(MakeSystemRecord({"102", "102"}, c.method));
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}, c.method));
         engine::RunEngine(c.request, f.services);
         std::vector<std::uint16_t> words{static_cast<std::uint16_t>(c.rows.size())};
         words.insert(words.end(), c.rows.begin(), c.rows.end());
-        EXPECT_EQ(f.read("VELTS.TRD"), Words(words)) << "method " << c.method;
+        EXPECT_EQ(f.Read("VELTS.TRD"), Words(words)) << "method " << c.method;
     }
 }
 
@@ -137,7 +137,7 @@ TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
     // I/O failure does.
     class EndsAtSecondReading : public os::Clock {
     public:
-        os::DateTime now() override {
+        os::DateTime Now() override {
             if (++readings_ == 2) os::ReportFatalIoError(EIO, os::IoOperation::Write);
             return {};
         }
@@ -147,48 +147,48 @@ TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
     } clock;
     EngineFolder f;
     engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap};
-    f.write("VELTS.BMS", "an earlier message");
-    f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
+    f.Write("VELTS.BMS", "an earlier message");
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
     EXPECT_EXIT(engine::RunEngine(MakeRequest(), services), testing::ExitedWithCode(101), "");
-    EXPECT_EQ(f.message(), "       Abbruch !");
+    EXPECT_EQ(f.Message(), "       Abbruch !");
 }
 
 TEST(RunEngine, SuccessLineCarriesTheCountInSixCharacters) {
     EngineFolder f;
-    f.writeSystemRecord(kTenTwoWay);
+    f.WriteSystemRecord(kTenTwoWay);
     engine::RunEngine(kAllFree, f.services);
-    EXPECT_EQ(f.message(), "  1024" + kSuccess);
-    EXPECT_EQ(f.read("VELTS.TRD").size(), 2u * 1025);
+    EXPECT_EQ(f.Message(), "  1024" + kSuccess);
+    EXPECT_EQ(f.Read("VELTS.TRD").size(), 2u * 1025);
 }
 
 TEST(RunEngine, AbortKeyMidRunAbortsAndLeavesTheEarlierResults) {
     for (std::uint16_t key : {os::kKeyEsc, std::uint16_t{0x1E41}, std::uint16_t{0x1E61}}) {
         EngineFolder f;
         WriteEarlierResults(f);
-        f.writeSystemRecord(kTenTwoWay);
-        f.clock.show({{2026, 1, 1, 10, 0, 0}, {2026, 1, 1, 10, 5, 0}});
-        f.keyboard.press(key, 200);
-        f.keyboard.press('x');
-        f.keyboard.press(0x3B00);
+        f.WriteSystemRecord(kTenTwoWay);
+        f.clock.Show({{2026, 1, 1, 10, 0, 0}, {2026, 1, 1, 10, 5, 0}});
+        f.keyboard.Press(key, 200);
+        f.keyboard.Press('x');
+        f.keyboard.Press(0x3B00);
         engine::RunEngine(kAllFree, f.services);
-        EXPECT_EQ(f.message(), "Benutzerabbruch !") << key;
-        EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
-        EXPECT_EQ(f.read("VELTS.BLD"), "earlier report\r\n");
-        EXPECT_EQ(f.keyboard.keysLeft(), 0u);
-        EXPECT_GT(f.keyboard.polls(), 200u);
+        EXPECT_EQ(f.Message(), "Benutzerabbruch !") << key;
+        EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
+        EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");
+        EXPECT_EQ(f.keyboard.KeysLeft(), 0u);
+        EXPECT_GT(f.keyboard.Polls(), 200u);
         EXPECT_EQ(f.speaker.bells, 0);
     }
 }
 
 TEST(RunEngine, OtherKeysAreConsumedWithoutEffect) {
     EngineFolder f;
-    f.writeSystemRecord(kTenTwoWay);
-    f.keyboard.press('b', 100);
-    f.keyboard.press(0x3B00, 300);  // F1: its character is 0
-    f.keyboard.press(0x1C0D, 500);  // Enter
+    f.WriteSystemRecord(kTenTwoWay);
+    f.keyboard.Press('b', 100);
+    f.keyboard.Press(0x3B00, 300);  // F1: its character is 0
+    f.keyboard.Press(0x1C0D, 500);  // Enter
     engine::RunEngine(kAllFree, f.services);
-    EXPECT_EQ(f.message(), "  1024" + kSuccess);
-    EXPECT_EQ(f.keyboard.keysLeft(), 0u);
+    EXPECT_EQ(f.Message(), "  1024" + kSuccess);
+    EXPECT_EQ(f.keyboard.KeysLeft(), 0u);
 }
 
 TEST(RunEngine, TooLittleMemoryStopsTheCallWithItsMessage) {
@@ -196,12 +196,12 @@ TEST(RunEngine, TooLittleMemoryStopsTheCallWithItsMessage) {
     for (std::size_t spare : {std::size_t{10}, std::size_t{1000}}) {
         EngineFolder f(engine::kMemoryReserve + spare);
         WriteEarlierResults(f);
-        f.writeSystemRecord(kTenTwoWay);
+        f.WriteSystemRecord(kTenTwoWay);
         engine::RunEngine(kAllFree, f.services);
-        EXPECT_EQ(f.message(), kOutOfMemory) << spare;
-        EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
-        EXPECT_EQ(f.read("VELTS.BLD"), "earlier report\r\n");
-        EXPECT_EQ(f.heap.freeTotal(), f.heap.total());
+        EXPECT_EQ(f.Message(), kOutOfMemory) << spare;
+        EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
+        EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");
+        EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
     }
 }
 
@@ -212,29 +212,29 @@ TEST(RunEngine, AMissingSystemFileChangesNothingButTheMessage) {
     engine::RunEngine(MakeRequest(), f.services);
 
     auto after = Files(f);
-    EXPECT_EQ(after["VELTS.BMS"], cp437::FromUtf8("Fehler beim Öffnen von ") + f.file("VELTS.TRS"));
+    EXPECT_EQ(after["VELTS.BMS"], cp437::FromUtf8("Fehler beim Öffnen von ") + f.File("VELTS.TRS"));
     after.erase("VELTS.BMS");
     EXPECT_EQ(after, before);
 }
 
 TEST(RunEngine, MessagesNameTheFolderInCodePage437) {
     EngineFolder f;
-    std::filesystem::create_directory(f.file("Jürgen"));
-    os::ProgramFiles files(f.file("Jürgen"));
+    std::filesystem::create_directory(f.File("Jürgen"));
+    os::ProgramFiles files(f.File("Jürgen"));
     engine::EngineServices services{files, f.keyboard, f.speaker, f.clock, f.heap};
     engine::RunEngine(MakeRequest(), services);
-    EXPECT_EQ(f.read("Jürgen/VELTS.BMS"),
-              cp437::FromUtf8("Fehler beim Öffnen von " + f.file("Jürgen/VELTS.TRS")));
+    EXPECT_EQ(f.Read("Jürgen/VELTS.BMS"),
+              cp437::FromUtf8("Fehler beim Öffnen von " + f.File("Jürgen/VELTS.TRS")));
 }
 
 TEST(RunEngine, AShortSystemFileIsAReadError) {
     for (std::size_t size : {0, 5, 43}) {
         EngineFolder f;
         WriteEarlierResults(f);
-        f.write("VELTS.TRS", std::string(size, '\x01'));
+        f.Write("VELTS.TRS", std::string(size, '\x01'));
         engine::RunEngine(MakeRequest(), f.services);
-        EXPECT_EQ(f.message(), "Lesefehler in der Datei " + f.file("VELTS.TRS")) << size;
-        EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
+        EXPECT_EQ(f.Message(), "Lesefehler in der Datei " + f.File("VELTS.TRS")) << size;
+        EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
     }
 }
 
@@ -254,13 +254,13 @@ TEST(RunEngine, SystemsAboveTheRowLimitAreRefusedBeforeAnyWork) {
         }
         EngineFolder f;
         WriteEarlierResults(f);
-        f.writeSystemRecord(record);
+        f.WriteSystemRecord(record);
         engine::RunEngine(MakeRequest("1", "13", "-1", "-1"), f.services);  // keeps no row
         if (c.refused) {
-            EXPECT_EQ(f.message(), kTooBig) << c.threeWay << " " << c.twoWay;
-            EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
+            EXPECT_EQ(f.Message(), kTooBig) << c.threeWay << " " << c.twoWay;
+            EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
         } else {
-            EXPECT_EQ(f.message(), "     0" + kSuccess);
+            EXPECT_EQ(f.Message(), "     0" + kSuccess);
         }
     }
 }
@@ -278,29 +278,29 @@ TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
                                                      {"2", false},
                                                      {"3", false}}) {
         EngineFolder f;
-        f.write("VELTS.TRD", Words({2, 1, 6}));
-        f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
+        f.Write("VELTS.TRD", Words({2, 1, 6}));
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         engine::RunEngine(MakeRequest(c.mode), f.services);
-        EXPECT_EQ(f.message(), c.computes ? "     3" + kSuccess : kNotAvailable) << c.mode;
-        EXPECT_EQ(f.read("VELTS.TRD"), c.computes ? Words({3, 1, 3, 5}) : Words({2, 1, 6}));
+        EXPECT_EQ(f.Message(), c.computes ? "     3" + kSuccess : kNotAvailable) << c.mode;
+        EXPECT_EQ(f.Read("VELTS.TRD"), c.computes ? Words({3, 1, 3, 5}) : Words({2, 1, 6}));
     }
 }
 
 TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
     for (const std::string mode : {"2", "3"}) {
         EngineFolder f;
-        f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         engine::RunEngine(MakeRequest(mode), f.services);
-        EXPECT_EQ(f.message(), kOpenFailed + f.file("VELTS.TRD"));
+        EXPECT_EQ(f.Message(), kOpenFailed + f.File("VELTS.TRD"));
 
-        f.write("VELTS.TRD", Words({3, 1, 2}));
+        f.Write("VELTS.TRD", Words({3, 1, 2}));
         engine::RunEngine(MakeRequest(mode), f.services);
-        EXPECT_EQ(f.message(), "Lesefehler in der Datei " + f.file("VELTS.TRD"));
+        EXPECT_EQ(f.Message(), "Lesefehler in der Datei " + f.File("VELTS.TRD"));
 
-        f.write("VELTS.TRS", "");
+        f.Write("VELTS.TRS", "");
         engine::RunEngine(MakeRequest(mode), f.services);
-        EXPECT_EQ(f.message(), "Lesefehler in der Datei " + f.file("VELTS.TRS"));
-        EXPECT_FALSE(std::filesystem::exists(f.file("VELTS.BLD")));
+        EXPECT_EQ(f.Message(), "Lesefehler in der Datei " + f.File("VELTS.TRS"));
+        EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.BLD")));
     }
 }
 
@@ -318,45 +318,45 @@ TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
          }) {
         EngineFolder f;
         WriteEarlierResults(f);
-        f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
-        f.clock.show({c.start, c.end});
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        f.clock.Show({c.start, c.end});
         std::string reportAtBell;
-        f.speaker.onBell = [&] { reportAtBell = f.read("VELTS.BLD"); };
+        f.speaker.onBell = [&] { reportAtBell = f.Read("VELTS.BLD"); };
         engine::RunEngine(MakeRequest(), f.services);
         EXPECT_EQ(f.speaker.bells, c.bells) << c.end.minute << ":" << c.end.second;
         if (c.bells) {
             EXPECT_EQ(reportAtBell, "earlier report\r\n");
         }
-        EXPECT_EQ(f.message(), "     3" + kSuccess);
+        EXPECT_EQ(f.Message(), "     3" + kSuccess);
     }
 }
 
 TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
     EngineFolder f;
-    std::filesystem::create_directory(f.file("VELTS.TRD"));
-    f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
+    std::filesystem::create_directory(f.File("VELTS.TRD"));
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
     engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.message(), kOpenFailed + f.file("VELTS.TRD"));
-    EXPECT_EQ(f.read("VELTS.BLD"), NineRowReport());
+    EXPECT_EQ(f.Message(), kOpenFailed + f.File("VELTS.TRD"));
+    EXPECT_EQ(f.Read("VELTS.BLD"), NineRowReport());
 }
 
 TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
     EngineFolder f;
     WriteEarlierResults(f);
-    f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
-    std::filesystem::create_directory(f.file("VELTS.BMS"));
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    std::filesystem::create_directory(f.File("VELTS.BMS"));
     engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.read("VELTS.TRD"), Words({2, 1, 3}));
-    EXPECT_EQ(f.read("VELTS.BLD"), "earlier report\r\n");
+    EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
+    EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");
 }
 
 TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {
     EngineFolder f;
-    f.writeSystemRecord(MakeSystemRecord({"102", "102"}));
-    f.keyboard.press(os::kKeyEsc);
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    f.keyboard.Press(os::kKeyEsc);
     engine::RunEngine(MakeRequest("1", "-1", "-1", "-1"), f.services);
-    EXPECT_EQ(f.heap.freeTotal(), f.heap.total());
+    EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
     engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.message(), "     3" + kSuccess);
-    EXPECT_EQ(f.heap.freeTotal(), f.heap.total());
+    EXPECT_EQ(f.Message(), "     3" + kSuccess);
+    EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
 }

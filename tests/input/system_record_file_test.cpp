@@ -35,13 +35,13 @@ TEST(SystemRecordFile, RecordHoldsCountDrawMethodAtOddOffsetAndCoverage) {
     system.coverage[1] = {'1', 'X', '2'};
     system.coverage[2] = {' ', 'X', ' '};
     engine::SystemRecordBytes record{};
-    WriteBytes(dir.file("VELTS.TRS"), std::string(100, 'z'));
+    WriteBytes(dir.File("VELTS.TRS"), std::string(100, 'z'));
 
-    input::WriteSystemRecordFile(system, record, dir.file("VELTS.TRS"));
+    input::WriteSystemRecordFile(system, record, dir.File("VELTS.TRS"));
 
     std::string expected =
         std::string("\x03\x00X\x05\x00", 5) + "1 21X2 X " + std::string(30, '\0');
-    EXPECT_EQ(ReadBytes(dir.file("VELTS.TRS")), expected);
+    EXPECT_EQ(ReadBytes(dir.File("VELTS.TRS")), expected);
 }
 
 TEST(SystemRecordFile, GroupsBeyondTheMatchCountKeepWhatTheRecordHeld) {
@@ -50,12 +50,12 @@ TEST(SystemRecordFile, GroupsBeyondTheMatchCountKeepWhatTheRecordHeld) {
     program::EditedSystem eleven = AllThreeWay(11);
     eleven.coverage[11] = {' ', '0', ' '};  // unused while the count is 11
 
-    input::WriteSystemRecordFile(eleven, record, dir.file("VELTS.TRS"));
-    EXPECT_EQ(ReadBytes(dir.file("VELTS.TRS")).substr(5), Groups("102", 11) + std::string(6, '\0'));
+    input::WriteSystemRecordFile(eleven, record, dir.File("VELTS.TRS"));
+    EXPECT_EQ(ReadBytes(dir.File("VELTS.TRS")).substr(5), Groups("102", 11) + std::string(6, '\0'));
 
-    input::WriteSystemRecordFile(AllThreeWay(13), record, dir.file("VELTS.TRS"));
-    input::WriteSystemRecordFile(eleven, record, dir.file("VELTS.TRS"));
-    std::string bytes = ReadBytes(dir.file("VELTS.TRS"));
+    input::WriteSystemRecordFile(AllThreeWay(13), record, dir.File("VELTS.TRS"));
+    input::WriteSystemRecordFile(eleven, record, dir.File("VELTS.TRS"));
+    std::string bytes = ReadBytes(dir.File("VELTS.TRS"));
     EXPECT_EQ(bytes.size(), 44u);
     EXPECT_EQ(bytes.substr(0, 2), std::string("\x0B\x00", 2));
     EXPECT_EQ(bytes.substr(5), Groups("102", 13));
@@ -64,6 +64,6 @@ TEST(SystemRecordFile, GroupsBeyondTheMatchCountKeepWhatTheRecordHeld) {
 TEST(SystemRecordFileDeathTest, AFileThatCannotBeCreatedEndsTheProgram) {
     TempDir dir;
     engine::SystemRecordBytes record{};
-    EXPECT_EXIT(input::WriteSystemRecordFile(program::EditedSystem{}, record, dir.path()),
+    EXPECT_EXIT(input::WriteSystemRecordFile(program::EditedSystem{}, record, dir.Path()),
                 testing::ExitedWithCode(5), "");
 }

@@ -19,37 +19,37 @@ TEST(ProgramFiles, PathIsDirectoryPlusName) {
     EXPECT_EQ(os::ProgramFiles("/opt/v").MakeProgramPath("VELTS.TRS"), "/opt/v/VELTS.TRS");
     EXPECT_EQ(os::ProgramFiles("/opt/v/").MakeProgramPath(""), "/opt/v/");
     EXPECT_EQ(os::ProgramFiles("").MakeProgramPath("VELTS.TRS"), "VELTS.TRS");
-    std::string own = os::ProgramFiles::OfRunningProgram().directory();
+    std::string own = os::ProgramFiles::OfRunningProgram().Directory();
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(own.back(), '/');
 }
 
 TEST(BinaryFile, WordsAreLittleEndianAndShortReadsFail) {
     TempDir dir;
-    auto out = os::BinaryFile::Create(dir.file("w"));
-    ASSERT_TRUE(out.writeU16(0xFFFF) && out.writeU16(0x0102) && out.close());
-    EXPECT_EQ(ReadBytes(dir.file("w")), std::string("\xFF\xFF\x02\x01", 4));
+    auto out = os::BinaryFile::Create(dir.File("w"));
+    ASSERT_TRUE(out.WriteU16(0xFFFF) && out.WriteU16(0x0102) && out.Close());
+    EXPECT_EQ(ReadBytes(dir.File("w")), std::string("\xFF\xFF\x02\x01", 4));
 
-    WriteBytes(dir.file("odd"), "\x05");
-    auto in = os::BinaryFile::OpenForReading(dir.file("odd"));
+    WriteBytes(dir.File("odd"), "\x05");
+    auto in = os::BinaryFile::OpenForReading(dir.File("odd"));
     std::uint16_t value = 0;
-    EXPECT_FALSE(in.readU16(value));
-    EXPECT_FALSE(os::BinaryFile::OpenForReading(dir.file("missing")).isOpen());
+    EXPECT_FALSE(in.ReadU16(value));
+    EXPECT_FALSE(os::BinaryFile::OpenForReading(dir.File("missing")).IsOpen());
 }
 
 TEST(TextFile, WritesCrLfAndReadsLineEndsCtrlZAndLongLines) {
     TempDir dir;
-    auto out = os::TextFileWriter::Create(dir.file("t"));
-    ASSERT_TRUE(out.writeLine("eins") && out.writeLine("") && out.write("ohne") && out.close());
-    EXPECT_EQ(ReadBytes(dir.file("t")), "eins\r\n\r\nohne");
+    auto out = os::TextFileWriter::Create(dir.File("t"));
+    ASSERT_TRUE(out.WriteLine("eins") && out.WriteLine("") && out.Write("ohne") && out.Close());
+    EXPECT_EQ(ReadBytes(dir.File("t")), "eins\r\n\r\nohne");
 
     std::string longLine(300, 'a');
-    WriteBytes(dir.file("r"), "a\r\nb\n" + longLine +
+    WriteBytes(dir.File("r"), "a\r\nb\n" + longLine +
                                   "\r\nc\x1A"
                                   "danach\r\n");
-    auto in = os::TextFileReader::Open(dir.file("r"));
+    auto in = os::TextFileReader::Open(dir.File("r"));
     std::vector<std::string> lines;
-    while (auto line = in.readLine()) lines.push_back(*line);
+    while (auto line = in.ReadLine()) lines.push_back(*line);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", std::string(255, 'a'), "c"}));
 }
 

@@ -17,20 +17,20 @@ TEST(Clock, PackedDateTimeLayout) {
 
 TEST(HeapBudget, ChargesPastTheBudgetFailWithoutEffect) {
     os::HeapBudget budget(1000);
-    EXPECT_TRUE(budget.charge(600));
-    EXPECT_FALSE(budget.charge(401));
-    EXPECT_EQ(budget.freeTotal(), 400u);
-    EXPECT_EQ(budget.largestFreeBlock(), 400u);
-    budget.refund(600);
-    EXPECT_EQ(budget.freeTotal(), 1000u);
+    EXPECT_TRUE(budget.Charge(600));
+    EXPECT_FALSE(budget.Charge(401));
+    EXPECT_EQ(budget.FreeTotal(), 400u);
+    EXPECT_EQ(budget.LargestFreeBlock(), 400u);
+    budget.Refund(600);
+    EXPECT_EQ(budget.FreeTotal(), 1000u);
 }
 
 TEST(ScriptedKeyboard, KeysAppearAfterTheirPolls) {
     os::ScriptedKeyboard keys;
-    keys.press(os::kKeyEsc, 2);
-    EXPECT_FALSE(keys.keyWaiting());
-    EXPECT_FALSE(keys.keyWaiting());
-    EXPECT_TRUE(keys.keyWaiting());
-    EXPECT_EQ(keys.readKey(), os::kKeyEsc);
-    EXPECT_FALSE(keys.keyWaiting());
+    keys.Press(os::kKeyEsc, 2);
+    EXPECT_FALSE(keys.KeyWaiting());
+    EXPECT_FALSE(keys.KeyWaiting());
+    EXPECT_TRUE(keys.KeyWaiting());
+    EXPECT_EQ(keys.ReadKey(), os::kKeyEsc);
+    EXPECT_FALSE(keys.KeyWaiting());
 }

@@ -35,7 +35,7 @@ TEST(CenterDialogBounds, CentresEveryDialogOfTheProgram) {
         {0, 0, 50, 18, {14, 2, 64, 20}},    // only the size counts
     };
     testing_support::TempDir dir;
-    ProgramState state{os::ProgramFiles(dir.path())};
+    ProgramState state{os::ProgramFiles(dir.Path())};
     state.screenExtent = {0, 0, 80, 25};
     for (const Case& c : cases) {
         EXPECT_EQ(CenterDialogBounds(state, c.ax, c.ay, c.bx, c.by), c.expected)
@@ -81,14 +81,14 @@ TEST(OutcomeInputLine, TakesOutcomesAndEditingKeysRefusesTheRest) {
         system.drawCharacter = c.drawCharacter;
         testing_support::RecordingSpeaker speaker;
         ui::Group group({0, 0, 20, 1});
-        group.setState(ui::sf::kFocused, true);
-        auto* line = group.insert(
+        group.SetState(ui::sf::kFocused, true);
+        auto* line = group.Insert(
             std::make_unique<OutcomeInputLine>(ui::Rect{0, 0, 5, 1}, 3, system, speaker));
         for (std::uint16_t key : c.keys) {
             ui::Event event = ui::Event::Key(key);
-            line->handleEvent(event);
+            line->HandleEvent(event);
         }
-        EXPECT_EQ(line->data(), c.expected) << c.expected;
+        EXPECT_EQ(line->Data(), c.expected) << c.expected;
         EXPECT_EQ(speaker.log.size(), 5u * c.beeps) << c.expected;
     }
 }
@@ -98,31 +98,31 @@ TEST(OutcomeInputLine, ARefusedKeyGivesTheShortToneAndGoesNoFurther) {
     testing_support::RecordingSpeaker speaker;
     OutcomeInputLine line({0, 0, 5, 1}, 3, system, speaker);
     ui::Event blank = ui::Event::Key(keys::kSpace);
-    line.handleEvent(blank);
+    line.HandleEvent(blank);
     EXPECT_EQ(blank.what, ui::EventType::kNothing);
     EXPECT_EQ(speaker.log,
               (std::vector<std::string>{"on 1000", "wait 5", "on 500", "wait 5", "off"}));
     ui::Event tab = ui::Event::Key(keys::kTab);
-    line.handleEvent(tab);
+    line.HandleEvent(tab);
     EXPECT_EQ(tab.what, ui::EventType::kKeyDown);  // for the dialog to move the focus
 }
 
 TEST(BeepError, EachErrorSoundsItsToneThenShowsItsBox) {
     ShellFixture f;
-    f.start();
-    const CommandContext& context = f.app->commandContext();
+    f.Start();
+    const CommandContext& context = f.app->CommandContext();
     struct Seen {
         std::size_t tones;
         std::string title, text;
     };
     std::vector<Seen> seen;
     f.events.atPause = [&] {
-        seen.push_back({f.speaker.log.size(), f.row(8, 20, 40), f.row(10, 23, 34)});
+        seen.push_back({f.speaker.log.size(), f.Row(8, 20, 40), f.Row(10, 23, 34)});
     };
-    f.events.script.idle();
-    f.events.script.keys({keys::kEnter});
-    f.events.script.idle();
-    f.events.script.keys({keys::kEnter});
+    f.events.script.Idle();
+    f.events.script.Keys({keys::kEnter});
+    f.events.script.Idle();
+    f.events.script.Keys({keys::kEnter});
     BeepError(context,
               "\x03"
               "Eingabefehler !");
@@ -140,7 +140,7 @@ TEST(BeepError, EachErrorSoundsItsToneThenShowsItsBox) {
     }
     EXPECT_EQ(std::vector<std::string>(f.speaker.log.begin(), f.speaker.log.begin() + 5),
               (std::vector<std::string>{"on 1000", "wait 10", "on 500", "wait 10", "off"}));
-    EXPECT_EQ(f.windows(), 1);  // only the base window is left
+    EXPECT_EQ(f.Windows(), 1);  // only the base window is left
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace {
 
-program::EditedSystem WithCoverage(std::initializer_list<std::string_view> matches, char draw = '0') {
+program::EditedSystem WithCoverage(std::initializer_list<std::string_view> matches,
+                                   char draw = '0') {
     program::EditedSystem system;
     system.drawCharacter = draw;
     system.matchCount = static_cast<std::uint16_t>(matches.size());

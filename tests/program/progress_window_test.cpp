@@ -28,20 +28,20 @@ struct Picture {
     std::vector<std::vector<ui::Attr>> attrs;
 
     explicit Picture(int height) {
-        set(0, "╔═[■]" + Repeat("═", 11) + " AUSFÜHRUNG " + Repeat("═", 11) + "[↑]═╗", kActive);
-        for (int y = 1; y < height - 1; ++y) set(y, "║" + std::string(42, ' ') + "║", kActive);
-        set(height - 1, "╚" + Repeat("═", 41) + "─┘", kActive);
+        Set(0, "╔═[■]" + Repeat("═", 11) + " AUSFÜHRUNG " + Repeat("═", 11) + "[↑]═╗", kActive);
+        for (int y = 1; y < height - 1; ++y) Set(y, "║" + std::string(42, ' ') + "║", kActive);
+        Set(height - 1, "╚" + Repeat("═", 41) + "─┘", kActive);
         for (int y = 1; y < height - 1; ++y)
             std::fill(attrs[y].begin() + 1, attrs[y].end() - 1, kPassive);
         attrs[0][3] = attrs[0][40] = kIcons;
         attrs[height - 1][42] = attrs[height - 1][43] = kIcons;
     }
-    void set(int y, const std::string& utf8, ui::Attr attr) {
+    void Set(int y, const std::string& utf8, ui::Attr attr) {
         if (static_cast<int>(chars.size()) <= y) chars.resize(y + 1), attrs.resize(y + 1);
         chars[y] = cp437::FromUtf8(utf8);
         attrs[y].assign(chars[y].size(), attr);
     }
-    void put(int x, int y, const std::string& utf8, ui::Attr attr) {
+    void Put(int x, int y, const std::string& utf8, ui::Attr attr) {
         std::string text = cp437::FromUtf8(utf8);
         chars[y].replace(x, text.size(), text);
         std::fill(attrs[y].begin() + x, attrs[y].begin() + x + text.size(), attr);
@@ -51,26 +51,26 @@ struct Picture {
 void ExpectWindowAt(const ui::MemoryScreen& screen, ui::Point topLeft, const Picture& expected) {
     for (int y = 0; y < static_cast<int>(expected.chars.size()); ++y) {
         ASSERT_EQ(expected.chars[y].size(), 44u) << y;
-        EXPECT_EQ(screen.text(topLeft.y + y, topLeft.x, 44), expected.chars[y]) << "row " << y;
+        EXPECT_EQ(screen.Text(topLeft.y + y, topLeft.x, 44), expected.chars[y]) << "row " << y;
         for (int x = 0; x < 44; ++x)
-            EXPECT_EQ(screen.cell(topLeft.x + x, topLeft.y + y).attr, expected.attrs[y][x])
+            EXPECT_EQ(screen.Cell(topLeft.x + x, topLeft.y + y).attr, expected.attrs[y][x])
                 << "row " << y << " column " << x;
     }
 }
 
 struct ProgressFixture : ShellFixture, ::testing::Test {
     void SetUp() override {
-        start();
+        Start();
         const char* coverage[] = {"1 2", "10 ", " 0 ", "102", "  2", "1  ", " 02",
                                   "102", " 0 ", "1 2", "10 ", " 0 ", "  2"};
         for (int m = 0; m < 13; ++m)
             state.system.coverage[m] = {coverage[m][0], coverage[m][1], coverage[m][2]};
     }
-    void addMatches(Picture& picture, int n, int first) {
+    void AddMatches(Picture& picture, int n, int first) {
         for (int i = 1; i <= n; ++i) {
             char number[16];
             std::snprintf(number, sizeof number, "%2d. ", i);
-            picture.put(6, first + i, number + state.system.MatchCoverageText(i), kPassive);
+            picture.Put(6, first + i, number + state.system.MatchCoverageText(i), kPassive);
         }
     }
 };
@@ -79,14 +79,14 @@ TEST_F(ProgressFixture, NineMatchesGiveThirteenRows) {
     state.system.matchCount = 9;
     state.system.method = program::kMinus2;
     state.detailedProgress = true;
-    OpenProgressWindow(app->commandContext());
-    EXPECT_EQ(app->desktop().current()->bounds(), (ui::Rect{17, 5, 61, 18}));
+    OpenProgressWindow(app->CommandContext());
+    EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{17, 5, 61, 18}));
     Picture picture(13);
-    addMatches(picture, 9, 1);  // rows 2 to 10
-    picture.put(18, 2, "Kürzung :", kPassive);
-    picture.put(18, 3, "MINUS2-Verfahren", kPassive);
-    picture.put(20, 6, "Bitte warten !", kIcons);
-    picture.put(18, 9, "<ESC-Taste für Abbruch>", kActive);
+    AddMatches(picture, 9, 1);  // rows 2 to 10
+    picture.Put(18, 2, "Kürzung :", kPassive);
+    picture.Put(18, 3, "MINUS2-Verfahren", kPassive);
+    picture.Put(20, 6, "Bitte warten !", kIcons);
+    picture.Put(18, 9, "<ESC-Taste für Abbruch>", kActive);
     ExpectWindowAt(screen, {17, 6}, picture);
 }
 
@@ -94,30 +94,30 @@ TEST_F(ProgressFixture, ThirteenMatchesGiveSeventeenRows) {
     state.system.matchCount = 13;
     state.system.method = program::kBasicTip;
     state.detailedProgress = true;
-    OpenProgressWindow(app->commandContext());
-    EXPECT_EQ(app->desktop().current()->bounds(), (ui::Rect{17, 3, 61, 20}));
+    OpenProgressWindow(app->CommandContext());
+    EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{17, 3, 61, 20}));
     Picture picture(17);
-    addMatches(picture, 13, 1);  // rows 2 to 14
-    picture.put(18, 4, "Kürzung :", kPassive);
-    picture.put(18, 5, "Grundtipsysteme", kPassive);
-    picture.put(20, 8, "Bitte warten !", kIcons);
-    picture.put(18, 11, "<ESC-Taste für Abbruch>", kActive);
+    AddMatches(picture, 13, 1);  // rows 2 to 14
+    picture.Put(18, 4, "Kürzung :", kPassive);
+    picture.Put(18, 5, "Grundtipsysteme", kPassive);
+    picture.Put(20, 8, "Bitte warten !", kIcons);
+    picture.Put(18, 11, "<ESC-Taste für Abbruch>", kActive);
     ExpectWindowAt(screen, {17, 4}, picture);
 }
 
 TEST_F(ProgressFixture, WithoutDetailsOnlyAskToWait) {
     state.system.matchCount = 13;
     state.detailedProgress = false;
-    OpenProgressWindow(app->commandContext());
-    EXPECT_EQ(app->desktop().current()->bounds(), (ui::Rect{17, 8, 61, 15}));
+    OpenProgressWindow(app->CommandContext());
+    EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{17, 8, 61, 15}));
     Picture picture(7);
-    picture.put(16, 3, "Bitte warten !", kIcons);
+    picture.Put(16, 3, "Bitte warten !", kIcons);
     ExpectWindowAt(screen, {17, 9}, picture);
 
     ui::Event close = ui::Event::Command(ui::cm::kClose);  // what the caller sends afterwards
-    app->desktop().handleEvent(close);
-    EXPECT_EQ(windows(), 1);
-    EXPECT_EQ(app->desktop().current()->bounds(), (ui::Rect{0, 0, 80, 23}));
+    app->Desktop().HandleEvent(close);
+    EXPECT_EQ(Windows(), 1);
+    EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{0, 0, 80, 23}));
 }
 
 TEST_F(ProgressFixture, MethodNamesByIndex) {
@@ -127,12 +127,12 @@ TEST_F(ProgressFixture, MethodNamesByIndex) {
     state.detailedProgress = true;
     for (std::uint16_t method = 0; method < 5; ++method) {
         state.system.method = method;
-        OpenProgressWindow(app->commandContext());
+        OpenProgressWindow(app->CommandContext());
         // 11 matches: 15 rows from desktop row 4, mid 7; the name in window row 4.
         std::string name = names[method];
-        EXPECT_EQ(row(1 + 4 + 4, 17 + 18, 24), name + std::string(24 - name.size(), ' ')) << method;
+        EXPECT_EQ(Row(1 + 4 + 4, 17 + 18, 24), name + std::string(24 - name.size(), ' ')) << method;
         ui::Event close = ui::Event::Command(ui::cm::kClose);
-        app->desktop().handleEvent(close);
+        app->Desktop().HandleEvent(close);
     }
 }
 

@@ -10,7 +10,7 @@ template <typename Keep>
 Rows Scan(const engine::FullSystem& system, Keep keep) {
     Rows kept;
     for (std::uint32_t r = 1; r <= system.fullSize; ++r)
-        if (keep(engine::RowToText(system, static_cast<std::uint16_t>(r)).view()))
+        if (keep(engine::RowToText(system, static_cast<std::uint16_t>(r)).View()))
             kept.push_back(static_cast<std::uint16_t>(r));
     return kept;
 }

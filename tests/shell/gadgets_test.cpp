@@ -15,9 +15,9 @@ class CountingTimeView : public TimeView {
 public:
     using TimeView::TimeView;
     int draws = 0;
-    void draw() override {
+    void Draw() override {
         ++draws;
-        TimeView::draw();
+        TimeView::Draw();
     }
 };
 
@@ -25,9 +25,9 @@ class CountingMemoryView : public FreeMemoryView {
 public:
     using FreeMemoryView::FreeMemoryView;
     int draws = 0;
-    void draw() override {
+    void Draw() override {
         ++draws;
-        FreeMemoryView::draw();
+        FreeMemoryView::Draw();
     }
 };
 
@@ -42,31 +42,31 @@ TEST(TimeView, FormatsTwoDigitsEach) {
 
 TEST(TimeView, DrawsAtOnceThenOnlyWhenTheSecondChanges) {
     ShellFixture f;
-    f.clock.set({2024, 5, 1, 12, 59, 59});
-    VeltronApp& app = f.start();
-    auto* view = app.insert(std::make_unique<CountingTimeView>(ui::Rect{0, 12, 9, 13}, f.clock));
+    f.clock.Set({2024, 5, 1, 12, 59, 59});
+    VeltronApp& app = f.Start();
+    auto* view = app.Insert(std::make_unique<CountingTimeView>(ui::Rect{0, 12, 9, 13}, f.clock));
     int before = view->draws;
     view->Update();
     EXPECT_EQ(view->draws, before + 1);
-    EXPECT_EQ(f.row(12, 0, 9), "12:59:59 ");
+    EXPECT_EQ(f.Row(12, 0, 9), "12:59:59 ");
     view->Update();
     view->Update();
     EXPECT_EQ(view->draws, before + 1);
-    f.clock.set({2024, 5, 1, 13, 0, 0});
+    f.clock.Set({2024, 5, 1, 13, 0, 0});
     view->Update();
     view->Update();
     EXPECT_EQ(view->draws, before + 2);
-    EXPECT_EQ(f.row(12, 0, 9), "13:00:00 ");
+    EXPECT_EQ(f.Row(12, 0, 9), "13:00:00 ");
 }
 
 TEST(TimeView, TheClockOfTheApplicationTicksWhileIdle) {
     ShellFixture f;
-    f.clock.set({2024, 5, 1, 12, 59, 59});
-    f.start();
-    f.events.atPause = [&] { f.clock.set({2024, 5, 1, 13, 0, 0}); };
-    f.events.script.idle();
-    f.run();
-    EXPECT_EQ(f.row(0, 71, 9), "13:00:00 ");
+    f.clock.Set({2024, 5, 1, 12, 59, 59});
+    f.Start();
+    f.events.atPause = [&] { f.clock.Set({2024, 5, 1, 13, 0, 0}); };
+    f.events.script.Idle();
+    f.RunScript();
+    EXPECT_EQ(f.Row(0, 71, 9), "13:00:00 ");
 }
 
 TEST(FreeMemoryView, ShowsTheFreeBytesRightAlignedInSevenColumns) {
@@ -79,42 +79,42 @@ TEST(FreeMemoryView, ShowsTheFreeBytesRightAlignedInSevenColumns) {
           Case{0, "Freier Speicher :      0"}, Case{12345678, "Freier Speicher :1234567"}}) {
         os::HeapBudget heap(c.free);
         ShellFixture f;
-        VeltronApp& app = f.start();
-        app.insert(std::make_unique<FreeMemoryView>(ui::Rect{0, 12, 24, 13}, heap))->drawView();
-        EXPECT_EQ(f.row(12, 0, 24), c.text);
-        EXPECT_EQ(f.screen.cell(0, 12).attr, ui::MakeAttr(ui::kBlack, ui::kLightGray));
+        VeltronApp& app = f.Start();
+        app.Insert(std::make_unique<FreeMemoryView>(ui::Rect{0, 12, 24, 13}, heap))->DrawView();
+        EXPECT_EQ(f.Row(12, 0, 24), c.text);
+        EXPECT_EQ(f.screen.Cell(0, 12).attr, ui::MakeAttr(ui::kBlack, ui::kLightGray));
     }
 }
 
 TEST(FreeMemoryView, RedrawsOnlyWhenTheFigureChanges) {
     os::HeapBudget heap(5000);
     ShellFixture f;
-    VeltronApp& app = f.start();
-    auto* view = app.insert(std::make_unique<CountingMemoryView>(ui::Rect{0, 12, 24, 13}, heap));
+    VeltronApp& app = f.Start();
+    auto* view = app.Insert(std::make_unique<CountingMemoryView>(ui::Rect{0, 12, 24, 13}, heap));
     int before = view->draws;
     view->Update();
     EXPECT_EQ(view->draws, before);
-    ASSERT_TRUE(heap.charge(100));
+    ASSERT_TRUE(heap.Charge(100));
     view->Update();
     view->Update();
     EXPECT_EQ(view->draws, before + 1);
-    EXPECT_EQ(f.row(12, 0, 24), "Freier Speicher :   4900");
+    EXPECT_EQ(f.Row(12, 0, 24), "Freier Speicher :   4900");
 }
 
 TEST(FreeMemoryView, FollowsWindowsComingAndGoing) {
     ShellFixture f;
-    f.start();
-    f.run();
-    std::string atStart = f.row(24, 55, 24);
-    EXPECT_EQ(atStart, "Freier Speicher :" + std::to_string(f.state.heap.freeTotal()));
-    f.keys({ui::keys::kF2});
-    f.run();
-    std::string withInfo = f.row(24, 55, 24);
+    f.Start();
+    f.RunScript();
+    std::string atStart = f.Row(24, 55, 24);
+    EXPECT_EQ(atStart, "Freier Speicher :" + std::to_string(f.state.heap.FreeTotal()));
+    f.Keys({ui::keys::kF2});
+    f.RunScript();
+    std::string withInfo = f.Row(24, 55, 24);
     EXPECT_NE(withInfo, atStart);
-    EXPECT_EQ(withInfo, "Freier Speicher :" + std::to_string(f.state.heap.freeTotal()));
-    f.keys({ui::keys::kAltF3});
-    f.run();
-    EXPECT_EQ(f.row(24, 55, 24), atStart);
+    EXPECT_EQ(withInfo, "Freier Speicher :" + std::to_string(f.state.heap.FreeTotal()));
+    f.Keys({ui::keys::kAltF3});
+    f.RunScript();
+    EXPECT_EQ(f.Row(24, 55, 24), atStart);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace testing_support {
 
-os::DateTime SteppingClock::now() {
+os::DateTime SteppingClock::Now() {
     os::DateTime time = times_[next_];
     if (next_ + 1 < times_.size()) ++next_;
     return time;
@@ -28,12 +28,12 @@ engine::EngineRequest MakeRequest(std::string mode, std::string param1, std::str
 }
 
 EngineFolder::EngineFolder(std::size_t heapBytes)
-    : files(dir.path()), heap(heapBytes), services{files, keyboard, speaker, clock, heap} {}
+    : files(dir.Path()), heap(heapBytes), services{files, keyboard, speaker, clock, heap} {}
 
-void EngineFolder::writeSystemRecord(const engine::SystemRecord& record) const {
+void EngineFolder::WriteSystemRecord(const engine::SystemRecord& record) const {
     engine::SystemRecordBytes bytes{};
     engine::EncodeSystemRecord(record, bytes);
-    write("VELTS.TRS", std::string(bytes.begin(), bytes.end()));
+    Write("VELTS.TRS", std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace testing_support

@@ -12,19 +12,19 @@
 #include "engine/system_record.h"
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
-#include "platform/os/testing/scripted_keyboard.h"
 #include "platform/os/program_files.h"
 #include "platform/os/speaker.h"
+#include "platform/os/testing/scripted_keyboard.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
 
 class CountingSpeaker : public os::Speaker {
 public:
-    void toneOn(unsigned) override {}
-    void toneOff() override {}
-    void delay(unsigned) override {}
-    void bell() override {
+    void ToneOn(unsigned) override {}
+    void ToneOff() override {}
+    void Delay(unsigned) override {}
+    void Bell() override {
         ++bells;
         if (onBell) onBell();
     }
@@ -35,8 +35,8 @@ public:
 // Shows the given times one after the other, one per reading, and then stays at the last.
 class SteppingClock : public os::Clock {
 public:
-    void show(std::vector<os::DateTime> times) { times_ = std::move(times), next_ = 0; }
-    os::DateTime now() override;
+    void Show(std::vector<os::DateTime> times) { times_ = std::move(times), next_ = 0; }
+    os::DateTime Now() override;
 
 private:
     std::vector<os::DateTime> times_{os::DateTime{}};
@@ -54,14 +54,14 @@ class EngineFolder {
 public:
     explicit EngineFolder(std::size_t heapBytes = os::HeapBudget::kDefaultBytes);
 
-    std::string file(std::string_view name) const { return dir.file(std::string(name)); }
-    std::string read(std::string_view name) const { return ReadBytes(file(name)); }
-    void write(std::string_view name, const std::string& bytes) const {
-        WriteBytes(file(name), bytes);
+    std::string File(std::string_view name) const { return dir.File(std::string(name)); }
+    std::string Read(std::string_view name) const { return ReadBytes(File(name)); }
+    void Write(std::string_view name, const std::string& bytes) const {
+        WriteBytes(File(name), bytes);
     }
-    void writeSystemRecord(const engine::SystemRecord& record) const;
+    void WriteSystemRecord(const engine::SystemRecord& record) const;
     // VELTS.BMS
-    std::string message() const { return read("VELTS.BMS"); }
+    std::string Message() const { return Read("VELTS.BMS"); }
 
     TempDir dir;
     os::ProgramFiles files;

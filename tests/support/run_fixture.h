@@ -17,20 +17,20 @@ public:
     explicit RunFixture(std::size_t heapBytes = os::HeapBudget::kDefaultBytes)
         : folder(heapBytes) {}
 
-    void system(std::initializer_list<std::string_view> matches, std::uint16_t methodCode = 1,
+    void System(std::initializer_list<std::string_view> matches, std::uint16_t methodCode = 1,
                 char drawCharacter = '0') {
         run.record = testing_support::MakeSystemRecord(matches, methodCode, drawCharacter);
         run.full = engine::BuildFullSystem(run.record);
     }
-    void keep(const std::vector<std::uint16_t>& rows) {
+    void Keep(const std::vector<std::uint16_t>& rows) {
         run.rowList.rows = run.AllocateChecked<std::uint16_t>(rows.size());
         run.rowList.count = static_cast<std::uint16_t>(rows.size());
         std::copy(rows.begin(), rows.end(), run.rowList.rows.begin());
     }
-    void keepFirst(std::uint16_t count) {
+    void KeepFirst(std::uint16_t count) {
         std::vector<std::uint16_t> rows(count);
         for (std::uint16_t i = 0; i < count; ++i) rows[i] = i + 1;
-        keep(rows);
+        Keep(rows);
     }
 
     testing_support::EngineFolder folder;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/speaker.h"
 #include "platform/os/testing/manual_clock.h"
 #include "platform/os/testing/scripted_keyboard.h"
-#include "platform/os/speaker.h"
 #include "platform/ui/testing/memory_screen.h"
 #include "platform/ui/testing/scripted_events.h"
 #include "program/program_state.h"
@@ -21,18 +21,18 @@ namespace testing_support {
 class RecordingSpeaker : public os::Speaker {
 public:
     std::vector<std::string> log;
-    void toneOn(unsigned hertz) override { log.push_back("on " + std::to_string(hertz)); }
-    void toneOff() override { log.push_back("off"); }
-    void delay(unsigned ms) override { log.push_back("wait " + std::to_string(ms)); }
-    void bell() override { log.push_back("bell"); }
+    void ToneOn(unsigned hertz) override { log.push_back("on " + std::to_string(hertz)); }
+    void ToneOff() override { log.push_back("off"); }
+    void Delay(unsigned ms) override { log.push_back("wait " + std::to_string(ms)); }
+    void Bell() override { log.push_back("bell"); }
 };
 
 class ProbingEvents : public ui::EventSource {
 public:
     ui::ScriptedEvents script;
     std::function<void()> atPause;  // called whenever the script gives nothing
-    ui::Event next(bool wait) override {
-        ui::Event event = script.next(wait);
+    ui::Event Next(bool wait) override {
+        ui::Event event = script.Next(wait);
         if (event.what == ui::EventType::kNothing && atPause) atPause();
         return event;
     }
@@ -40,7 +40,7 @@ public:
 
 struct ShellFixture {
     testing_support::TempDir dir;
-    program::ProgramState state{os::ProgramFiles(dir.path())};
+    program::ProgramState state{os::ProgramFiles(dir.Path())};
     ui::MemoryScreen screen;
     ProbingEvents events;
     os::ManualClock clock{{2024, 5, 1, 12, 0, 0}};
@@ -48,19 +48,19 @@ struct ShellFixture {
     os::ScriptedKeyboard keyboard;
     std::unique_ptr<shell::VeltronApp> app;
 
-    shell::VeltronApp& start() {
-        app =
-            std::make_unique<shell::VeltronApp>(state, screen, events, program::Devices{clock, speaker, keyboard});
+    shell::VeltronApp& Start() {
+        app = std::make_unique<shell::VeltronApp>(state, screen, events,
+                                                  program::Devices{clock, speaker, keyboard});
         return *app;
     }
-    void keys(std::initializer_list<std::uint16_t> codes) { events.script.keys(codes); }
+    void Keys(std::initializer_list<std::uint16_t> codes) { events.script.Keys(codes); }
     // Handles what is scripted, with a pause for the idle work first.
-    void run() {
-        events.script.idle();
-        app->run();
+    void RunScript() {
+        events.script.Idle();
+        app->Run();
     }
-    int windows() const { return static_cast<int>(app->desktop().children().size()) - 1; }
-    std::string row(int y, int x = 0, int width = -1) const { return screen.text(y, x, width); }
+    int Windows() const { return static_cast<int>(app->Desktop().Children().size()) - 1; }
+    std::string Row(int y, int x = 0, int width = -1) const { return screen.Text(y, x, width); }
 };
 
 }  // namespace testing_support

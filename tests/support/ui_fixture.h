@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/views/application.h"
 #include "platform/ui/testing/memory_screen.h"
 #include "platform/ui/testing/scripted_events.h"
+#include "platform/ui/views/application.h"
 
 namespace testing_support {
 
@@ -16,15 +16,15 @@ struct UiFixture {
     ui::ScriptedEvents events;
     std::unique_ptr<ui::Application> app;
 
-    ui::Application& start(ui::Menu menu = {}, std::vector<ui::StatusItem> status = {},
-                       os::HeapBudget* budget = nullptr) {
+    ui::Application& Start(ui::Menu menu = {}, std::vector<ui::StatusItem> status = {},
+                           os::HeapBudget* budget = nullptr) {
         app = std::make_unique<ui::Application>(screen, events, budget, std::move(menu),
-                                            std::move(status));
+                                                std::move(status));
         return *app;
     }
     // Everything scripted so far is handled; the dry script then quits.
-    void runScript() { app->run(); }
-    std::string row(int y, int x = 0, int width = -1) const { return screen.text(y, x, width); }
+    void RunScript() { app->Run(); }
+    std::string Row(int y, int x = 0, int width = -1) const { return screen.Text(y, x, width); }
 };
 
 // Records every event that reaches it; may clear the ones it sees.
@@ -34,10 +34,10 @@ public:
                   bool clears = false)
         : ui::View(bounds), name_(std::move(name)), log_(log), clears_(clears) {}
 
-    void draw() override { writeChar(0, 0, name_[0], 0x07, size().x); }
-    void handleEvent(ui::Event& event) override {
+    void Draw() override { WriteChar(0, 0, name_[0], 0x07, Size().x); }
+    void HandleEvent(ui::Event& event) override {
         log_.push_back(name_);
-        if (clears_) clearEvent(event);
+        if (clears_) ClearEvent(event);
     }
 
 private:
@@ -50,13 +50,13 @@ private:
 class CommandLog : public ui::View {
 public:
     explicit CommandLog(std::vector<std::uint16_t>& log) : ui::View({0, 0, 0, 0}), log_(log) {
-        setOptions(ui::of::kPostProcess);
+        SetOptions(ui::of::kPostProcess);
     }
-    void draw() override {}
-    void handleEvent(ui::Event& event) override {
+    void Draw() override {}
+    void HandleEvent(ui::Event& event) override {
         if (event.what == ui::EventType::kCommand && event.command > 100) {
             log_.push_back(event.command);
-            clearEvent(event);
+            ClearEvent(event);
         }
     }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/core/commands.h"
-#include "platform/ui/views/dialog.h"
 #include "platform/ui/controls/input_line.h"
+#include "platform/ui/core/commands.h"
 #include "platform/ui/core/keys.h"
+#include "platform/ui/views/dialog.h"
 #include "platform/ui/views/message_box.h"
 #include "platform/ui/views/window.h"
 #include "support/ui_fixture.h"
@@ -19,10 +19,10 @@ struct ScreenProbe : EventSource {
     const MemoryScreen& screen;
     std::vector<std::string> rows;
     explicit ScreenProbe(const MemoryScreen& s) : screen(s) {}
-    Event next(bool wait) override {
-        Event e = script.next(wait);
+    Event Next(bool wait) override {
+        Event e = script.Next(wait);
         if (e.what == EventType::kNothing)
-            for (int y = 0; y < screen.size().y; ++y) rows.push_back(screen.text(y));
+            for (int y = 0; y < screen.Size().y; ++y) rows.push_back(screen.Text(y));
         return e;
     }
 };
@@ -41,8 +41,8 @@ TEST(MessageBox, CentredFortyByNineWithItsTitleTextAndOkButton) {
         MemoryScreen screen;
         ScreenProbe probe(screen);
         Application app(screen, probe, nullptr, {}, {});
-        probe.script.idle();  // the box is on the screen: look at it
-        probe.script.keys({c.key});
+        probe.script.Idle();  // the box is on the screen: look at it
+        probe.script.Keys({c.key});
         EXPECT_EQ(MessageBox(app,
                              "\x03"
                              "Eingabefehler !",
@@ -58,27 +58,27 @@ TEST(MessageBox, CentredFortyByNineWithItsTitleTextAndOkButton) {
         EXPECT_EQ(probe.rows[10].substr(23, 34),
                   std::string(9, ' ') + "Eingabefehler !" + std::string(10, ' '));
         EXPECT_EQ(probe.rows[14].substr(35, 10), "   OK    \xDC");
-        EXPECT_EQ(app.desktop().children().size(), 1u) << "the box is gone again";
+        EXPECT_EQ(app.Desktop().Children().size(), 1u) << "the box is gone again";
     }
 }
 
 TEST(Application, ExecViewReturnsTheEndingCommandAndRestoresTheFocus) {
     UiFixture f;
-    Application& app = f.start();
-    auto* window = app.desktop().insert(std::make_unique<Window>(Rect{0, 0, 30, 10}, "W", 0));
-    auto* dialog = app.desktop().insert(std::make_unique<Dialog>(Rect{5, 5, 45, 15}, "D"));
-    window->select();
-    f.events.keys({keys::kF1, keys::kEnter, keys::kEsc});
-    EXPECT_EQ(app.execView(*dialog), cm::kCancel);
-    EXPECT_EQ(app.desktop().current(), window);
-    EXPECT_FALSE(dialog->state(sf::kModal));
-    EXPECT_TRUE(f.events.dry());
+    Application& app = f.Start();
+    auto* window = app.Desktop().Insert(std::make_unique<Window>(Rect{0, 0, 30, 10}, "W", 0));
+    auto* dialog = app.Desktop().Insert(std::make_unique<Dialog>(Rect{5, 5, 45, 15}, "D"));
+    window->Select();
+    f.events.Keys({keys::kF1, keys::kEnter, keys::kEsc});
+    EXPECT_EQ(app.ExecView(*dialog), cm::kCancel);
+    EXPECT_EQ(app.Desktop().Current(), window);
+    EXPECT_FALSE(dialog->State(sf::kModal));
+    EXPECT_TRUE(f.events.Dry());
 }
 
 TEST(Application, AQuitInsideNestedModalRunsEndsThemAllAndTheLoop) {
     UiFixture f;
-    Application& app = f.start();
-    auto* outer = app.desktop().insert(std::make_unique<Dialog>(Rect{0, 0, 40, 10}, "OUTER"));
+    Application& app = f.Start();
+    auto* outer = app.Desktop().Insert(std::make_unique<Dialog>(Rect{0, 0, 40, 10}, "OUTER"));
     std::uint16_t innerResult = 0;
     // The outer dialog runs an inner one when F2 reaches it; the inner one meets the end
     // of the script, which answers with the quit command.
@@ -87,23 +87,23 @@ TEST(Application, AQuitInsideNestedModalRunsEndsThemAllAndTheLoop) {
         std::uint16_t& result;
         Opener(Application& app, std::uint16_t& result)
             : View({1, 1, 2, 2}), app(app), result(result) {
-            setOptions(of::kPostProcess);
+            SetOptions(of::kPostProcess);
         }
-        void draw() override {}
-        void handleEvent(Event& e) override {
+        void Draw() override {}
+        void HandleEvent(Event& e) override {
             if (e.what != EventType::kKeyDown || e.keyCode != keys::kF2) return;
-            clearEvent(e);
+            ClearEvent(e);
             auto* inner =
-                app.desktop().insert(std::make_unique<Dialog>(Rect{2, 2, 30, 8}, "INNER"));
-            result = app.execView(*inner);
-            app.desktop().destroy(inner);
+                app.Desktop().Insert(std::make_unique<Dialog>(Rect{2, 2, 30, 8}, "INNER"));
+            result = app.ExecView(*inner);
+            app.Desktop().Destroy(inner);
         }
     };
-    outer->insert(std::make_unique<Opener>(app, innerResult));
-    f.events.keys({keys::kF2});
-    EXPECT_EQ(app.execView(*outer), cm::kCancel);
+    outer->Insert(std::make_unique<Opener>(app, innerResult));
+    f.events.Keys({keys::kF2});
+    EXPECT_EQ(app.ExecView(*outer), cm::kCancel);
     EXPECT_EQ(innerResult, cm::kCancel);
-    app.run();  // returns at once: the program is quitting
+    app.Run();  // returns at once: the program is quitting
 }
 
 TEST(Application, IdleRunsWhenNothingWaitsAndOnlyThenTheReadSleeps) {
@@ -111,54 +111,54 @@ TEST(Application, IdleRunsWhenNothingWaitsAndOnlyThenTheReadSleeps) {
         ScriptedEvents& script;
         std::vector<bool> waits;
         explicit Recorder(ScriptedEvents& s) : script(s) {}
-        Event next(bool wait) override {
+        Event Next(bool wait) override {
             waits.push_back(wait);
-            return script.next(wait);
+            return script.Next(wait);
         }
     };
     struct Counting : Application {
         int idles = 0;
         using Application::Application;
-        void idle() override { ++idles; }
+        void Idle() override { ++idles; }
     };
     MemoryScreen screen;
     ScriptedEvents script;
     Recorder recorder(script);
     Counting app(screen, recorder, nullptr, {}, {});
-    script.add(Event::Key(keys::kF1));
-    script.idle();
-    script.idle();
-    script.add(Event::Key(keys::kF2));
-    app.run();
+    script.Add(Event::Key(keys::kF1));
+    script.Idle();
+    script.Idle();
+    script.Add(Event::Key(keys::kF2));
+    app.Run();
     EXPECT_EQ(app.idles, 2);
     EXPECT_EQ(recorder.waits, (std::vector<bool>{false, false, true, true, false}));
 }
 
 TEST(Application, ResizeRedrawsAtTheNewSizeAndGrowingBackRestoresThePicture) {
     UiFixture f;
-    Application& app = f.start({{"~F~ile", {{"~Q~uit", "Alt-X", keys::kAltX, cm::kQuit}}}},
+    Application& app = f.Start({{"~F~ile", {{"~Q~uit", "Alt-X", keys::kAltX, cm::kQuit}}}},
                                {{"~Alt-X~ Exit", keys::kAltX, cm::kQuit}});
-    auto* window = app.desktop().insert(std::make_unique<Window>(Rect{10, 3, 50, 15}, "W", 1));
-    window->insert(std::make_unique<InputLine>(Rect{5, 5, 20, 6}, 10));
-    window->zoom();
-    app.redraw();
-    CellGrid original = f.screen.cells();
+    auto* window = app.Desktop().Insert(std::make_unique<Window>(Rect{10, 3, 50, 15}, "W", 1));
+    window->Insert(std::make_unique<InputLine>(Rect{5, 5, 20, 6}, 10));
+    window->Zoom();
+    app.Redraw();
+    CellGrid original = f.screen.Cells();
 
     for (Point size : {Point{100, 30}, Point{1, 1}, Point{0, 0}, Point{30, 2}, Point{80, 25}}) {
-        f.events.add(Event::Resize(size));
-        f.events.idle();
+        f.events.Add(Event::Resize(size));
+        f.events.Idle();
     }
-    f.events.add(Event::Resize({100, 30}));
-    f.runScript();
-    EXPECT_EQ(f.screen.cells().size(), (Point{100, 30}));
-    EXPECT_EQ(f.row(29).substr(0, 7), " Alt-X ");
-    EXPECT_EQ(f.row(0).substr(0, 7), "  File ");
-    EXPECT_EQ(window->bounds(), (Rect{0, 0, 100, 28}));
-    EXPECT_EQ(f.row(28).substr(98), "\xC4\xD9");
+    f.events.Add(Event::Resize({100, 30}));
+    f.RunScript();
+    EXPECT_EQ(f.screen.Cells().Size(), (Point{100, 30}));
+    EXPECT_EQ(f.Row(29).substr(0, 7), " Alt-X ");
+    EXPECT_EQ(f.Row(0).substr(0, 7), "  File ");
+    EXPECT_EQ(window->Bounds(), (Rect{0, 0, 100, 28}));
+    EXPECT_EQ(f.Row(28).substr(98), "\xC4\xD9");
 
-    f.events.add(Event::Resize({80, 25}));
-    f.runScript();
-    EXPECT_EQ(f.screen.cells(), original);
+    f.events.Add(Event::Resize({80, 25}));
+    f.RunScript();
+    EXPECT_EQ(f.screen.Cells(), original);
 }
 
 TEST(Application, TinyScreensShowWhatFits) {
@@ -166,31 +166,31 @@ TEST(Application, TinyScreensShowWhatFits) {
         MemoryScreen screen(size);
         ScriptedEvents events;
         Application app(screen, events, nullptr, {{"~F~ile", {{"~Q~uit", "", 0, cm::kQuit}}}}, {});
-        app.desktop().insert(std::make_unique<Window>(Rect{-5, -2, 40, 20}, "W", 1));
-        events.keys({keys::AltCode('F'), keys::kDown, keys::kCtrlF5, keys::kRight, keys::kEnter});
-        events.click({0, 0});
-        events.click({5, 1});
-        app.run();
-        EXPECT_EQ(screen.cells().size(), size);
+        app.Desktop().Insert(std::make_unique<Window>(Rect{-5, -2, 40, 20}, "W", 1));
+        events.Keys({keys::AltCode('F'), keys::kDown, keys::kCtrlF5, keys::kRight, keys::kEnter});
+        events.Click({0, 0});
+        events.Click({5, 1});
+        app.Run();
+        EXPECT_EQ(screen.Cells().Size(), size);
     }
 }
 
 TEST(Application, TheCursorShowsOnlyForAFocusedUncoveredInputLine) {
     UiFixture f;
-    Application& app = f.start();
-    auto* window = app.desktop().insert(std::make_unique<Window>(Rect{0, 0, 30, 10}, "W", 0));
-    auto* line = window->insert(std::make_unique<InputLine>(Rect{2, 2, 12, 3}, 10));
-    line->setData("ab");
-    app.redraw();
-    EXPECT_EQ(f.screen.cursor(), (Point{5, 3}));
-    auto* other = app.desktop().insert(std::make_unique<Window>(Rect{20, 5, 40, 12}, "X", 0));
-    app.redraw();
-    EXPECT_EQ(f.screen.cursor(), std::nullopt);  // not focused
-    other->place({0, 0, 30, 10});
-    window->select();
-    app.desktop().bringToFront(other);
-    app.redraw();
-    EXPECT_EQ(f.screen.cursor(), std::nullopt);  // focused but covered
+    Application& app = f.Start();
+    auto* window = app.Desktop().Insert(std::make_unique<Window>(Rect{0, 0, 30, 10}, "W", 0));
+    auto* line = window->Insert(std::make_unique<InputLine>(Rect{2, 2, 12, 3}, 10));
+    line->SetData("ab");
+    app.Redraw();
+    EXPECT_EQ(f.screen.Cursor(), (Point{5, 3}));
+    auto* other = app.Desktop().Insert(std::make_unique<Window>(Rect{20, 5, 40, 12}, "X", 0));
+    app.Redraw();
+    EXPECT_EQ(f.screen.Cursor(), std::nullopt);  // not focused
+    other->Place({0, 0, 30, 10});
+    window->Select();
+    app.Desktop().BringToFront(other);
+    app.Redraw();
+    EXPECT_EQ(f.screen.Cursor(), std::nullopt);  // focused but covered
 }
 
 }  // namespace

@@ -8,15 +8,15 @@ namespace {
 TEST(BellSpeaker, EachToneSequenceRingsTheBellOnce) {
     int rings = 0;
     BellSpeaker speaker([&] { ++rings; });
-    speaker.toneOn(1000);
-    speaker.delay(1);
-    speaker.toneOn(500);
-    speaker.toneOff();
+    speaker.ToneOn(1000);
+    speaker.Delay(1);
+    speaker.ToneOn(500);
+    speaker.ToneOff();
     EXPECT_EQ(rings, 1);
-    speaker.toneOn(1000);
-    speaker.toneOff();
+    speaker.ToneOn(1000);
+    speaker.ToneOff();
     EXPECT_EQ(rings, 2);
-    speaker.bell();
+    speaker.Bell();
     EXPECT_EQ(rings, 3);
 }
 

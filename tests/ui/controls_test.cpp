@@ -2,13 +2,13 @@
 
 #include "platform/os/cp437.h"
 #include "platform/ui/controls/button.h"
-#include "platform/ui/core/commands.h"
-#include "platform/ui/views/dialog.h"
 #include "platform/ui/controls/input_line.h"
-#include "platform/ui/core/keys.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/radio_buttons.h"
 #include "platform/ui/controls/static_text.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/core/keys.h"
+#include "platform/ui/views/dialog.h"
 #include "support/ui_fixture.h"
 
 namespace ui {
@@ -39,82 +39,82 @@ TEST(InputLine, EditingKeys) {
     };
     for (const EditCase& c : cases) {
         Group group({0, 0, 20, 1});
-        group.setState(sf::kFocused, true);
-        auto* line = group.insert(std::make_unique<InputLine>(Rect{0, 0, 10, 1}, 5));
-        line->setData(c.start);
-        line->setState(sf::kFocused, false);
-        line->setState(sf::kFocused, true);
+        group.SetState(sf::kFocused, true);
+        auto* line = group.Insert(std::make_unique<InputLine>(Rect{0, 0, 10, 1}, 5));
+        line->SetData(c.start);
+        line->SetState(sf::kFocused, false);
+        line->SetState(sf::kFocused, true);
         for (std::uint16_t key : c.keys) {
             Event event = Event::Key(key);
-            line->handleEvent(event);
+            line->HandleEvent(event);
             EXPECT_EQ(event.what, EventType::kNothing) << c.start << " key " << key;
         }
-        EXPECT_EQ(line->data(), c.expected) << c.start;
-        EXPECT_EQ(line->cursorPosition(), c.cursor) << c.start;
+        EXPECT_EQ(line->Data(), c.expected) << c.start;
+        EXPECT_EQ(line->CursorPosition(), c.cursor) << c.start;
     }
 }
 
 TEST(InputLine, LeavesDialogKeysAloneAndScrollsLongTexts) {
     UiFixture f;
-    Application& app = f.start();
+    Application& app = f.Start();
     auto dialog = std::make_unique<Dialog>(Rect{0, 0, 30, 5}, "D");
-    auto* line = dialog->insert(std::make_unique<InputLine>(Rect{2, 2, 7, 3}, 10));
-    app.desktop().insert(std::move(dialog));
+    auto* line = dialog->Insert(std::make_unique<InputLine>(Rect{2, 2, 7, 3}, 10));
+    app.Desktop().Insert(std::move(dialog));
     for (std::uint16_t key : {keys::kEnter, keys::kEsc, keys::kTab, keys::kF1, keys::kAltX}) {
         Event event = Event::Key(key);
-        line->handleEvent(event);
+        line->HandleEvent(event);
         EXPECT_EQ(event.what, EventType::kKeyDown) << key;
     }
-    line->setData("abcdefgh");
-    app.redraw();
+    line->SetData("abcdefgh");
+    app.Redraw();
     // Five columns: the arrow, three characters, and the place after the last one.
-    EXPECT_EQ(f.row(3, 2, 5),
+    EXPECT_EQ(f.Row(3, 2, 5),
               "\x11"
               "fgh ");
-    EXPECT_EQ(f.screen.cursor(), (Point{6, 3}));
+    EXPECT_EQ(f.screen.Cursor(), (Point{6, 3}));
     Event home = Event::Key(keys::kHome);
-    line->handleEvent(home);
-    app.redraw();
-    EXPECT_EQ(f.row(3, 2, 5), " abc\x10");
-    EXPECT_EQ(f.screen.cursor(), (Point{3, 3}));
+    line->HandleEvent(home);
+    app.Redraw();
+    EXPECT_EQ(f.Row(3, 2, 5), " abc\x10");
+    EXPECT_EQ(f.screen.Cursor(), (Point{3, 3}));
 }
 
 struct ClusterFixture : UiFixture, ::testing::Test {
     RadioButtons* radios = nullptr;
     void SetUp() override {
-        start();
+        Start();
         auto dialog = std::make_unique<Dialog>(Rect{0, 0, 50, 11}, "D");
-        radios = dialog->insert(std::make_unique<RadioButtons>(
+        radios = dialog->Insert(std::make_unique<RadioButtons>(
             Rect{18, 5, 33, 7}, std::vector<std::string>{"~0~-Zeichen", "~X~-Zeichen"}));
-        app->desktop().insert(std::move(dialog));
+        app->Desktop().Insert(std::move(dialog));
     }
-    int after(std::uint16_t key) {
+    int After(std::uint16_t key) {
         Event event = Event::Key(key);
-        radios->owner()->handleEvent(event);
-        return radios->value();
+        radios->Owner()->HandleEvent(event);
+        return radios->Value();
     }
 };
 
 TEST_F(ClusterFixture, DrawsItemsWithTheMarkOnTheChosenOne) {
-    radios->setValue(1);
-    app->redraw();
-    EXPECT_EQ(row(6, 18, 15), " ( ) 0-Zeichen ");
-    EXPECT_EQ(row(7, 18, 15), cp437::FromUtf8(" (•) X-Zeichen "));
-    EXPECT_EQ(screen.cell(18, 6).attr, MakeAttr(kBlack, kCyan));
-    EXPECT_EQ(screen.cell(23, 6).attr, MakeAttr(kYellow, kCyan));  // the shortcut 0
-    EXPECT_EQ(screen.cell(19, 7).attr, MakeAttr(kWhite, kCyan));   // the focused item
-    EXPECT_EQ(screen.cursor(), (Point{20, 7}));
+    radios->SetValue(1);
+    app->Redraw();
+    EXPECT_EQ(Row(6, 18, 15), " ( ) 0-Zeichen ");
+    EXPECT_EQ(Row(7, 18, 15), cp437::FromUtf8(" (•) X-Zeichen "));
+    EXPECT_EQ(screen.Cell(18, 6).attr, MakeAttr(kBlack, kCyan));
+    EXPECT_EQ(screen.Cell(23, 6).attr, MakeAttr(kYellow, kCyan));  // the shortcut 0
+    EXPECT_EQ(screen.Cell(19, 7).attr, MakeAttr(kWhite, kCyan));   // the focused item
+    EXPECT_EQ(screen.Cursor(), (Point{20, 7}));
 }
 
 TEST_F(ClusterFixture, KeysAndClicksChoose) {
-    EXPECT_EQ(after(keys::kDown), 1);
-    EXPECT_EQ(after(keys::kDown), 0);  // round again
-    EXPECT_EQ(after(keys::kUp), 1);
-    EXPECT_EQ(after(keys::AltCode('0')), 0);
-    EXPECT_EQ(after(0x2D78), 1);  // 'x' while focused
+    EXPECT_EQ(After(keys::kDown), 1);
+    EXPECT_EQ(After(keys::kDown), 0);  // round again
+    EXPECT_EQ(After(keys::kUp), 1);
+    EXPECT_EQ(After(keys::AltCode('0')), 0);
+    EXPECT_EQ(After(0x2D78), 1);  // 'x' while focused
     Event click = Event::Mouse(EventType::kMouseDown, {25, 6});
-    radios->owner()->handleEvent(click);
-    EXPECT_EQ(radios->value(), 0);
+    radios->Owner()->HandleEvent(click);
+    EXPECT_EQ(radios->Value(), 0);
 }
 
 struct DialogFixture : UiFixture, ::testing::Test {
@@ -122,75 +122,75 @@ struct DialogFixture : UiFixture, ::testing::Test {
     InputLine* first = nullptr;
     InputLine* second = nullptr;
     void SetUp() override {
-        start({}, {{"~Alt-F3~ Close", keys::kAltF3, cm::kClose}});
+        Start({}, {{"~Alt-F3~ Close", keys::kAltF3, cm::kClose}});
         auto d = std::make_unique<Dialog>(Rect{10, 2, 60, 14}, "D");
-        first = d->insert(std::make_unique<InputLine>(Rect{10, 2, 20, 3}, 5));
-        second = d->insert(std::make_unique<InputLine>(Rect{10, 4, 20, 5}, 5));
-        d->insert(std::make_unique<Label>(Rect{2, 4, 9, 5}, "~N~ame", second));
-        d->insert(std::make_unique<Button>(Rect{30, 7, 40, 9}, "~O~k", cm::kOk, true));
-        d->insert(std::make_unique<Button>(Rect{30, 10, 45, 12}, "Abbrechen", cm::kCancel, false));
-        dialog = app->desktop().insert(std::move(d));
-        first->select();
+        first = d->Insert(std::make_unique<InputLine>(Rect{10, 2, 20, 3}, 5));
+        second = d->Insert(std::make_unique<InputLine>(Rect{10, 4, 20, 5}, 5));
+        d->Insert(std::make_unique<Label>(Rect{2, 4, 9, 5}, "~N~ame", second));
+        d->Insert(std::make_unique<Button>(Rect{30, 7, 40, 9}, "~O~k", cm::kOk, true));
+        d->Insert(std::make_unique<Button>(Rect{30, 10, 45, 12}, "Abbrechen", cm::kCancel, false));
+        dialog = app->Desktop().Insert(std::move(d));
+        first->Select();
     }
-    std::uint16_t run() { return app->execView(*dialog); }
+    std::uint16_t Run() { return app->ExecView(*dialog); }
 };
 
 TEST_F(DialogFixture, EnterPressesTheDefaultButtonEscCancels) {
-    events.keys({keys::kEnter});
-    EXPECT_EQ(run(), cm::kOk);
-    events.keys({keys::kEsc});
-    EXPECT_EQ(run(), cm::kCancel);
+    events.Keys({keys::kEnter});
+    EXPECT_EQ(Run(), cm::kOk);
+    events.Keys({keys::kEsc});
+    EXPECT_EQ(Run(), cm::kCancel);
 }
 
 TEST_F(DialogFixture, TheFocusedButtonTakesEnterAndSpace) {
-    events.keys({keys::kShiftTab, keys::kEnter});
-    EXPECT_EQ(run(), cm::kCancel);
-    first->select();
-    events.keys({keys::kShiftTab, keys::kShiftTab, keys::kSpace});
-    EXPECT_EQ(run(), cm::kOk);
+    events.Keys({keys::kShiftTab, keys::kEnter});
+    EXPECT_EQ(Run(), cm::kCancel);
+    first->Select();
+    events.Keys({keys::kShiftTab, keys::kShiftTab, keys::kSpace});
+    EXPECT_EQ(Run(), cm::kOk);
 }
 
 TEST_F(DialogFixture, ButtonsPressOnReleaseOverThemAndByTheirLetter) {
-    events.click({45, 13});  // Abbrechen
-    EXPECT_EQ(run(), cm::kCancel);
-    events.add(Event::Mouse(EventType::kMouseDown, {45, 10}));  // Ok, released beside it
-    events.add(Event::Mouse(EventType::kMouseUp, {45, 20}));
-    events.keys({keys::kEsc});
-    EXPECT_EQ(run(), cm::kCancel);
-    events.keys({keys::AltCode('O')});
-    EXPECT_EQ(run(), cm::kOk);
+    events.Click({45, 13});  // Abbrechen
+    EXPECT_EQ(Run(), cm::kCancel);
+    events.Add(Event::Mouse(EventType::kMouseDown, {45, 10}));  // Ok, released beside it
+    events.Add(Event::Mouse(EventType::kMouseUp, {45, 20}));
+    events.Keys({keys::kEsc});
+    EXPECT_EQ(Run(), cm::kCancel);
+    events.Keys({keys::AltCode('O')});
+    EXPECT_EQ(Run(), cm::kOk);
 }
 
 TEST_F(DialogFixture, ClosingTheDialogCancelsIt) {
-    events.click({13, 3});  // the close icon
-    EXPECT_EQ(run(), cm::kCancel);
-    events.keys({keys::kAltF3});
-    EXPECT_EQ(run(), cm::kCancel);
-    EXPECT_TRUE(app->desktop().isChild(dialog));
+    events.Click({13, 3});  // the close icon
+    EXPECT_EQ(Run(), cm::kCancel);
+    events.Keys({keys::kAltF3});
+    EXPECT_EQ(Run(), cm::kCancel);
+    EXPECT_TRUE(app->Desktop().IsChild(dialog));
 }
 
 TEST_F(DialogFixture, TabWalksTheControlsAndALabelFocusesItsControl) {
-    events.keys({keys::kTab, keys::kEsc});
-    run();
-    EXPECT_TRUE(second->state(sf::kFocused));
-    first->select();
-    events.keys({keys::AltCode('N'), keys::kEsc});
-    run();
-    EXPECT_TRUE(second->state(sf::kFocused));
-    app->redraw();
-    EXPECT_EQ(row(7, 12, 7), " Name  ");
-    EXPECT_EQ(screen.cell(13, 7).attr, MakeAttr(kYellow, kLightGray));  // the shortcut N
-    EXPECT_EQ(screen.cell(14, 7).attr,
+    events.Keys({keys::kTab, keys::kEsc});
+    Run();
+    EXPECT_TRUE(second->State(sf::kFocused));
+    first->Select();
+    events.Keys({keys::AltCode('N'), keys::kEsc});
+    Run();
+    EXPECT_TRUE(second->State(sf::kFocused));
+    app->Redraw();
+    EXPECT_EQ(Row(7, 12, 7), " Name  ");
+    EXPECT_EQ(screen.Cell(13, 7).attr, MakeAttr(kYellow, kLightGray));  // the shortcut N
+    EXPECT_EQ(screen.Cell(14, 7).attr,
               MakeAttr(kWhite, kLightGray));  // lit: its control has the focus
 }
 
 TEST_F(DialogFixture, ButtonsShowTheirShadowAndDefault) {
-    app->redraw();
-    EXPECT_EQ(row(10, 40, 10), cp437::FromUtf8("   Ok    ▄"));
-    EXPECT_EQ(row(11, 40, 10), cp437::FromUtf8(" ▀▀▀▀▀▀▀▀▀"));
-    EXPECT_EQ(screen.cell(43, 10).attr, MakeAttr(kYellow, kGreen));
-    EXPECT_EQ(screen.cell(45, 10).attr, MakeAttr(kLightCyan, kGreen));
-    EXPECT_EQ(screen.cell(49, 10).attr, MakeAttr(kBlack, kLightGray));
+    app->Redraw();
+    EXPECT_EQ(Row(10, 40, 10), cp437::FromUtf8("   Ok    ▄"));
+    EXPECT_EQ(Row(11, 40, 10), cp437::FromUtf8(" ▀▀▀▀▀▀▀▀▀"));
+    EXPECT_EQ(screen.Cell(43, 10).attr, MakeAttr(kYellow, kGreen));
+    EXPECT_EQ(screen.Cell(45, 10).attr, MakeAttr(kLightCyan, kGreen));
+    EXPECT_EQ(screen.Cell(49, 10).attr, MakeAttr(kBlack, kLightGray));
 }
 
 TEST(StaticText, BreaksCentresAndWraps) {
@@ -219,15 +219,15 @@ TEST(StaticText, BreaksCentresAndWraps) {
     for (const Case& c : cases) EXPECT_EQ(WrapText(c.text, c.width), c.lines) << c.text;
 
     UiFixture f;
-    Application& app = f.start();
+    Application& app = f.Start();
     auto dialog = std::make_unique<Dialog>(Rect{0, 0, 20, 6}, "");
-    dialog->insert(std::make_unique<StaticText>(Rect{2, 2, 12, 4},
+    dialog->Insert(std::make_unique<StaticText>(Rect{2, 2, 12, 4},
                                                 "\x03"
                                                 "ab\rcd"));
-    app.desktop().insert(std::move(dialog));
-    app.redraw();
-    EXPECT_EQ(f.row(3, 2, 10), "    ab    ");
-    EXPECT_EQ(f.row(4, 2, 10), "cd        ");
+    app.Desktop().Insert(std::move(dialog));
+    app.Redraw();
+    EXPECT_EQ(f.Row(3, 2, 10), "    ab    ");
+    EXPECT_EQ(f.Row(4, 2, 10), "cd        ");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/core/keys.h"
 #include "platform/ui/controls/scroller.h"
+#include "platform/ui/core/keys.h"
 #include "platform/ui/views/window.h"
 #include "support/ui_fixture.h"
 
@@ -13,7 +13,7 @@ using testing_support::UiFixture;
 class Blank : public Scroller {
 public:
     using Scroller::Scroller;
-    void draw() override {}
+    void Draw() override {}
 };
 
 struct ScrollFixture : UiFixture, ::testing::Test {
@@ -21,51 +21,51 @@ struct ScrollFixture : UiFixture, ::testing::Test {
     ScrollBar* horizontal = nullptr;
     Blank* view = nullptr;
     void SetUp() override {
-        start();
+        Start();
         // A 40 x 12 window: the view shows 38 x 10 of a 100 x 50 whole.
         auto window = std::make_unique<Window>(Rect{0, 0, 40, 12}, "S", 0);
-        vertical = window->insert(std::make_unique<ScrollBar>(Rect{39, 1, 40, 11}));
-        horizontal = window->insert(std::make_unique<ScrollBar>(Rect{1, 11, 39, 12}));
-        view = window->insert(std::make_unique<Blank>(Rect{1, 1, 39, 11}, horizontal, vertical));
-        view->setLimit(100, 50);
-        app->desktop().insert(std::move(window));
+        vertical = window->Insert(std::make_unique<ScrollBar>(Rect{39, 1, 40, 11}));
+        horizontal = window->Insert(std::make_unique<ScrollBar>(Rect{1, 11, 39, 12}));
+        view = window->Insert(std::make_unique<Blank>(Rect{1, 1, 39, 11}, horizontal, vertical));
+        view->SetLimit(100, 50);
+        app->Desktop().Insert(std::move(window));
     }
-    Point after(std::uint16_t key) {
-        events.keys({key});
-        runScript();
-        return view->delta();
+    Point After(std::uint16_t key) {
+        events.Keys({key});
+        RunScript();
+        return view->Delta();
     }
 };
 
 TEST_F(ScrollFixture, KeysTheFocusedViewLeavesMoveTheBars) {
-    EXPECT_EQ(vertical->maximum(), 40);
-    EXPECT_EQ(horizontal->maximum(), 62);
-    EXPECT_EQ(after(keys::kDown), (Point{0, 1}));
-    EXPECT_EQ(after(keys::kPgDn), (Point{0, 10}));
-    EXPECT_EQ(after(keys::kCtrlPgDn), (Point{0, 40}));
-    EXPECT_EQ(after(keys::kDown), (Point{0, 40}));
-    EXPECT_EQ(after(keys::kRight), (Point{1, 40}));
-    EXPECT_EQ(after(keys::kEnd), (Point{62, 40}));
-    EXPECT_EQ(after(keys::kCtrlLeft), (Point{25, 40}));
-    EXPECT_EQ(after(keys::kCtrlPgUp), (Point{25, 0}));
+    EXPECT_EQ(vertical->Maximum(), 40);
+    EXPECT_EQ(horizontal->Maximum(), 62);
+    EXPECT_EQ(After(keys::kDown), (Point{0, 1}));
+    EXPECT_EQ(After(keys::kPgDn), (Point{0, 10}));
+    EXPECT_EQ(After(keys::kCtrlPgDn), (Point{0, 40}));
+    EXPECT_EQ(After(keys::kDown), (Point{0, 40}));
+    EXPECT_EQ(After(keys::kRight), (Point{1, 40}));
+    EXPECT_EQ(After(keys::kEnd), (Point{62, 40}));
+    EXPECT_EQ(After(keys::kCtrlLeft), (Point{25, 40}));
+    EXPECT_EQ(After(keys::kCtrlPgUp), (Point{25, 0}));
 }
 
 TEST_F(ScrollFixture, ArrowsTrackAndThumbAnswerTheMouse) {
-    app->redraw();
-    EXPECT_EQ(row(2, 39, 1), "\x1E");
-    EXPECT_EQ(row(3, 39, 1), "\xFE");  // thumb at the top
-    EXPECT_EQ(row(4, 39, 1), "\xB1");
-    EXPECT_EQ(row(11, 39, 1), "\x1F");
-    events.click({39, 11});  // down arrow
-    events.click({39, 8});   // the track below the thumb: a page
-    runScript();
-    EXPECT_EQ(view->delta().y, 10);
-    events.add(Event::Mouse(EventType::kMouseDown, {39, 4}));
-    events.add(Event::Mouse(EventType::kMouseMove, {39, 6}));
-    events.add(Event::Mouse(EventType::kMouseUp, {39, 30}));  // dragged past the end
-    runScript();
-    EXPECT_EQ(view->delta().y, 40);
-    EXPECT_EQ(row(10, 39, 1), "\xFE");
+    app->Redraw();
+    EXPECT_EQ(Row(2, 39, 1), "\x1E");
+    EXPECT_EQ(Row(3, 39, 1), "\xFE");  // thumb at the top
+    EXPECT_EQ(Row(4, 39, 1), "\xB1");
+    EXPECT_EQ(Row(11, 39, 1), "\x1F");
+    events.Click({39, 11});  // down arrow
+    events.Click({39, 8});   // the track below the thumb: a page
+    RunScript();
+    EXPECT_EQ(view->Delta().y, 10);
+    events.Add(Event::Mouse(EventType::kMouseDown, {39, 4}));
+    events.Add(Event::Mouse(EventType::kMouseMove, {39, 6}));
+    events.Add(Event::Mouse(EventType::kMouseUp, {39, 30}));  // dragged past the end
+    RunScript();
+    EXPECT_EQ(view->Delta().y, 40);
+    EXPECT_EQ(Row(10, 39, 1), "\xFE");
 }
 
 }  // namespace

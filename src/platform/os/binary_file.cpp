@@ -35,14 +35,14 @@ BinaryFile BinaryFile::Create(const std::string& path) {
     return BinaryFile(fd, fd < 0 ? errno : 0);
 }
 
-bool BinaryFile::atEnd() {
+bool BinaryFile::AtEnd() {
     if (fd_ < 0) return true;
     off_t here = ::lseek(fd_, 0, SEEK_CUR);
     struct stat info {};
     return here < 0 || ::fstat(fd_, &info) != 0 || here >= info.st_size;
 }
 
-bool BinaryFile::read(std::span<std::uint8_t> into) {
+bool BinaryFile::Read(std::span<std::uint8_t> into) {
     if (fd_ < 0) return error_ = EBADF, false;
     std::size_t done = 0;
     while (done < into.size()) {
@@ -55,7 +55,7 @@ bool BinaryFile::read(std::span<std::uint8_t> into) {
     return true;
 }
 
-bool BinaryFile::write(std::span<const std::uint8_t> from) {
+bool BinaryFile::Write(std::span<const std::uint8_t> from) {
     if (fd_ < 0) return error_ = EBADF, false;
     std::size_t done = 0;
     while (done < from.size()) {
@@ -67,20 +67,20 @@ bool BinaryFile::write(std::span<const std::uint8_t> from) {
     return true;
 }
 
-bool BinaryFile::readU16(std::uint16_t& value) {
+bool BinaryFile::ReadU16(std::uint16_t& value) {
     std::uint8_t bytes[2];
-    if (!read(bytes)) return false;
-    value = ReadU16(bytes, 0);
+    if (!Read(bytes)) return false;
+    value = os::ReadU16(bytes, 0);
     return true;
 }
 
-bool BinaryFile::writeU16(std::uint16_t value) {
+bool BinaryFile::WriteU16(std::uint16_t value) {
     std::uint8_t bytes[2];
-    WriteU16(bytes, 0, value);
-    return write(bytes);
+    os::WriteU16(bytes, 0, value);
+    return Write(bytes);
 }
 
-bool BinaryFile::close() {
+bool BinaryFile::Close() {
     if (fd_ < 0) return error_ = EBADF, false;
     int result = ::close(std::exchange(fd_, -1));
     if (result != 0) return error_ = errno, false;

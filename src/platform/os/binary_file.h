@@ -29,16 +29,16 @@ public:
     // Creates the file or truncates it to 0 bytes.
     static BinaryFile Create(const std::string& path);
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return fd_ >= 0; }
     // errno of the last failure (EIO stands for a short read at the end of the file).
-    int error() const { return error_; }
-    bool atEnd();
+    int Error() const { return error_; }
+    bool AtEnd();
 
-    bool read(std::span<std::uint8_t> into);
-    bool write(std::span<const std::uint8_t> from);
-    bool readU16(std::uint16_t& value);
-    bool writeU16(std::uint16_t value);
-    bool close();
+    bool Read(std::span<std::uint8_t> into);
+    bool Write(std::span<const std::uint8_t> from);
+    bool ReadU16(std::uint16_t& value);
+    bool WriteU16(std::uint16_t value);
+    bool Close();
 
 private:
     explicit BinaryFile(int fd, int error) : fd_(fd), error_(error) {}

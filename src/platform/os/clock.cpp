@@ -4,7 +4,7 @@
 
 namespace os {
 
-DateTime SystemClock::now() {
+DateTime SystemClock::Now() {
     std::time_t seconds = std::time(nullptr);
     std::tm local{};
     localtime_r(&seconds, &local);

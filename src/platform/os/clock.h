@@ -12,12 +12,12 @@ struct DateTime {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual DateTime now() = 0;
+    virtual DateTime Now() = 0;
 };
 
 class SystemClock : public Clock {
 public:
-    DateTime now() override;
+    DateTime Now() override;
 };
 
 // Bits 25..31 year - 1980, 21..24 month, 16..20 day, 11..15 hour, 5..10 minute,

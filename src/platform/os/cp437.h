@@ -69,17 +69,17 @@ struct Utf8Literal {
     constexpr Utf8Literal(const char (&text)[N]) {
         for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
     }
-    constexpr std::string_view view() const { return {bytes, N - 1}; }
+    constexpr std::string_view View() const { return {bytes, N - 1}; }
 };
 
 template <Utf8Literal L>
 struct Converted {
-    static constexpr std::size_t length = Utf8Length(L.view());
+    static constexpr std::size_t length = Utf8Length(L.View());
     static constexpr std::array<char, length + 1> bytes = [] {
         std::array<char, length + 1> out{};
         std::size_t pos = 0;
         for (std::size_t i = 0; i < length; ++i)
-            out[i] = static_cast<char>(FromCodePoint(DecodeUtf8(L.view(), pos)));
+            out[i] = static_cast<char>(FromCodePoint(DecodeUtf8(L.View(), pos)));
         return out;
     }();
 };

@@ -2,13 +2,13 @@
 
 namespace os {
 
-bool HeapBudget::charge(std::size_t bytes) {
-    if (bytes > freeTotal()) return false;
+bool HeapBudget::Charge(std::size_t bytes) {
+    if (bytes > FreeTotal()) return false;
     used_ += bytes;
     return true;
 }
 
-void HeapBudget::refund(std::size_t bytes) {
+void HeapBudget::Refund(std::size_t bytes) {
     used_ -= bytes <= used_ ? bytes : used_;
 }
 

@@ -16,13 +16,13 @@ public:
     HeapBudget(const HeapBudget&) = delete;
     HeapBudget& operator=(const HeapBudget&) = delete;
 
-    bool charge(std::size_t bytes);
-    void refund(std::size_t bytes);
+    bool Charge(std::size_t bytes);
+    void Refund(std::size_t bytes);
 
-    std::size_t total() const { return total_; }
-    std::size_t freeTotal() const { return total_ - used_; }
+    std::size_t Total() const { return total_; }
+    std::size_t FreeTotal() const { return total_ - used_; }
     // The budget is not fragmented: the largest free block is all that is free.
-    std::size_t largestFreeBlock() const { return freeTotal(); }
+    std::size_t LargestFreeBlock() const { return FreeTotal(); }
 
 private:
     std::size_t total_;

@@ -8,9 +8,9 @@ namespace os {
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
-    virtual bool keyWaiting() = 0;
+    virtual bool KeyWaiting() = 0;
     // The next key; only called when keyWaiting() said yes.
-    virtual std::uint16_t readKey() = 0;
+    virtual std::uint16_t ReadKey() = 0;
 };
 
 inline constexpr std::uint16_t kKeyEsc = 0x011B;

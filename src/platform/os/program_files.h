@@ -17,7 +17,7 @@ public:
 
     // The directory followed by the name; the name may be empty.
     std::string MakeProgramPath(std::string_view name) const;
-    const std::string& directory() const { return directory_; }
+    const std::string& Directory() const { return directory_; }
 
 private:
     std::string directory_;

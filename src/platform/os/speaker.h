@@ -6,11 +6,11 @@ namespace os {
 class Speaker {
 public:
     virtual ~Speaker() = default;
-    virtual void toneOn(unsigned hertz) = 0;
-    virtual void toneOff() = 0;
-    virtual void delay(unsigned milliseconds) = 0;
+    virtual void ToneOn(unsigned hertz) = 0;
+    virtual void ToneOff() = 0;
+    virtual void Delay(unsigned milliseconds) = 0;
     // The bell character written to the console.
-    virtual void bell() = 0;
+    virtual void Bell() = 0;
 };
 
 }  // namespace os

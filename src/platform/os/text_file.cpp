@@ -28,18 +28,18 @@ TextFileWriter TextFileWriter::Create(const std::string& path) {
     return writer;
 }
 
-bool TextFileWriter::write(std::string_view text) {
+bool TextFileWriter::Write(std::string_view text) {
     if (!file_) return error_ = EBADF, false;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
         return error_ = errno ? errno : EIO, false;
     return true;
 }
 
-bool TextFileWriter::writeLine(std::string_view text) {
-    return write(text) && write("\r\n");
+bool TextFileWriter::WriteLine(std::string_view text) {
+    return Write(text) && Write("\r\n");
 }
 
-bool TextFileWriter::close() {
+bool TextFileWriter::Close() {
     if (!file_) return error_ = EBADF, false;
     errno = 0;
     bool ok = std::fflush(file_) == 0;
@@ -75,7 +75,7 @@ TextFileReader TextFileReader::Open(const std::string& path) {
     return reader;
 }
 
-std::optional<std::string> TextFileReader::readLine() {
+std::optional<std::string> TextFileReader::ReadLine() {
     if (!file_ || ended_) return std::nullopt;
     std::string line;
     bool any = false;
@@ -106,9 +106,9 @@ std::optional<std::string> TextFileReader::readLine() {
 
 bool WriteWholeTextFile(const std::string& path, std::string_view text) {
     TextFileWriter writer = TextFileWriter::Create(path);
-    if (!writer.isOpen()) return false;
-    bool written = writer.write(text);
-    return writer.close() && written;
+    if (!writer.IsOpen()) return false;
+    bool written = writer.Write(text);
+    return writer.Close() && written;
 }
 
 }  // namespace os

@@ -23,12 +23,12 @@ public:
     // Creates the file or truncates it to 0 bytes.
     static TextFileWriter Create(const std::string& path);
 
-    bool isOpen() const { return file_ != nullptr; }
-    int error() const { return error_; }
-    bool write(std::string_view text);
-    bool writeLine(std::string_view text);
+    bool IsOpen() const { return file_ != nullptr; }
+    int Error() const { return error_; }
+    bool Write(std::string_view text);
+    bool WriteLine(std::string_view text);
     // Flushes and closes; false when anything written could not reach the file.
-    bool close();
+    bool Close();
 
 private:
     std::FILE* file_ = nullptr;
@@ -46,10 +46,10 @@ public:
 
     static TextFileReader Open(const std::string& path);
 
-    bool isOpen() const { return file_ != nullptr; }
-    int error() const { return error_; }
+    bool IsOpen() const { return file_ != nullptr; }
+    int Error() const { return error_; }
     // The next line, or nothing at the end of the text (or on a read error: see error()).
-    std::optional<std::string> readLine();
+    std::optional<std::string> ReadLine();
 
 private:
     std::FILE* file_ = nullptr;

@@ -7,8 +7,8 @@ namespace os {
 class ManualClock : public Clock {
 public:
     explicit ManualClock(DateTime time = {}) : time_(time) {}
-    void set(DateTime time) { time_ = time; }
-    DateTime now() override { return time_; }
+    void Set(DateTime time) { time_ = time; }
+    DateTime Now() override { return time_; }
 
 private:
     DateTime time_;

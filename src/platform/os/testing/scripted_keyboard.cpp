@@ -3,19 +3,19 @@
 namespace os {
 
 ScriptedKeyboard::ScriptedKeyboard(std::initializer_list<std::uint16_t> keys) {
-    for (std::uint16_t key : keys) press(key);
+    for (std::uint16_t key : keys) Press(key);
 }
 
-void ScriptedKeyboard::press(std::uint16_t key, unsigned afterPolls) {
+void ScriptedKeyboard::Press(std::uint16_t key, unsigned afterPolls) {
     keys_.push_back({key, polls_ + afterPolls});
 }
 
-bool ScriptedKeyboard::keyWaiting() {
+bool ScriptedKeyboard::KeyWaiting() {
     ++polls_;
     return !keys_.empty() && keys_.front().visibleAtPoll < polls_;
 }
 
-std::uint16_t ScriptedKeyboard::readKey() {
+std::uint16_t ScriptedKeyboard::ReadKey() {
     if (keys_.empty()) return 0;
     std::uint16_t key = keys_.front().key;
     keys_.pop_front();

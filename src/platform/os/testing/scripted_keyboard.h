@@ -16,11 +16,11 @@ public:
     ScriptedKeyboard(std::initializer_list<std::uint16_t> keys);
 
     // The key becomes visible after `afterPolls` further calls of keyWaiting().
-    void press(std::uint16_t key, unsigned afterPolls = 0);
-    bool keyWaiting() override;
-    std::uint16_t readKey() override;
-    std::size_t keysLeft() const { return keys_.size(); }
-    unsigned polls() const { return polls_; }
+    void Press(std::uint16_t key, unsigned afterPolls = 0);
+    bool KeyWaiting() override;
+    std::uint16_t ReadKey() override;
+    std::size_t KeysLeft() const { return keys_.size(); }
+    unsigned Polls() const { return polls_; }
 
 private:
     struct Pending {

@@ -12,9 +12,9 @@ class Button : public View {
 public:
     Button(const Rect& bounds, std::string title, std::uint16_t command, bool isDefault);
 
-    void draw() override;
-    void handleEvent(Event& event) override;
-    void press();
+    void Draw() override;
+    void HandleEvent(Event& event) override;
+    void Press();
 
 private:
     std::string title_;

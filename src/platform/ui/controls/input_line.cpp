@@ -30,66 +30,66 @@ constexpr std::uint16_t kCtrlY = 0x1519;
 }  // namespace
 
 InputLine::InputLine(const Rect& bounds, int maxLength) : View(bounds), maxLength_(maxLength) {
-    setOptions(of::kSelectable | of::kFirstClick);
-    setState(sf::kCursorVisible, true);
-    setCursor(1, 0);
+    SetOptions(of::kSelectable | of::kFirstClick);
+    SetState(sf::kCursorVisible, true);
+    SetCursor(1, 0);
 }
 
-void InputLine::setData(std::string text) {
+void InputLine::SetData(std::string text) {
     if (static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);
     data_ = std::move(text);
     firstPos_ = 0;
     curPos_ = static_cast<int>(data_.size());
-    selectAll(state(sf::kFocused));
+    SelectAll(State(sf::kFocused));
 }
 
-void InputLine::selectAll(bool on) {
+void InputLine::SelectAll(bool on) {
     selStart_ = 0;
     selEnd_ = on ? static_cast<int>(data_.size()) : 0;
     curPos_ = on ? selEnd_ : curPos_;
-    keepCursorVisible();
+    KeepCursorVisible();
 }
 
-void InputLine::setState(std::uint16_t flags, bool on) {
-    View::setState(flags, on);
-    if (flags & sf::kFocused) selectAll(on);
+void InputLine::SetState(std::uint16_t flags, bool on) {
+    View::SetState(flags, on);
+    if (flags & sf::kFocused) SelectAll(on);
 }
 
-void InputLine::keepCursorVisible() {
-    int room = std::max(1, size().x - 2);
+void InputLine::KeepCursorVisible() {
+    int room = std::max(1, Size().x - 2);
     if (curPos_ < firstPos_) firstPos_ = curPos_;
     if (curPos_ - firstPos_ > room) firstPos_ = curPos_ - room;
-    setCursor(curPos_ - firstPos_ + 1, 0);
+    SetCursor(curPos_ - firstPos_ + 1, 0);
 }
 
-void InputLine::draw() {
-    int w = size().x;
+void InputLine::Draw() {
+    int w = Size().x;
     if (w <= 0) return;
-    Attr normal = color(Role::kInputNormal);
+    Attr normal = Color(Role::kInputNormal);
     DrawBuffer b(w);
-    b.fill(0, ' ', normal, w);
+    b.Fill(0, ' ', normal, w);
     int room = std::max(0, w - 2);
     std::string_view visible =
         std::string_view(data_).substr(std::min<std::size_t>(firstPos_, data_.size()));
-    b.text(1, visible.substr(0, room), normal);
-    if (state(sf::kFocused) && hasSelection()) {
+    b.Text(1, visible.substr(0, room), normal);
+    if (State(sf::kFocused) && HasSelection()) {
         int from = std::max(selStart_ - firstPos_, 0);
         int to = std::min(selEnd_ - firstPos_, room);
-        if (to > from) b.fillAttr(1 + from, color(Role::kInputSelected), to - from);
+        if (to > from) b.FillAttr(1 + from, Color(Role::kInputSelected), to - from);
     }
-    if (firstPos_ > 0) b.fill(0, kLeftArrow, color(Role::kInputArrows), 1);
+    if (firstPos_ > 0) b.Fill(0, kLeftArrow, Color(Role::kInputArrows), 1);
     if (static_cast<int>(data_.size()) - firstPos_ > room)
-        b.fill(w - 1, kRightArrow, color(Role::kInputArrows), 1);
-    writeLine(0, 0, w, 1, b);
+        b.Fill(w - 1, kRightArrow, Color(Role::kInputArrows), 1);
+    WriteLine(0, 0, w, 1, b);
 }
 
-void InputLine::deleteSelection() {
+void InputLine::DeleteSelection() {
     data_.erase(selStart_, selEnd_ - selStart_);
     curPos_ = selStart_;
     selStart_ = selEnd_ = 0;
 }
 
-bool InputLine::editKey(std::uint16_t code) {
+bool InputLine::EditKey(std::uint16_t code) {
     int length = static_cast<int>(data_.size());
     switch (code) {
         case keys::kLeft:
@@ -105,14 +105,14 @@ bool InputLine::editKey(std::uint16_t code) {
             curPos_ = length;
             break;
         case keys::kBackspace:
-            if (hasSelection())
-                deleteSelection();
+            if (HasSelection())
+                DeleteSelection();
             else if (curPos_ > 0)
                 data_.erase(--curPos_, 1);
             break;
         case keys::kDel:
-            if (hasSelection())
-                deleteSelection();
+            if (HasSelection())
+                DeleteSelection();
             else if (curPos_ < length)
                 data_.erase(curPos_, 1);
             break;
@@ -130,9 +130,9 @@ bool InputLine::editKey(std::uint16_t code) {
     return true;
 }
 
-bool InputLine::insertCharacter(std::uint8_t ch) {
+bool InputLine::InsertCharacter(std::uint8_t ch) {
     if (ch < 0x20) return false;
-    if (hasSelection()) deleteSelection();
+    if (HasSelection()) DeleteSelection();
     if (overwrite_ && curPos_ < static_cast<int>(data_.size())) {
         data_[curPos_++] = static_cast<char>(ch);
     } else if (static_cast<int>(data_.size()) < maxLength_) {
@@ -141,17 +141,17 @@ bool InputLine::insertCharacter(std::uint8_t ch) {
     return true;
 }
 
-void InputLine::handleEvent(Event& event) {
+void InputLine::HandleEvent(Event& event) {
     if (event.what == EventType::kMouseDown) {
-        int x = makeLocal(event.where).x;
+        int x = MakeLocal(event.where).x;
         curPos_ = std::clamp(firstPos_ + x - 1, 0, static_cast<int>(data_.size()));
         selStart_ = selEnd_ = 0;
-        keepCursorVisible();
-        clearEvent(event);
-    } else if (event.what == EventType::kKeyDown && state(sf::kFocused)) {
-        if (editKey(WordStarKey(event.keyCode)) || insertCharacter(event.charCode())) {
-            keepCursorVisible();
-            clearEvent(event);
+        KeepCursorVisible();
+        ClearEvent(event);
+    } else if (event.what == EventType::kKeyDown && State(sf::kFocused)) {
+        if (EditKey(WordStarKey(event.keyCode)) || InsertCharacter(event.CharCode())) {
+            KeepCursorVisible();
+            ClearEvent(event);
         }
     }
 }

@@ -12,21 +12,21 @@ class InputLine : public View {
 public:
     InputLine(const Rect& bounds, int maxLength);
 
-    const std::string& data() const { return data_; }
-    void setData(std::string text);
-    int cursorPosition() const { return curPos_; }
+    const std::string& Data() const { return data_; }
+    void SetData(std::string text);
+    int CursorPosition() const { return curPos_; }
 
-    void draw() override;
-    void handleEvent(Event& event) override;
-    void setState(std::uint16_t flags, bool on) override;
+    void Draw() override;
+    void HandleEvent(Event& event) override;
+    void SetState(std::uint16_t flags, bool on) override;
 
 private:
-    bool hasSelection() const { return selEnd_ > selStart_; }
-    void selectAll(bool on);
-    void deleteSelection();
-    bool editKey(std::uint16_t code);
-    bool insertCharacter(std::uint8_t ch);
-    void keepCursorVisible();
+    bool HasSelection() const { return selEnd_ > selStart_; }
+    void SelectAll(bool on);
+    void DeleteSelection();
+    bool EditKey(std::uint16_t code);
+    bool InsertCharacter(std::uint8_t ch);
+    void KeepCursorVisible();
 
     std::string data_;
     int maxLength_;

@@ -11,8 +11,8 @@ class Label : public View {
 public:
     Label(const Rect& bounds, std::string text, View* link);
 
-    void draw() override;
-    void handleEvent(Event& event) override;
+    void Draw() override;
+    void HandleEvent(Event& event) override;
 
 private:
     std::string text_;

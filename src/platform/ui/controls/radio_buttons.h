@@ -13,18 +13,18 @@ class RadioButtons : public View {
 public:
     RadioButtons(const Rect& bounds, std::vector<std::string> items);
 
-    int value() const { return value_; }
-    void setValue(int value);
+    int Value() const { return value_; }
+    void SetValue(int value);
 
-    void draw() override;
-    void handleEvent(Event& event) override;
+    void Draw() override;
+    void HandleEvent(Event& event) override;
 
 private:
-    int count() const { return static_cast<int>(items_.size()); }
-    int columnWidth() const;
-    Point place(int item) const;
-    int itemAt(Point local) const;
-    void choose(int item);
+    int Count() const { return static_cast<int>(items_.size()); }
+    int ColumnWidth() const;
+    Point Place(int item) const;
+    int ItemAt(Point local) const;
+    void Choose(int item);
 
     std::vector<std::string> items_;
     int value_ = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/ui/core/commands.h"
-#include "platform/ui/views/group.h"
 #include "platform/ui/core/keys.h"
+#include "platform/ui/views/group.h"
 
 namespace ui {
 namespace {
@@ -13,10 +13,10 @@ constexpr std::uint8_t kThumb = 0xFE;  // ■
 }  // namespace
 
 ScrollBar::ScrollBar(const Rect& bounds) : View(bounds) {
-    setOptions(of::kPostProcess);
+    SetOptions(of::kPostProcess);
 }
 
-void ScrollBar::setParams(int value, int min, int max, int pageStep, int arrowStep) {
+void ScrollBar::SetParams(int value, int min, int max, int pageStep, int arrowStep) {
     max = std::max(max, min);
     value = std::clamp(value, min, max);
     bool changed = value != value_;
@@ -25,67 +25,67 @@ void ScrollBar::setParams(int value, int min, int max, int pageStep, int arrowSt
     max_ = max;
     pageStep_ = std::max(pageStep, 1);
     arrowStep_ = std::max(arrowStep, 1);
-    if (changed && owner()) {
+    if (changed && Owner()) {
         Event notice = Event::Broadcast(cm::kScrollBarChanged, this);
-        owner()->handleEvent(notice);
+        Owner()->HandleEvent(notice);
     }
 }
 
-int ScrollBar::thumbPosition() const {
-    int track = length() - 3;  // cells between the arrows, less the thumb
+int ScrollBar::ThumbPosition() const {
+    int track = Length() - 3;  // cells between the arrows, less the thumb
     if (track <= 0 || max_ == min_) return 1;
     return 1 + static_cast<int>(static_cast<long long>(value_ - min_) * track / (max_ - min_));
 }
 
-int ScrollBar::valueAt(int position) const {
-    int track = length() - 3;
+int ScrollBar::ValueAt(int position) const {
+    int track = Length() - 3;
     if (track <= 0) return value_;
     position = std::clamp(position - 1, 0, track);
     return min_ +
            static_cast<int>((static_cast<long long>(position) * (max_ - min_) + track / 2) / track);
 }
 
-void ScrollBar::draw() {
-    int n = length();
+void ScrollBar::Draw() {
+    int n = Length();
     if (n <= 0) return;
-    Attr page = color(Role::kScrollBarPage);
-    Attr controls = color(Role::kScrollBarControls);
+    Attr page = Color(Role::kScrollBarPage);
+    Attr controls = Color(Role::kScrollBarControls);
     DrawBuffer b(n);
-    b.fill(0, kTrack, page, n);
-    b.fill(0, vertical() ? 0x1E : 0x11, controls, 1);      // ▲ or ◄
-    b.fill(n - 1, vertical() ? 0x1F : 0x10, controls, 1);  // ▼ or ►
-    if (n > 2) b.fill(thumbPosition(), kThumb, controls, 1);
-    if (!vertical()) {
-        writeLine(0, 0, n, 1, b);
+    b.Fill(0, kTrack, page, n);
+    b.Fill(0, Vertical() ? 0x1E : 0x11, controls, 1);      // ▲ or ◄
+    b.Fill(n - 1, Vertical() ? 0x1F : 0x10, controls, 1);  // ▼ or ►
+    if (n > 2) b.Fill(ThumbPosition(), kThumb, controls, 1);
+    if (!Vertical()) {
+        WriteLine(0, 0, n, 1, b);
         return;
     }
     for (int y = 0; y < n; ++y) {
         DrawBuffer cell(1);
-        cell.fill(0, b[y].ch, b[y].attr, 1);
-        writeLine(0, y, 1, 1, cell);
+        cell.Fill(0, b[y].ch, b[y].attr, 1);
+        WriteLine(0, y, 1, 1, cell);
     }
 }
 
-bool ScrollBar::keyStep(std::uint16_t code) {
-    if (vertical()) {
+bool ScrollBar::KeyStep(std::uint16_t code) {
+    if (Vertical()) {
         switch (code) {
             case keys::kUp:
-                setValue(value_ - arrowStep_);
+                SetValue(value_ - arrowStep_);
                 return true;
             case keys::kDown:
-                setValue(value_ + arrowStep_);
+                SetValue(value_ + arrowStep_);
                 return true;
             case keys::kPgUp:
-                setValue(value_ - pageStep_);
+                SetValue(value_ - pageStep_);
                 return true;
             case keys::kPgDn:
-                setValue(value_ + pageStep_);
+                SetValue(value_ + pageStep_);
                 return true;
             case keys::kCtrlPgUp:
-                setValue(min_);
+                SetValue(min_);
                 return true;
             case keys::kCtrlPgDn:
-                setValue(max_);
+                SetValue(max_);
                 return true;
             default:
                 return false;
@@ -93,58 +93,58 @@ bool ScrollBar::keyStep(std::uint16_t code) {
     }
     switch (code) {
         case keys::kLeft:
-            setValue(value_ - arrowStep_);
+            SetValue(value_ - arrowStep_);
             return true;
         case keys::kRight:
-            setValue(value_ + arrowStep_);
+            SetValue(value_ + arrowStep_);
             return true;
         case keys::kCtrlLeft:
-            setValue(value_ - pageStep_);
+            SetValue(value_ - pageStep_);
             return true;
         case keys::kCtrlRight:
-            setValue(value_ + pageStep_);
+            SetValue(value_ + pageStep_);
             return true;
         case keys::kHome:
-            setValue(min_);
+            SetValue(min_);
             return true;
         case keys::kEnd:
-            setValue(max_);
+            SetValue(max_);
             return true;
         default:
             return false;
     }
 }
 
-void ScrollBar::handleEvent(Event& event) {
+void ScrollBar::HandleEvent(Event& event) {
     if (event.what == EventType::kKeyDown) {
-        if (state(sf::kVisible) && keyStep(event.keyCode)) clearEvent(event);
+        if (State(sf::kVisible) && KeyStep(event.keyCode)) ClearEvent(event);
         return;
     }
-    if (!event.isMouse()) return;
-    Point local = makeLocal(event.where);
-    int position = vertical() ? local.y : local.x;
+    if (!event.IsMouse()) return;
+    Point local = MakeLocal(event.where);
+    int position = Vertical() ? local.y : local.x;
     if (event.what == EventType::kMouseDown) {
-        int thumb = thumbPosition();
+        int thumb = ThumbPosition();
         if (position <= 0)
-            setValue(value_ - arrowStep_);
-        else if (position >= length() - 1)
-            setValue(value_ + arrowStep_);
+            SetValue(value_ - arrowStep_);
+        else if (position >= Length() - 1)
+            SetValue(value_ + arrowStep_);
         else if (position < thumb)
-            setValue(value_ - pageStep_);
+            SetValue(value_ - pageStep_);
         else if (position > thumb)
-            setValue(value_ + pageStep_);
+            SetValue(value_ + pageStep_);
         else {
             draggingThumb_ = true;
-            setMouseCapture(true);
+            SetMouseCapture(true);
         }
-        clearEvent(event);
+        ClearEvent(event);
     } else if (draggingThumb_) {
-        setValue(valueAt(position));
+        SetValue(ValueAt(position));
         if (event.what == EventType::kMouseUp) {
             draggingThumb_ = false;
-            setMouseCapture(false);
+            SetMouseCapture(false);
         }
-        clearEvent(event);
+        ClearEvent(event);
     }
 }
 

@@ -12,20 +12,20 @@ class ScrollBar : public View {
 public:
     explicit ScrollBar(const Rect& bounds);
 
-    int value() const { return value_; }
-    int maximum() const { return max_; }
-    void setParams(int value, int min, int max, int pageStep, int arrowStep);
-    void setValue(int value) { setParams(value, min_, max_, pageStep_, arrowStep_); }
+    int Value() const { return value_; }
+    int Maximum() const { return max_; }
+    void SetParams(int value, int min, int max, int pageStep, int arrowStep);
+    void SetValue(int value) { SetParams(value, min_, max_, pageStep_, arrowStep_); }
 
-    void draw() override;
-    void handleEvent(Event& event) override;
+    void Draw() override;
+    void HandleEvent(Event& event) override;
 
 private:
-    bool vertical() const { return size().x == 1; }
-    int length() const { return vertical() ? size().y : size().x; }
-    int thumbPosition() const;
-    int valueAt(int position) const;
-    bool keyStep(std::uint16_t code);
+    bool Vertical() const { return Size().x == 1; }
+    int Length() const { return Vertical() ? Size().y : Size().x; }
+    int ThumbPosition() const;
+    int ValueAt(int position) const;
+    bool KeyStep(std::uint16_t code);
 
     int value_ = 0;
     int min_ = 0;

@@ -9,15 +9,15 @@ class Scroller : public View {
 public:
     Scroller(const Rect& bounds, ScrollBar* horizontal, ScrollBar* vertical);
 
-    Point delta() const { return delta_; }
-    void scrollTo(int x, int y);
-    void setLimit(int x, int y);
+    Point Delta() const { return delta_; }
+    void ScrollTo(int x, int y);
+    void SetLimit(int x, int y);
 
-    void handleEvent(Event& event) override;
-    void changeBounds(const Rect& bounds) override;
+    void HandleEvent(Event& event) override;
+    void ChangeBounds(const Rect& bounds) override;
 
 private:
-    void syncBars();
+    void SyncBars();
 
     ScrollBar* horizontal_;
     ScrollBar* vertical_;

@@ -35,19 +35,19 @@ std::vector<TextLine> WrapText(std::string_view text, int width) {
 StaticText::StaticText(const Rect& bounds, std::string text)
     : View(bounds), text_(std::move(text)) {}
 
-void StaticText::draw() {
-    int w = size().x;
-    Attr attr = color(Role::kStaticText);
+void StaticText::Draw() {
+    int w = Size().x;
+    Attr attr = Color(Role::kStaticText);
     std::vector<TextLine> lines = WrapText(text_, w);
-    for (int y = 0; y < size().y; ++y) {
+    for (int y = 0; y < Size().y; ++y) {
         DrawBuffer b(w);
-        b.fill(0, ' ', attr, w);
+        b.Fill(0, ' ', attr, w);
         if (y < static_cast<int>(lines.size())) {
             const TextLine& line = lines[y];
             int x = line.centred ? (w - static_cast<int>(line.text.size())) / 2 : 0;
-            b.text(x, line.text, attr);
+            b.Text(x, line.text, attr);
         }
-        writeLine(0, y, w, 1, b);
+        WriteLine(0, y, w, 1, b);
     }
 }
 

@@ -12,7 +12,7 @@ class StaticText : public View {
 public:
     StaticText(const Rect& bounds, std::string text);
 
-    void draw() override;
+    void Draw() override;
 
 private:
     std::string text_;

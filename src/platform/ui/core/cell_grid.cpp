@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void CellGrid::resize(Point size) {
+void CellGrid::Resize(Point size) {
     size_ = {std::max(size.x, 0), std::max(size.y, 0)};
     cells_.assign(static_cast<std::size_t>(size_.x) * size_.y, Cell{});
 }

@@ -10,17 +10,17 @@ namespace ui {
 
 class CellGrid {
 public:
-    explicit CellGrid(Point size = {}) { resize(size); }
+    explicit CellGrid(Point size = {}) { Resize(size); }
 
-    Point size() const { return size_; }
-    void resize(Point size);
-    Cell& at(Point p) { return cells_[index(p)]; }
-    const Cell& at(Point p) const { return cells_[index(p)]; }
+    Point Size() const { return size_; }
+    void Resize(Point size);
+    Cell& At(Point p) { return cells_[Index(p)]; }
+    const Cell& At(Point p) const { return cells_[Index(p)]; }
 
     friend bool operator==(const CellGrid&, const CellGrid&) = default;
 
 private:
-    std::size_t index(Point p) const { return static_cast<std::size_t>(p.y) * size_.x + p.x; }
+    std::size_t Index(Point p) const { return static_cast<std::size_t>(p.y) * size_.x + p.x; }
     Point size_;
     std::vector<Cell> cells_;
 };

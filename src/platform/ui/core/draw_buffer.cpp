@@ -4,25 +4,25 @@
 
 namespace ui {
 
-void DrawBuffer::put(int x, std::uint8_t ch, Attr attr) {
-    if (x >= 0 && x < width()) cells_[x] = {ch, attr};
+void DrawBuffer::Put(int x, std::uint8_t ch, Attr attr) {
+    if (x >= 0 && x < Width()) cells_[x] = {ch, attr};
 }
 
-void DrawBuffer::fill(int x, std::uint8_t ch, Attr attr, int count) {
-    for (int i = 0; i < count; ++i) put(x + i, ch, attr);
+void DrawBuffer::Fill(int x, std::uint8_t ch, Attr attr, int count) {
+    for (int i = 0; i < count; ++i) Put(x + i, ch, attr);
 }
 
-void DrawBuffer::fillAttr(int x, Attr attr, int count) {
-    for (int i = x < 0 ? -x : 0; i < count && x + i < width(); ++i) cells_[x + i].attr = attr;
+void DrawBuffer::FillAttr(int x, Attr attr, int count) {
+    for (int i = x < 0 ? -x : 0; i < count && x + i < Width(); ++i) cells_[x + i].attr = attr;
 }
 
-int DrawBuffer::text(int x, std::string_view text, Attr attr) {
+int DrawBuffer::Text(int x, std::string_view text, Attr attr) {
     for (std::size_t i = 0; i < text.size(); ++i)
-        put(x + static_cast<int>(i), static_cast<std::uint8_t>(text[i]), attr);
+        Put(x + static_cast<int>(i), static_cast<std::uint8_t>(text[i]), attr);
     return static_cast<int>(text.size());
 }
 
-int DrawBuffer::shortcutText(int x, std::string_view text, Attr normal, Attr shortcut) {
+int DrawBuffer::ShortcutText(int x, std::string_view text, Attr normal, Attr shortcut) {
     int column = 0;
     bool marked = false;
     for (char c : text) {
@@ -30,7 +30,7 @@ int DrawBuffer::shortcutText(int x, std::string_view text, Attr normal, Attr sho
             marked = !marked;
             continue;
         }
-        put(x + column++, static_cast<std::uint8_t>(c), marked ? shortcut : normal);
+        Put(x + column++, static_cast<std::uint8_t>(c), marked ? shortcut : normal);
     }
     return column;
 }

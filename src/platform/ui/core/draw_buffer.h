@@ -19,18 +19,18 @@ class DrawBuffer {
 public:
     explicit DrawBuffer(int width) : cells_(width > 0 ? width : 0) {}
 
-    int width() const { return static_cast<int>(cells_.size()); }
+    int Width() const { return static_cast<int>(cells_.size()); }
     const Cell& operator[](int x) const { return cells_[x]; }
 
     // Everything below is cut at the buffer's edges.
-    void fill(int x, std::uint8_t ch, Attr attr, int count);
-    void fillAttr(int x, Attr attr, int count);
+    void Fill(int x, std::uint8_t ch, Attr attr, int count);
+    void FillAttr(int x, Attr attr, int count);
     // Returns the number of columns the text takes (whether or not all of them fit).
-    int text(int x, std::string_view text, Attr attr);
-    int shortcutText(int x, std::string_view text, Attr normal, Attr shortcut);
+    int Text(int x, std::string_view text, Attr attr);
+    int ShortcutText(int x, std::string_view text, Attr normal, Attr shortcut);
 
 private:
-    void put(int x, std::uint8_t ch, Attr attr);
+    void Put(int x, std::uint8_t ch, Attr attr);
     std::vector<Cell> cells_;
 };
 

@@ -28,9 +28,9 @@ struct Event {
     std::uint16_t command = 0;
     const void* info = nullptr;  // what a command or broadcast refers to
 
-    std::uint8_t charCode() const { return keyCode & 0xFF; }
-    std::uint8_t scanCode() const { return keyCode >> 8; }
-    bool isMouse() const {
+    std::uint8_t CharCode() const { return keyCode & 0xFF; }
+    std::uint8_t ScanCode() const { return keyCode >> 8; }
+    bool IsMouse() const {
         return what == EventType::kMouseDown || what == EventType::kMouseUp ||
                what == EventType::kMouseMove;
     }
@@ -77,7 +77,7 @@ public:
     virtual ~EventSource() = default;
     // The next event. Without wait: what is there now, or nothing. With wait: sleeps until
     // input arrives or the next second of the clock begins, and then gives nothing.
-    virtual Event next(bool wait) = 0;
+    virtual Event Next(bool wait) = 0;
 };
 
 }  // namespace ui

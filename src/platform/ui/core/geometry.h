@@ -22,17 +22,17 @@ struct Rect {
     constexpr Rect(Point topLeft, Point bottomRight) : a(topLeft), b(bottomRight) {}
     constexpr Rect(int ax, int ay, int bx, int by) : a{ax, ay}, b{bx, by} {}
 
-    int width() const { return b.x - a.x; }
-    int height() const { return b.y - a.y; }
-    Point size() const { return {width(), height()}; }
-    bool empty() const { return a.x >= b.x || a.y >= b.y; }
-    bool contains(Point p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
+    int Width() const { return b.x - a.x; }
+    int Height() const { return b.y - a.y; }
+    Point Size() const { return {Width(), Height()}; }
+    bool Empty() const { return a.x >= b.x || a.y >= b.y; }
+    bool Contains(Point p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
 
-    Rect intersect(const Rect& r) const {
+    Rect Intersect(const Rect& r) const {
         return {std::max(a.x, r.a.x), std::max(a.y, r.a.y), std::min(b.x, r.b.x),
                 std::min(b.y, r.b.y)};
     }
-    Rect moved(int dx, int dy) const { return {a.x + dx, a.y + dy, b.x + dx, b.y + dy}; }
+    Rect Moved(int dx, int dy) const { return {a.x + dx, a.y + dy, b.x + dx, b.y + dy}; }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -10,10 +10,10 @@ class Screen {
 public:
     virtual ~Screen() = default;
     // The size the device has now.
-    virtual Point size() const = 0;
+    virtual Point Size() const = 0;
     // Brings the device up to date with the cells (only what changed needs to go out) and
     // shows the text cursor at the given cell, or hides it.
-    virtual void show(const CellGrid& cells, std::optional<Point> cursor) = 0;
+    virtual void Show(const CellGrid& cells, std::optional<Point> cursor) = 0;
 };
 
 }  // namespace ui

@@ -5,12 +5,12 @@
 
 namespace ui {
 
-void BellSpeaker::toneOn(unsigned) {
+void BellSpeaker::ToneOn(unsigned) {
     if (!sounding_) ring_();
     sounding_ = true;
 }
 
-void BellSpeaker::delay(unsigned milliseconds) {
+void BellSpeaker::Delay(unsigned milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

@@ -11,10 +11,10 @@ class BellSpeaker : public os::Speaker {
 public:
     explicit BellSpeaker(std::function<void()> ring) : ring_(std::move(ring)) {}
 
-    void toneOn(unsigned hertz) override;
-    void toneOff() override { sounding_ = false; }
-    void delay(unsigned milliseconds) override;
-    void bell() override { ring_(); }
+    void ToneOn(unsigned hertz) override;
+    void ToneOff() override { sounding_ = false; }
+    void Delay(unsigned milliseconds) override;
+    void Bell() override { ring_(); }
 
 private:
     std::function<void()> ring_;

@@ -9,17 +9,17 @@ bool IsKey(const Event& event) {
 }
 }  // namespace
 
-Event PendingInput::pop() {
+Event PendingInput::Pop() {
     Event event = events_.front();
     events_.pop_front();
     return event;
 }
 
-bool PendingInput::keyWaiting() const {
+bool PendingInput::KeyWaiting() const {
     return std::any_of(events_.begin(), events_.end(), IsKey);
 }
 
-std::uint16_t PendingInput::takeKey() {
+std::uint16_t PendingInput::TakeKey() {
     auto key = std::find_if(events_.begin(), events_.end(), IsKey);
     if (key == events_.end()) return 0;
     std::uint16_t code = key->keyCode;

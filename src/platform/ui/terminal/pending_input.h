@@ -11,13 +11,13 @@ namespace ui {
 
 class PendingInput {
 public:
-    void push(const Event& event) { events_.push_back(event); }
-    bool empty() const { return events_.empty(); }
+    void Push(const Event& event) { events_.push_back(event); }
+    bool Empty() const { return events_.empty(); }
     // The oldest event (only when not empty).
-    Event pop();
-    bool keyWaiting() const;
+    Event Pop();
+    bool KeyWaiting() const;
     // The oldest key, taken out; 0 when there is none.
-    std::uint16_t takeKey();
+    std::uint16_t TakeKey();
 
 private:
     std::deque<Event> events_;

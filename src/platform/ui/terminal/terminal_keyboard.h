@@ -8,8 +8,8 @@ namespace ui {
 class TerminalKeyboard : public os::Keyboard {
 public:
     explicit TerminalKeyboard(TerminalScreen& terminal) : terminal_(terminal) {}
-    bool keyWaiting() override { return terminal_.keyWaiting(); }
-    std::uint16_t readKey() override { return terminal_.readKey(); }
+    bool KeyWaiting() override { return terminal_.KeyWaiting(); }
+    std::uint16_t ReadKey() override { return terminal_.ReadKey(); }
 
 private:
     TerminalScreen& terminal_;

@@ -94,10 +94,10 @@ TerminalScreen::TerminalScreen() {
 }
 
 TerminalScreen::~TerminalScreen() {
-    restore();
+    Restore();
 }
 
-void TerminalScreen::restore() {
+void TerminalScreen::Restore() {
     if (!active_) return;
     active_ = false;
     std::fputs(kButtonTrackingOff, stdout);
@@ -106,29 +106,29 @@ void TerminalScreen::restore() {
     endwin();
 }
 
-Point TerminalScreen::size() const {
+Point TerminalScreen::Size() const {
     return {COLS, LINES};
 }
 
-void TerminalScreen::show(const CellGrid& cells, std::optional<Point> cursor) {
+void TerminalScreen::Show(const CellGrid& cells, std::optional<Point> cursor) {
     if (!active_) return;
-    if (shown_.size() != cells.size()) {
-        shown_.resize(cells.size());
-        for (int y = 0; y < shown_.size().y; ++y)
-            for (int x = 0; x < shown_.size().x; ++x) shown_.at({x, y}) = kUnknown;
+    if (shown_.Size() != cells.Size()) {
+        shown_.Resize(cells.Size());
+        for (int y = 0; y < shown_.Size().y; ++y)
+            for (int x = 0; x < shown_.Size().x; ++x) shown_.At({x, y}) = kUnknown;
     }
-    int rows = std::min(cells.size().y, LINES);
-    int columns = std::min(cells.size().x, COLS);
+    int rows = std::min(cells.Size().y, LINES);
+    int columns = std::min(cells.Size().x, COLS);
     std::vector<cchar_t> line(static_cast<std::size_t>(std::max(columns, 0)));
     for (int y = 0; y < rows; ++y) {
         int first = 0;
-        while (first < columns && cells.at({first, y}) == shown_.at({first, y})) ++first;
+        while (first < columns && cells.At({first, y}) == shown_.At({first, y})) ++first;
         if (first == columns) continue;
         int last = columns - 1;
-        while (cells.at({last, y}) == shown_.at({last, y})) --last;
+        while (cells.At({last, y}) == shown_.At({last, y})) --last;
         for (int x = first; x <= last; ++x) {
-            Convert(cells.at({x, y}), line[x - first]);
-            shown_.at({x, y}) = cells.at({x, y});
+            Convert(cells.At({x, y}), line[x - first]);
+            shown_.At({x, y}) = cells.At({x, y});
         }
         mvadd_wchnstr(y, first, line.data(), last - first + 1);
     }
@@ -139,7 +139,7 @@ void TerminalScreen::show(const CellGrid& cells, std::optional<Point> cursor) {
     refresh();
 }
 
-Event TerminalScreen::mouseEvent() {
+Event TerminalScreen::MouseEvent() {
     MEVENT mouse;
     if (getmouse(&mouse) != OK) return {};
     Point where{mouse.x, mouse.y};
@@ -156,7 +156,7 @@ Event TerminalScreen::mouseEvent() {
     return {};
 }
 
-std::optional<Event> TerminalScreen::read(int timeoutMs) {
+std::optional<Event> TerminalScreen::Read(int timeoutMs) {
     if (!active_) return std::nullopt;
     timeout(timeoutMs);
     wint_t input = 0;
@@ -165,8 +165,8 @@ std::optional<Event> TerminalScreen::read(int timeoutMs) {
     std::optional<KeyPress> key;
     if (kind == KEY_CODE_YES) {
         int code = static_cast<int>(input);
-        if (code == KEY_RESIZE) return Event::Resize(size());
-        if (code == KEY_MOUSE) return mouseEvent();
+        if (code == KEY_RESIZE) return Event::Resize(Size());
+        if (code == KEY_MOUSE) return MouseEvent();
         std::size_t registered = static_cast<std::size_t>(code - KEY_MAX - 1);
         if (code > KEY_MAX && registered < sequences_.size()) {
             key = TranslateKey(TerminalInput::Sequence(sequences_[registered]));
@@ -179,26 +179,26 @@ std::optional<Event> TerminalScreen::read(int timeoutMs) {
     return key ? Event::Key(key->code, key->shift) : Event{};
 }
 
-Event TerminalScreen::next(bool wait) {
-    if (!pending_.empty()) return pending_.pop();
-    return read(wait ? MillisecondsToNextSecond() : 0).value_or(Event{});
+Event TerminalScreen::Next(bool wait) {
+    if (!pending_.Empty()) return pending_.Pop();
+    return Read(wait ? MillisecondsToNextSecond() : 0).value_or(Event{});
 }
 
-void TerminalScreen::readAvailable() {
-    while (std::optional<Event> event = read(0))
-        if (event->what != EventType::kNothing) pending_.push(*event);
+void TerminalScreen::ReadAvailable() {
+    while (std::optional<Event> event = Read(0))
+        if (event->what != EventType::kNothing) pending_.Push(*event);
 }
 
-bool TerminalScreen::keyWaiting() {
-    readAvailable();
-    return pending_.keyWaiting();
+bool TerminalScreen::KeyWaiting() {
+    ReadAvailable();
+    return pending_.KeyWaiting();
 }
 
-std::uint16_t TerminalScreen::readKey() {
-    return pending_.takeKey();
+std::uint16_t TerminalScreen::ReadKey() {
+    return pending_.TakeKey();
 }
 
-void TerminalScreen::bell() {
+void TerminalScreen::Bell() {
     if (active_) beep();
 }
 

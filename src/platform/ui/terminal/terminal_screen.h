@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/ui/core/events.h"
-#include "platform/ui/terminal/pending_input.h"
 #include "platform/ui/core/screen.h"
+#include "platform/ui/terminal/pending_input.h"
 
 namespace ui {
 
@@ -21,25 +21,25 @@ public:
     TerminalScreen& operator=(const TerminalScreen&) = delete;
 
     // Gives the terminal back in its former state; later calls do nothing.
-    void restore();
+    void Restore();
 
-    Point size() const override;
-    void show(const CellGrid& cells, std::optional<Point> cursor) override;
-    Event next(bool wait) override;
+    Point Size() const override;
+    void Show(const CellGrid& cells, std::optional<Point> cursor) override;
+    Event Next(bool wait) override;
 
     // For a long computation: reads whatever input is there, without waiting, and tells
     // whether a key is among it. Other input stays queued for the event loop.
-    bool keyWaiting();
+    bool KeyWaiting();
     // The first queued key (0 when there is none).
-    std::uint16_t readKey();
-    void bell();
+    std::uint16_t ReadKey();
+    void Bell();
 
 private:
     // One piece of input: an event (nothing for input that means nothing to us), or no
     // value when none arrived within the timeout.
-    std::optional<Event> read(int timeoutMs);
-    Event mouseEvent();
-    void readAvailable();
+    std::optional<Event> Read(int timeoutMs);
+    Event MouseEvent();
+    void ReadAvailable();
 
     bool active_ = false;
     bool buttonDown_ = false;

@@ -2,16 +2,16 @@
 
 namespace ui {
 
-void MemoryScreen::show(const CellGrid& cells, std::optional<Point> cursor) {
+void MemoryScreen::Show(const CellGrid& cells, std::optional<Point> cursor) {
     shown_ = cells;
     cursor_ = cursor;
 }
 
-std::string MemoryScreen::text(int y, int x, int width) const {
+std::string MemoryScreen::Text(int y, int x, int width) const {
     std::string out;
-    int end = width < 0 ? shown_.size().x : x + width;
-    for (int column = x; column < end && column < shown_.size().x; ++column)
-        out.push_back(static_cast<char>(shown_.at({column, y}).ch));
+    int end = width < 0 ? shown_.Size().x : x + width;
+    for (int column = x; column < end && column < shown_.Size().x; ++column)
+        out.push_back(static_cast<char>(shown_.At({column, y}).ch));
     return out;
 }
 

@@ -12,15 +12,15 @@ public:
     explicit MemoryScreen(Point size = {80, 25}) : size_(size) {}
 
     // What size() reports from now on, as a resized terminal would.
-    void setSize(Point size) { size_ = size; }
-    Point size() const override { return size_; }
-    void show(const CellGrid& cells, std::optional<Point> cursor) override;
+    void SetSize(Point size) { size_ = size; }
+    Point Size() const override { return size_; }
+    void Show(const CellGrid& cells, std::optional<Point> cursor) override;
 
-    const CellGrid& cells() const { return shown_; }
-    Cell cell(int x, int y) const { return shown_.at({x, y}); }
+    const CellGrid& Cells() const { return shown_; }
+    ui::Cell Cell(int x, int y) const { return shown_.At({x, y}); }
     // Characters of row y from column x, width cells (to the right edge when negative).
-    std::string text(int y, int x = 0, int width = -1) const;
-    std::optional<Point> cursor() const { return cursor_; }
+    std::string Text(int y, int x = 0, int width = -1) const;
+    std::optional<Point> Cursor() const { return cursor_; }
 
 private:
     Point size_;

@@ -13,15 +13,15 @@ public:
     ScriptedEvents() = default;
     ScriptedEvents(std::initializer_list<Event> events) : events_(events) {}
 
-    void add(const Event& event) { events_.push_back(event); }
-    void keys(std::initializer_list<std::uint16_t> codes);
+    void Add(const Event& event) { events_.push_back(event); }
+    void Keys(std::initializer_list<std::uint16_t> codes);
     // Press and release of the button at a screen cell.
-    void click(Point where);
+    void Click(Point where);
     // A pause with no input: the application runs its idle work.
-    void idle() { events_.push_back({}); }
+    void Idle() { events_.push_back({}); }
 
-    Event next(bool wait) override;
-    bool dry() const { return events_.empty(); }
+    Event Next(bool wait) override;
+    bool Dry() const { return events_.empty(); }
 
 private:
     std::deque<Event> events_;

@@ -22,118 +22,118 @@ Rect DesktopBounds(Point size) {
 
 Application::Application(Screen& screen, EventSource& events, os::HeapBudget* budget, Menu menu,
                          std::vector<StatusItem> statusItems)
-    : Group(Rect({0, 0}, screen.size())),
+    : Group(Rect({0, 0}, screen.Size())),
       screen_(screen),
       events_(events),
       budget_(budget),
-      canvas_(screen.size()) {
-    setState(sf::kSelected | sf::kFocused, true);
-    Point s = size();
-    desktop_ = insert(std::make_unique<Desktop>(DesktopBounds(s)));
-    statusLine_ = insert(std::make_unique<StatusLine>(StatusLineBounds(s), std::move(statusItems)));
-    menuBar_ = insert(std::make_unique<MenuBar>(MenuBarBounds(s), std::move(menu)));
+      canvas_(screen.Size()) {
+    SetState(sf::kSelected | sf::kFocused, true);
+    Point s = Size();
+    desktop_ = Insert(std::make_unique<ui::Desktop>(DesktopBounds(s)));
+    statusLine_ = Insert(std::make_unique<StatusLine>(StatusLineBounds(s), std::move(statusItems)));
+    menuBar_ = Insert(std::make_unique<ui::MenuBar>(MenuBarBounds(s), std::move(menu)));
 }
 
-void Application::run() {
-    execView(*this);
+void Application::Run() {
+    ExecView(*this);
 }
 
-std::uint16_t Application::execView(View& view) {
-    Group* owner = view.owner();
-    View* previous = owner ? owner->current() : nullptr;
-    if (owner) view.select();
-    view.setState(sf::kModal, true);
-    view.endModal(0);
-    redraw();
+std::uint16_t Application::ExecView(View& view) {
+    Group* owner = view.Owner();
+    View* previous = owner ? owner->Current() : nullptr;
+    if (owner) view.Select();
+    view.SetState(sf::kModal, true);
+    view.EndModal(0);
+    Redraw();
     std::uint16_t result = 0;
     while (true) {
         if (quitting_) {  // a quit inside a modal run ends every run
             result = &view == this ? cm::kQuit : cm::kCancel;
             break;
         }
-        Event event = getEvent();
+        Event event = GetEvent();
         if (event.what == EventType::kNothing) {
-            idle();
+            Idle();
             continue;
         }
-        view.handleEvent(event);
+        view.HandleEvent(event);
         if (&view != this && event.what == EventType::kCommand && event.command == cm::kQuit)
             quitting_ = true;
-        if (std::uint16_t end = view.endState(); end != 0) {
-            if (view.valid(end)) {
+        if (std::uint16_t end = view.EndState(); end != 0) {
+            if (view.Valid(end)) {
                 result = end;
                 break;
             }
-            view.endModal(0);
+            view.EndModal(0);
         }
-        redraw();
+        Redraw();
     }
-    view.setState(sf::kModal, false);
-    if (owner && previous && owner->isChild(previous)) owner->setCurrent(previous);
-    redraw();
+    view.SetState(sf::kModal, false);
+    if (owner && previous && owner->IsChild(previous)) owner->SetCurrent(previous);
+    Redraw();
     return result;
 }
 
-Event Application::getEvent() {
-    disposeRetired();
+Event Application::GetEvent() {
+    DisposeRetired();
     Event event;
     if (!pending_.empty()) {
         event = pending_.front();
         pending_.pop_front();
     } else {
-        event = events_.next(waitForInput_);
+        event = events_.Next(waitForInput_);
         waitForInput_ = event.what == EventType::kNothing;
     }
     if (event.what == EventType::kResize) {
-        resize(event.where);
+        Resize(event.where);
         return {};
     }
-    bool statusLineTracks = event.isMouse() && mouseCapture() == statusLine_;
+    bool statusLineTracks = event.IsMouse() && MouseCapture() == statusLine_;
     if (event.what == EventType::kKeyDown || statusLineTracks ||
-        (event.what == EventType::kMouseDown && statusLine_->containsMouse(event.where)))
-        statusLine_->handleEvent(event);
+        (event.what == EventType::kMouseDown && statusLine_->ContainsMouse(event.where)))
+        statusLine_->HandleEvent(event);
     return event;
 }
 
-void Application::handleEvent(Event& event) {
-    Group::handleEvent(event);
+void Application::HandleEvent(Event& event) {
+    Group::HandleEvent(event);
     if (event.what == EventType::kKeyDown) {
         if (int number = keys::AltDigit(event.keyCode)) {
             Event selectWindow = Event::Broadcast(cm::kSelectWindowNum, &number);
-            desktop_->handleEvent(selectWindow);
-            if (selectWindow.what == EventType::kNothing) clearEvent(event);
+            desktop_->HandleEvent(selectWindow);
+            if (selectWindow.what == EventType::kNothing) ClearEvent(event);
         }
     } else if (event.what == EventType::kCommand && event.command == cm::kQuit) {
-        endModal(cm::kQuit);
-        clearEvent(event);
+        EndModal(cm::kQuit);
+        ClearEvent(event);
     }
 }
 
-void Application::resize(Point newSize) {
-    canvas_.resize(newSize);
-    changeBounds(Rect({0, 0}, canvas_.size()));
-    resized();
-    redraw();
+void Application::Resize(Point newSize) {
+    canvas_.Resize(newSize);
+    ChangeBounds(Rect({0, 0}, canvas_.Size()));
+    Resized();
+    Redraw();
 }
 
-void Application::redraw() {
-    draw();
-    flush();
+void Application::Redraw() {
+    Draw();
+    Flush();
 }
 
-void Application::flush() {
-    screen_.show(canvas_, cursorPosition());
+void Application::Flush() {
+    screen_.Show(canvas_, CursorPosition());
 }
 
-std::optional<Point> Application::cursorPosition() const {
+std::optional<Point> Application::CursorPosition() const {
     const View* focused = this;
     while (const auto* group = dynamic_cast<const Group*>(focused)) {
-        if (!group->current()) break;
-        focused = group->current();
+        if (!group->Current()) break;
+        focused = group->Current();
     }
-    if (focused == this || !focused->state(sf::kCursorVisible | sf::kFocused)) return std::nullopt;
-    if (!focused->cellExposed(focused->cursor())) return std::nullopt;
-    return focused->makeGlobal(focused->cursor());
+    if (focused == this || !focused->State(sf::kCursorVisible | sf::kFocused)) return std::nullopt;
+    if (!focused->CellExposed(focused->Cursor())) return std::nullopt;
+    return focused->MakeGlobal(focused->Cursor());
 }
 
 }  // namespace ui

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/ui/core/cell_grid.h"
+#include "platform/ui/core/screen.h"
 #include "platform/ui/views/desktop.h"
 #include "platform/ui/views/menu_bar.h"
-#include "platform/ui/core/screen.h"
 #include "platform/ui/views/status_line.h"
 
 namespace ui {
@@ -23,31 +23,31 @@ public:
     Application(Screen& screen, EventSource& events, os::HeapBudget* budget, Menu menu,
                 std::vector<StatusItem> statusItems);
 
-    Desktop& desktop() { return *desktop_; }
-    MenuBar& menuBar() { return *menuBar_; }
+    ui::Desktop& Desktop() { return *desktop_; }
+    ui::MenuBar& MenuBar() { return *menuBar_; }
 
-    void run();
-    std::uint16_t execView(View& view);
+    void Run();
+    std::uint16_t ExecView(View& view);
     // The next event: what was put first, then the source's; a resize is carried out here.
-    Event getEvent();
+    Event GetEvent();
     // Everything drawn again and the screen brought up to date.
-    void redraw();
+    void Redraw();
 
-    void handleEvent(Event& event) override;
-    CellGrid* canvas() override { return &canvas_; }
-    void flush() override;
-    void post(const Event& event) override { pending_.push_back(event); }
-    os::HeapBudget* heapBudget() override { return budget_; }
+    void HandleEvent(Event& event) override;
+    CellGrid* Canvas() override { return &canvas_; }
+    void Flush() override;
+    void Post(const Event& event) override { pending_.push_back(event); }
+    os::HeapBudget* HeapBudget() override { return budget_; }
 
 protected:
     // Runs whenever no event is waiting.
-    virtual void idle() {}
+    virtual void Idle() {}
     // After the whole tree has taken a new screen size.
-    virtual void resized() {}
+    virtual void Resized() {}
 
 private:
-    void resize(Point size);
-    std::optional<Point> cursorPosition() const;
+    void Resize(Point size);
+    std::optional<Point> CursorPosition() const;
 
     Screen& screen_;
     EventSource& events_;
@@ -56,9 +56,9 @@ private:
     std::deque<Event> pending_;
     bool waitForInput_ = false;  // the last read found nothing, so the next one may sleep
     bool quitting_ = false;
-    Desktop* desktop_ = nullptr;
+    ui::Desktop* desktop_ = nullptr;
     StatusLine* statusLine_ = nullptr;
-    MenuBar* menuBar_ = nullptr;
+    ui::MenuBar* menuBar_ = nullptr;
 };
 
 }  // namespace ui

@@ -3,19 +3,19 @@
 namespace ui {
 
 Desktop::Desktop(const Rect& bounds) : Group(bounds) {
-    setOptions(of::kSelectable);
-    setGrowMode(gf::kHiX | gf::kHiY);
-    insert(std::make_unique<DesktopBackground>(extent()));
+    SetOptions(of::kSelectable);
+    SetGrowMode(gf::kHiX | gf::kHiY);
+    Insert(std::make_unique<DesktopBackground>(Extent()));
 }
 
 DesktopBackground::DesktopBackground(const Rect& bounds) : View(bounds) {
-    setGrowMode(gf::kHiX | gf::kHiY);
+    SetGrowMode(gf::kHiX | gf::kHiY);
 }
 
-void DesktopBackground::draw() {
-    DrawBuffer b(size().x);
-    b.fill(0, kPattern, BarColor(BarRole::kDesktop), size().x);
-    writeLine(0, 0, size().x, size().y, b);
+void DesktopBackground::Draw() {
+    DrawBuffer b(Size().x);
+    b.Fill(0, kPattern, BarColor(BarRole::kDesktop), Size().x);
+    WriteLine(0, 0, Size().x, Size().y, b);
 }
 
 }  // namespace ui

@@ -15,7 +15,7 @@ class DesktopBackground : public View {
 public:
     static constexpr std::uint8_t kPattern = 0xB0;  // ░
     explicit DesktopBackground(const Rect& bounds);
-    void draw() override;
+    void Draw() override;
 };
 
 }  // namespace ui

@@ -7,29 +7,29 @@ namespace ui {
 
 Dialog::Dialog(const Rect& bounds, std::string title)
     : Window(bounds, std::move(title), kNoNumber, SchemeKind::kGray) {
-    setFlags(wf::kMove | wf::kClose);
+    SetFlags(wf::kMove | wf::kClose);
 }
 
-void Dialog::handleEvent(Event& event) {
-    Window::handleEvent(event);
+void Dialog::HandleEvent(Event& event) {
+    Window::HandleEvent(event);
     if (event.what == EventType::kKeyDown) {
         if (event.keyCode == keys::kEsc) {
-            putEvent(Event::Command(cm::kCancel));
-            clearEvent(event);
+            PutEvent(Event::Command(cm::kCancel));
+            ClearEvent(event);
         } else if (event.keyCode == keys::kEnter) {
             Event pressDefault = Event::Broadcast(cm::kDefault, this);
-            Group::handleEvent(pressDefault);
-            clearEvent(event);
+            Group::HandleEvent(pressDefault);
+            ClearEvent(event);
         }
-    } else if (event.what == EventType::kCommand && state(sf::kModal) &&
+    } else if (event.what == EventType::kCommand && State(sf::kModal) &&
                (event.command == cm::kOk || event.command == cm::kCancel)) {
-        endModal(event.command);
-        clearEvent(event);
+        EndModal(event.command);
+        ClearEvent(event);
     }
 }
 
-bool Dialog::valid(std::uint16_t command) {
-    return command == cm::kCancel || Window::valid(command);
+bool Dialog::Valid(std::uint16_t command) {
+    return command == cm::kCancel || Window::Valid(command);
 }
 
 }  // namespace ui

@@ -9,8 +9,8 @@ class Dialog : public Window {
 public:
     Dialog(const Rect& bounds, std::string title);
 
-    void handleEvent(Event& event) override;
-    bool valid(std::uint16_t command) override;
+    void HandleEvent(Event& event) override;
+    bool Valid(std::uint16_t command) override;
 };
 
 }  // namespace ui

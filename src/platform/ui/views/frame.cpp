@@ -21,129 +21,129 @@ constexpr int kCloseIconX = 2;
 constexpr int kZoomIconFromRight = 5;
 
 void PutIcon(DrawBuffer& b, int x, std::uint8_t mark, Attr frame, Attr icon) {
-    b.fill(x, '[', frame, 1);
-    b.fill(x + 1, mark, icon, 1);
-    b.fill(x + 2, ']', frame, 1);
+    b.Fill(x, '[', frame, 1);
+    b.Fill(x + 1, mark, icon, 1);
+    b.Fill(x + 2, ']', frame, 1);
 }
 
 }  // namespace
 
-Frame::Frame(Window& window) : View(window.extent()), window_(window) {
-    setGrowMode(gf::kHiX | gf::kHiY);
+Frame::Frame(Window& window) : View(window.Extent()), window_(window) {
+    SetGrowMode(gf::kHiX | gf::kHiY);
 }
 
-bool Frame::onCloseIcon(Point local) const {
-    return local.y == 0 && window_.state(sf::kSelected) && (window_.flags() & wf::kClose) &&
+bool Frame::OnCloseIcon(Point local) const {
+    return local.y == 0 && window_.State(sf::kSelected) && (window_.Flags() & wf::kClose) &&
            local.x >= kCloseIconX && local.x < kCloseIconX + 3;
 }
 
-bool Frame::onZoomIcon(Point local) const {
-    int x = size().x - kZoomIconFromRight;
-    return local.y == 0 && window_.state(sf::kSelected) && (window_.flags() & wf::kZoom) &&
+bool Frame::OnZoomIcon(Point local) const {
+    int x = Size().x - kZoomIconFromRight;
+    return local.y == 0 && window_.State(sf::kSelected) && (window_.Flags() & wf::kZoom) &&
            local.x >= x && local.x < x + 3;
 }
 
-void Frame::draw() {
-    int w = size().x;
-    int h = size().y;
+void Frame::Draw() {
+    int w = Size().x;
+    int h = Size().y;
     if (w <= 0 || h <= 0) return;
-    bool active = window_.state(sf::kSelected);
-    const Lines& lines = active && !window_.sizing() ? kDouble : kSingle;
-    Attr frame = window_.sizing() ? color(Role::kFrameIcons)
-                 : active         ? color(Role::kActiveFrame)
-                                  : color(Role::kPassiveFrame);
-    Attr icons = color(Role::kFrameIcons);
-    bool closeIcon = active && (window_.flags() & wf::kClose);
-    bool zoomIcon = active && (window_.flags() & wf::kZoom);
+    bool active = window_.State(sf::kSelected);
+    const Lines& lines = active && !window_.Sizing() ? kDouble : kSingle;
+    Attr frame = window_.Sizing() ? Color(Role::kFrameIcons)
+                 : active         ? Color(Role::kActiveFrame)
+                                  : Color(Role::kPassiveFrame);
+    Attr icons = Color(Role::kFrameIcons);
+    bool closeIcon = active && (window_.Flags() & wf::kClose);
+    bool zoomIcon = active && (window_.Flags() & wf::kZoom);
 
     DrawBuffer b(w);
-    b.fill(0, lines.horizontal, frame, w);
-    b.fill(0, lines.topLeft, frame, 1);
-    b.fill(w - 1, lines.topRight, frame, 1);
-    const std::string& title = window_.title();
+    b.Fill(0, lines.horizontal, frame, w);
+    b.Fill(0, lines.topLeft, frame, 1);
+    b.Fill(w - 1, lines.topRight, frame, 1);
+    const std::string& title = window_.Title();
     int room = std::max(0, w - 12);
     int length = std::min(static_cast<int>(title.size()), room);
     if (length > 0) {
         int x = (w - length) / 2;
-        b.fill(x - 1, ' ', frame, 1);
-        b.text(x, std::string_view(title).substr(0, length), frame);
-        b.fill(x + length, ' ', frame, 1);
+        b.Fill(x - 1, ' ', frame, 1);
+        b.Text(x, std::string_view(title).substr(0, length), frame);
+        b.Fill(x + length, ' ', frame, 1);
     }
-    if (window_.number() != Window::kNoNumber) {
-        std::string number = std::to_string(window_.number());
+    if (window_.Number() != Window::kNoNumber) {
+        std::string number = std::to_string(window_.Number());
         int end = zoomIcon ? w - kZoomIconFromRight - 1 : w - 2;
-        b.text(end - static_cast<int>(number.size()), number, frame);
+        b.Text(end - static_cast<int>(number.size()), number, frame);
     }
     if (closeIcon) PutIcon(b, kCloseIconX, kCloseMark, frame, icons);
     if (zoomIcon)
-        PutIcon(b, w - kZoomIconFromRight, window_.zoomed() ? kUnzoomMark : kZoomMark, frame,
+        PutIcon(b, w - kZoomIconFromRight, window_.Zoomed() ? kUnzoomMark : kZoomMark, frame,
                 icons);
-    writeLine(0, 0, w, 1, b);
+    WriteLine(0, 0, w, 1, b);
     if (h == 1) return;
 
-    b.fill(0, ' ', color(Role::kPassiveFrame), w);
-    b.fill(0, lines.vertical, frame, 1);
-    b.fill(w - 1, lines.vertical, frame, 1);
-    writeLine(0, 1, w, h - 2, b);
+    b.Fill(0, ' ', Color(Role::kPassiveFrame), w);
+    b.Fill(0, lines.vertical, frame, 1);
+    b.Fill(w - 1, lines.vertical, frame, 1);
+    WriteLine(0, 1, w, h - 2, b);
 
-    b.fill(0, lines.horizontal, frame, w);
-    b.fill(0, lines.bottomLeft, frame, 1);
-    b.fill(w - 1, lines.bottomRight, frame, 1);
-    if (active && (window_.flags() & wf::kGrow)) {
-        b.fill(w - 2, kSingle.horizontal, icons, 1);
-        b.fill(w - 1, kSingle.bottomRight, icons, 1);
+    b.Fill(0, lines.horizontal, frame, w);
+    b.Fill(0, lines.bottomLeft, frame, 1);
+    b.Fill(w - 1, lines.bottomRight, frame, 1);
+    if (active && (window_.Flags() & wf::kGrow)) {
+        b.Fill(w - 2, kSingle.horizontal, icons, 1);
+        b.Fill(w - 1, kSingle.bottomRight, icons, 1);
     }
-    writeLine(0, h - 1, w, 1, b);
+    WriteLine(0, h - 1, w, 1, b);
 }
 
-void Frame::handleEvent(Event& event) {
+void Frame::HandleEvent(Event& event) {
     if (event.what == EventType::kMouseDown) {
-        startDrag(event);
-    } else if (drag_ != Drag::kNone && event.isMouse()) {
-        track(event);
-        clearEvent(event);
+        StartDrag(event);
+    } else if (drag_ != Drag::kNone && event.IsMouse()) {
+        Track(event);
+        ClearEvent(event);
     }
 }
 
-void Frame::startDrag(Event& event) {
-    Point local = makeLocal(event.where);
-    Point s = size();
-    if (onCloseIcon(local)) {
+void Frame::StartDrag(Event& event) {
+    Point local = MakeLocal(event.where);
+    Point s = Size();
+    if (OnCloseIcon(local)) {
         drag_ = Drag::kCloseIcon;
-    } else if (onZoomIcon(local)) {
+    } else if (OnZoomIcon(local)) {
         drag_ = Drag::kZoomIcon;
-    } else if (local.y == s.y - 1 && local.x >= s.x - 2 && (window_.flags() & wf::kGrow)) {
+    } else if (local.y == s.y - 1 && local.x >= s.x - 2 && (window_.Flags() & wf::kGrow)) {
         drag_ = Drag::kResize;
         grip_ = s - local;
-    } else if (local.y == 0 && (window_.flags() & wf::kMove)) {
+    } else if (local.y == 0 && (window_.Flags() & wf::kMove)) {
         drag_ = Drag::kMove;
         grip_ = local;
     } else {
         return;
     }
-    setMouseCapture(true);
-    clearEvent(event);
+    SetMouseCapture(true);
+    ClearEvent(event);
 }
 
-void Frame::track(const Event& event) {
-    if (Group* owner = window_.owner()) {
-        Point pointer = owner->makeLocal(event.where);
+void Frame::Track(const Event& event) {
+    if (Group* owner = window_.Owner()) {
+        Point pointer = owner->MakeLocal(event.where);
         if (drag_ == Drag::kMove) {
             Point topLeft = pointer - grip_;
-            window_.place(Rect(topLeft, topLeft + window_.size()));
+            window_.Place(Rect(topLeft, topLeft + window_.Size()));
         } else if (drag_ == Drag::kResize) {
-            window_.resizeTo(pointer - window_.origin() + grip_);
+            window_.ResizeTo(pointer - window_.Origin() + grip_);
         }
     }
     if (event.what != EventType::kMouseUp) return;
     Drag ended = drag_;
     drag_ = Drag::kNone;
-    setMouseCapture(false);
-    Point local = makeLocal(event.where);
-    if (ended == Drag::kCloseIcon && onCloseIcon(local))
-        putEvent(Event::Command(cm::kClose, &window_));
-    else if (ended == Drag::kZoomIcon && onZoomIcon(local))
-        putEvent(Event::Command(cm::kZoom, &window_));
+    SetMouseCapture(false);
+    Point local = MakeLocal(event.where);
+    if (ended == Drag::kCloseIcon && OnCloseIcon(local))
+        PutEvent(Event::Command(cm::kClose, &window_));
+    else if (ended == Drag::kZoomIcon && OnZoomIcon(local))
+        PutEvent(Event::Command(cm::kZoom, &window_));
 }
 
 }  // namespace ui

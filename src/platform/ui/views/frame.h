@@ -12,15 +12,15 @@ class Frame : public View {
 public:
     explicit Frame(Window& window);
 
-    void draw() override;
-    void handleEvent(Event& event) override;
+    void Draw() override;
+    void HandleEvent(Event& event) override;
 
 private:
     enum class Drag : std::uint8_t { kNone, kMove, kResize, kCloseIcon, kZoomIcon };
-    bool onCloseIcon(Point local) const;
-    bool onZoomIcon(Point local) const;
-    void startDrag(Event& event);
-    void track(const Event& event);
+    bool OnCloseIcon(Point local) const;
+    bool OnZoomIcon(Point local) const;
+    void StartDrag(Event& event);
+    void Track(const Event& event);
 
     Window& window_;
     Drag drag_ = Drag::kNone;

@@ -8,7 +8,7 @@ namespace ui {
 namespace {
 
 bool Reachable(const View& view) {
-    return view.state(sf::kVisible) && !view.state(sf::kDisabled);
+    return view.State(sf::kVisible) && !view.State(sf::kDisabled);
 }
 
 std::vector<View*> Snapshot(const std::vector<std::unique_ptr<View>>& children) {
@@ -22,96 +22,96 @@ std::vector<View*> Snapshot(const std::vector<std::unique_ptr<View>>& children) 
 
 Group::~Group() = default;
 
-std::size_t Group::subtreeFootprint(const View& view) {
+std::size_t Group::SubtreeFootprint(const View& view) {
     std::size_t bytes = view.footprint_;
     if (const auto* group = dynamic_cast<const Group*>(&view))
-        for (const auto& child : group->children_) bytes += subtreeFootprint(*child);
+        for (const auto& child : group->children_) bytes += SubtreeFootprint(*child);
     return bytes;
 }
 
-void Group::refundSubtree(View& view) {
-    if (view.chargedTo_) view.chargedTo_->refund(view.charged_);
+void Group::RefundSubtree(View& view) {
+    if (view.chargedTo_) view.chargedTo_->Refund(view.charged_);
     view.chargedTo_ = nullptr;
     view.charged_ = 0;
     if (auto* group = dynamic_cast<Group*>(&view))
-        for (const auto& child : group->children_) refundSubtree(*child);
+        for (const auto& child : group->children_) RefundSubtree(*child);
 }
 
-View* Group::insertView(std::unique_ptr<View> view, std::size_t footprint) {
+View* Group::InsertView(std::unique_ptr<View> view, std::size_t footprint) {
     View* raw = view.get();
     if (!raw) return nullptr;
     raw->footprint_ = footprint;
-    if (os::HeapBudget* budget = heapBudget()) {
-        std::size_t bytes = subtreeFootprint(*raw);
-        if (!budget->charge(bytes)) return nullptr;
+    if (os::HeapBudget* budget = HeapBudget()) {
+        std::size_t bytes = SubtreeFootprint(*raw);
+        if (!budget->Charge(bytes)) return nullptr;
         raw->charged_ = bytes;
         raw->chargedTo_ = budget;
     }
     raw->owner_ = this;
     children_.push_back(std::move(view));
-    if ((raw->options() & of::kSelectable) && Reachable(*raw)) raw->select();
-    raw->drawView();
+    if ((raw->Options() & of::kSelectable) && Reachable(*raw)) raw->Select();
+    raw->DrawView();
     return raw;
 }
 
-std::unique_ptr<View> Group::remove(View* view) {
+std::unique_ptr<View> Group::Remove(View* view) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& child) { return child.get() == view; });
     if (it == children_.end()) return nullptr;
     if (mouseCapture_ == view) {
         mouseCapture_ = nullptr;
-        setMouseCapture(false);
+        SetMouseCapture(false);
     }
     bool wasCurrent = current_ == view;
-    if (wasCurrent) setCurrent(nullptr);
+    if (wasCurrent) SetCurrent(nullptr);
     std::unique_ptr<View> out = std::move(*it);
     children_.erase(it);
     out->owner_ = nullptr;
-    refundSubtree(*out);
-    if (wasCurrent) resetCurrent();
-    drawView();
+    RefundSubtree(*out);
+    if (wasCurrent) ResetCurrent();
+    DrawView();
     return out;
 }
 
-void Group::destroy(View* view) {
-    if (std::unique_ptr<View> out = remove(view)) retire(std::move(out));
+void Group::Destroy(View* view) {
+    if (std::unique_ptr<View> out = Remove(view)) Retire(std::move(out));
 }
 
-void Group::retire(std::unique_ptr<View> view) {
-    if (owner())
-        owner()->retire(std::move(view));
+void Group::Retire(std::unique_ptr<View> view) {
+    if (Owner())
+        Owner()->Retire(std::move(view));
     else
         retired_.push_back(std::move(view));
 }
 
-bool Group::isChild(const View* view) const {
+bool Group::IsChild(const View* view) const {
     return std::any_of(children_.begin(), children_.end(),
                        [&](const auto& child) { return child.get() == view; });
 }
 
-void Group::setCurrent(View* view) {
+void Group::SetCurrent(View* view) {
     if (current_ == view) return;
     if (current_) {
-        if (state(sf::kFocused)) current_->setState(sf::kFocused, false);
-        current_->setState(sf::kSelected, false);
+        if (State(sf::kFocused)) current_->SetState(sf::kFocused, false);
+        current_->SetState(sf::kSelected, false);
     }
     current_ = view;
     if (current_) {
-        current_->setState(sf::kSelected, true);
-        if (state(sf::kFocused)) current_->setState(sf::kFocused, true);
+        current_->SetState(sf::kSelected, true);
+        if (State(sf::kFocused)) current_->SetState(sf::kFocused, true);
     }
 }
 
-void Group::resetCurrent() {
+void Group::ResetCurrent() {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        if (((*it)->options() & of::kSelectable) && Reachable(**it)) {
-            setCurrent(it->get());
+        if (((*it)->Options() & of::kSelectable) && Reachable(**it)) {
+            SetCurrent(it->get());
             return;
         }
     }
 }
 
-void Group::selectNext(bool forwards) {
+void Group::SelectNext(bool forwards) {
     int count = static_cast<int>(children_.size());
     if (count == 0) return;
     int start = forwards ? count - 1 : 0;
@@ -120,40 +120,40 @@ void Group::selectNext(bool forwards) {
     for (int step = 1; step <= count; ++step) {
         int i = ((start + (forwards ? step : -step)) % count + count) % count;
         View* candidate = children_[i].get();
-        if ((candidate->options() & of::kSelectable) && Reachable(*candidate)) {
-            candidate->select();
+        if ((candidate->Options() & of::kSelectable) && Reachable(*candidate)) {
+            candidate->Select();
             return;
         }
     }
 }
 
-void Group::bringToFront(View* view) {
+void Group::BringToFront(View* view) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& child) { return child.get() == view; });
     if (it != children_.end()) std::rotate(it, it + 1, children_.end());
 }
 
-void Group::draw() {
+void Group::Draw() {
     for (const auto& child : children_)
-        if (child->state(sf::kVisible)) child->draw();
+        if (child->State(sf::kVisible)) child->Draw();
 }
 
-void Group::handleEvent(Event& event) {
+void Group::HandleEvent(Event& event) {
     switch (event.what) {
         case EventType::kKeyDown:
         case EventType::kCommand:
-            routeFocused(event);
+            RouteFocused(event);
             break;
         case EventType::kBroadcast:
             for (View* child : Snapshot(children_)) {
                 if (event.what == EventType::kNothing) break;
-                if (isChild(child)) child->handleEvent(event);
+                if (IsChild(child)) child->HandleEvent(event);
             }
             break;
         case EventType::kMouseDown:
         case EventType::kMouseUp:
         case EventType::kMouseMove:
-            routeMouse(event);
+            RouteMouse(event);
             break;
         case EventType::kNothing:
         case EventType::kResize:
@@ -161,67 +161,67 @@ void Group::handleEvent(Event& event) {
     }
 }
 
-void Group::routeFocused(Event& event) {
+void Group::RouteFocused(Event& event) {
     std::vector<View*> views = Snapshot(children_);
     auto pass = [&](Phase phase, std::uint16_t option) {
         phase_ = phase;
         for (View* child : views) {
             if (event.what == EventType::kNothing) return;
-            if (child != current_ && (child->options() & option) && isChild(child) &&
+            if (child != current_ && (child->Options() & option) && IsChild(child) &&
                 Reachable(*child))
-                child->handleEvent(event);
+                child->HandleEvent(event);
         }
     };
     pass(Phase::kPreProcess, of::kPreProcess);
     phase_ = Phase::kFocused;
     if (event.what != EventType::kNothing && current_ && Reachable(*current_))
-        current_->handleEvent(event);
+        current_->HandleEvent(event);
     pass(Phase::kPostProcess, of::kPostProcess);
     phase_ = Phase::kFocused;
 }
 
-void Group::routeMouse(Event& event) {
+void Group::RouteMouse(Event& event) {
     if (mouseCapture_) {
-        mouseCapture_->handleEvent(event);
+        mouseCapture_->HandleEvent(event);
         return;
     }
-    Point local = makeLocal(event.where);
+    Point local = MakeLocal(event.where);
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         View* child = it->get();
-        if (!child->state(sf::kVisible) || !child->bounds().contains(local)) continue;
-        if (child->state(sf::kDisabled)) return;
-        if (event.what == EventType::kMouseDown && (child->options() & of::kSelectable) &&
-            !child->state(sf::kSelected)) {
-            child->select();
-            if (!(child->options() & of::kFirstClick)) {
-                clearEvent(event);
+        if (!child->State(sf::kVisible) || !child->Bounds().Contains(local)) continue;
+        if (child->State(sf::kDisabled)) return;
+        if (event.what == EventType::kMouseDown && (child->Options() & of::kSelectable) &&
+            !child->State(sf::kSelected)) {
+            child->Select();
+            if (!(child->Options() & of::kFirstClick)) {
+                ClearEvent(event);
                 return;
             }
         }
-        child->handleEvent(event);
+        child->HandleEvent(event);
         return;
     }
 }
 
-void Group::setState(std::uint16_t flags, bool on) {
-    View::setState(flags, on);
-    if ((flags & sf::kFocused) && current_) current_->setState(sf::kFocused, on);
+void Group::SetState(std::uint16_t flags, bool on) {
+    View::SetState(flags, on);
+    if ((flags & sf::kFocused) && current_) current_->SetState(sf::kFocused, on);
 }
 
-void Group::changeBounds(const Rect& bounds) {
-    Point delta = bounds.size() - size();
-    View::changeBounds(bounds);
+void Group::ChangeBounds(const Rect& bounds) {
+    Point delta = bounds.Size() - Size();
+    View::ChangeBounds(bounds);
     if (delta == Point{0, 0}) return;
     for (const auto& child : children_) {
-        Rect r = child->bounds();
-        child->calcBounds(r, delta);
-        child->changeBounds(r);
+        Rect r = child->Bounds();
+        child->CalcBounds(r, delta);
+        child->ChangeBounds(r);
     }
 }
 
-bool Group::valid(std::uint16_t command) {
+bool Group::Valid(std::uint16_t command) {
     return std::all_of(children_.begin(), children_.end(),
-                       [&](const auto& child) { return child->valid(command); });
+                       [&](const auto& child) { return child->Valid(command); });
 }
 
 }  // namespace ui

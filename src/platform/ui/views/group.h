@@ -23,53 +23,53 @@ public:
     // Puts the view in front and, when it is selectable, makes it the current one. Charged
     // to the heap budget with all its children; null when the budget refuses it.
     template <class V>
-    V* insert(std::unique_ptr<V> view) {
-        return static_cast<V*>(insertView(std::move(view), sizeof(V)));
+    V* Insert(std::unique_ptr<V> view) {
+        return static_cast<V*>(InsertView(std::move(view), sizeof(V)));
     }
     // Takes the view out again (null when it is not a child).
-    std::unique_ptr<View> remove(View* view);
+    std::unique_ptr<View> Remove(View* view);
     // Takes the view out and disposes of it once the current event has been handled, so a
     // view may close itself from its own event handling.
-    void destroy(View* view);
+    void Destroy(View* view);
 
-    const std::vector<std::unique_ptr<View>>& children() const { return children_; }
-    bool isChild(const View* view) const;
-    View* current() const { return current_; }
-    void setCurrent(View* view);
+    const std::vector<std::unique_ptr<View>>& Children() const { return children_; }
+    bool IsChild(const View* view) const;
+    View* Current() const { return current_; }
+    void SetCurrent(View* view);
     // Selects the next (or previous) selectable child in insertion order.
-    void selectNext(bool forwards);
-    void bringToFront(View* view);
-    Phase phase() const { return phase_; }
+    void SelectNext(bool forwards);
+    void BringToFront(View* view);
+    Phase CurrentPhase() const { return phase_; }
 
-    void draw() override;
-    void handleEvent(Event& event) override;
-    void setState(std::uint16_t flags, bool on) override;
-    void changeBounds(const Rect& bounds) override;
-    bool valid(std::uint16_t command) override;
+    void Draw() override;
+    void HandleEvent(Event& event) override;
+    void SetState(std::uint16_t flags, bool on) override;
+    void ChangeBounds(const Rect& bounds) override;
+    bool Valid(std::uint16_t command) override;
 
     // Services of the root of the tree, reached from any view through its owners.
-    virtual CellGrid* canvas() { return owner() ? owner()->canvas() : nullptr; }
-    virtual void flush() {
-        if (owner()) owner()->flush();
+    virtual CellGrid* Canvas() { return Owner() ? Owner()->Canvas() : nullptr; }
+    virtual void Flush() {
+        if (Owner()) Owner()->Flush();
     }
-    virtual void post(const Event& event) {
-        if (owner()) owner()->post(event);
+    virtual void Post(const Event& event) {
+        if (Owner()) Owner()->Post(event);
     }
-    virtual os::HeapBudget* heapBudget() { return owner() ? owner()->heapBudget() : nullptr; }
+    virtual os::HeapBudget* HeapBudget() { return Owner() ? Owner()->HeapBudget() : nullptr; }
 
 protected:
-    View* mouseCapture() const { return mouseCapture_; }
-    virtual void retire(std::unique_ptr<View> view);
-    void disposeRetired() { retired_.clear(); }
+    View* MouseCapture() const { return mouseCapture_; }
+    virtual void Retire(std::unique_ptr<View> view);
+    void DisposeRetired() { retired_.clear(); }
 
 private:
     friend class View;
-    View* insertView(std::unique_ptr<View> view, std::size_t footprint);
-    void routeFocused(Event& event);
-    void routeMouse(Event& event);
-    void resetCurrent();
-    static std::size_t subtreeFootprint(const View& view);
-    static void refundSubtree(View& view);
+    View* InsertView(std::unique_ptr<View> view, std::size_t footprint);
+    void RouteFocused(Event& event);
+    void RouteMouse(Event& event);
+    void ResetCurrent();
+    static std::size_t SubtreeFootprint(const View& view);
+    static void RefundSubtree(View& view);
 
     std::vector<std::unique_ptr<View>> children_;
     View* current_ = nullptr;

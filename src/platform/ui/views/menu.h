@@ -14,7 +14,7 @@ struct MenuItem {
     std::uint16_t keyCode = 0;
     std::uint16_t command = 0;
 
-    bool separator() const { return text.empty(); }
+    bool IsSeparator() const { return text.empty(); }
     static MenuItem Separator() { return {}; }
 };
 

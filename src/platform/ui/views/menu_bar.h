@@ -15,28 +15,28 @@ class MenuBar : public View {
 public:
     MenuBar(const Rect& bounds, Menu menu);
 
-    const Menu& menu() const { return menu_; }
+    const Menu& Submenus() const { return menu_; }
     // The open submenu and its highlighted item, or -1.
-    int openIndex() const { return open_; }
-    int selectedItem() const { return selected_; }
+    int OpenIndex() const { return open_; }
+    int SelectedItem() const { return selected_; }
     // Columns of a title, from its blank in front to the one behind it.
-    int titleStart(int index) const;
-    int titleEnd(int index) const { return titleStart(index) + TitleWidth(menu_[index]); }
+    int TitleStart(int index) const;
+    int TitleEnd(int index) const { return TitleStart(index) + TitleWidth(menu_[index]); }
 
-    void draw() override;
-    void handleEvent(Event& event) override;
+    void Draw() override;
+    void HandleEvent(Event& event) override;
 
 private:
     static int TitleWidth(const Submenu& submenu);
-    void open(int index);
-    void close();
-    void run(const MenuItem& item);
-    void moveSelection(int step);
-    bool runByKey(std::uint16_t code);
-    void handleOpenKey(const Event& event);
-    void handleMouse(const Event& event);
-    int titleAt(Point global) const;
-    int itemAt(Point global) const;
+    void Open(int index);
+    void Close();
+    void Run(const MenuItem& item);
+    void MoveSelection(int step);
+    bool RunByKey(std::uint16_t code);
+    void HandleOpenKey(const Event& event);
+    void HandleMouse(const Event& event);
+    int TitleAt(Point global) const;
+    int ItemAt(Point global) const;
 
     Menu menu_;
     int open_ = -1;

@@ -11,7 +11,7 @@ constexpr std::uint8_t kHorizontal = 0xC4, kVertical = 0xB3, kTeeLeft = 0xC3, kT
 }  // namespace
 
 Rect MenuBox::BoundsFor(const MenuBar& bar, int index, int screenWidth) {
-    const std::vector<MenuItem>& items = bar.menu()[index].items;
+    const std::vector<MenuItem>& items = bar.Submenus()[index].items;
     int text = 0;
     int key = 0;
     for (const MenuItem& item : items) {
@@ -19,51 +19,51 @@ Rect MenuBox::BoundsFor(const MenuBar& bar, int index, int screenWidth) {
         key = std::max(key, static_cast<int>(item.keyText.size()));
     }
     int width = text + (key > 0 ? key + 2 : 0) + 4;
-    int x = bar.origin().x + bar.titleStart(index);
+    int x = bar.Origin().x + bar.TitleStart(index);
     x = std::max(0, std::min(x, screenWidth - width));
-    int y = bar.origin().y + 1;
+    int y = bar.Origin().y + 1;
     return {x, y, x + width, y + static_cast<int>(items.size()) + 2};
 }
 
 MenuBox::MenuBox(const MenuBar& bar, int index, int screenWidth)
     : View(BoundsFor(bar, index, screenWidth)), bar_(bar), index_(index) {}
 
-int MenuBox::itemAtRow(int row) const {
-    const std::vector<MenuItem>& items = bar_.menu()[index_].items;
+int MenuBox::ItemAtRow(int row) const {
+    const std::vector<MenuItem>& items = bar_.Submenus()[index_].items;
     int item = row - 1;
-    if (item < 0 || item >= static_cast<int>(items.size()) || items[item].separator()) return -1;
+    if (item < 0 || item >= static_cast<int>(items.size()) || items[item].IsSeparator()) return -1;
     return item;
 }
 
-void MenuBox::draw() {
-    const std::vector<MenuItem>& items = bar_.menu()[index_].items;
-    int w = size().x;
+void MenuBox::Draw() {
+    const std::vector<MenuItem>& items = bar_.Submenus()[index_].items;
+    int w = Size().x;
     Attr normal = BarColor(BarRole::kNormal);
     DrawBuffer b(w);
     auto rule = [&](std::uint8_t left, std::uint8_t right, int y) {
-        b.fill(0, kHorizontal, normal, w);
-        b.fill(0, left, normal, 1);
-        b.fill(w - 1, right, normal, 1);
-        writeLine(0, y, w, 1, b);
+        b.Fill(0, kHorizontal, normal, w);
+        b.Fill(0, left, normal, 1);
+        b.Fill(w - 1, right, normal, 1);
+        WriteLine(0, y, w, 1, b);
     };
     rule(kTopLeft, kTopRight, 0);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         const MenuItem& item = items[i];
-        if (item.separator()) {
+        if (item.IsSeparator()) {
             rule(kTeeLeft, kTeeRight, i + 1);
             continue;
         }
-        bool lit = i == bar_.selectedItem();
+        bool lit = i == bar_.SelectedItem();
         Attr attr = BarColor(lit ? BarRole::kSelected : BarRole::kNormal);
         Attr shortcut = BarColor(lit ? BarRole::kSelectedShortcut : BarRole::kShortcut);
-        b.fill(0, kVertical, normal, 1);
-        b.fill(1, ' ', attr, w - 2);
-        b.fill(w - 1, kVertical, normal, 1);
-        b.shortcutText(2, item.text, attr, shortcut);
-        b.text(w - 2 - static_cast<int>(item.keyText.size()), item.keyText, attr);
-        writeLine(0, i + 1, w, 1, b);
+        b.Fill(0, kVertical, normal, 1);
+        b.Fill(1, ' ', attr, w - 2);
+        b.Fill(w - 1, kVertical, normal, 1);
+        b.ShortcutText(2, item.text, attr, shortcut);
+        b.Text(w - 2 - static_cast<int>(item.keyText.size()), item.keyText, attr);
+        WriteLine(0, i + 1, w, 1, b);
     }
-    rule(kBottomLeft, kBottomRight, size().y - 1);
+    rule(kBottomLeft, kBottomRight, Size().y - 1);
 }
 
 }  // namespace ui

@@ -14,8 +14,8 @@ public:
     MenuBox(const MenuBar& bar, int index, int screenWidth);
 
     // The item in a row of the box, or -1.
-    int itemAtRow(int row) const;
-    void draw() override;
+    int ItemAtRow(int row) const;
+    void Draw() override;
 
 private:
     static Rect BoundsFor(const MenuBar& bar, int index, int screenWidth);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/ui/views/application.h"
 #include "platform/ui/controls/button.h"
-#include "platform/ui/core/commands.h"
-#include "platform/ui/views/dialog.h"
 #include "platform/ui/controls/static_text.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/views/application.h"
+#include "platform/ui/views/dialog.h"
 
 namespace ui {
 namespace {
@@ -26,17 +26,17 @@ const char* TitleOf(MessageKind kind) {
 }  // namespace
 
 std::uint16_t MessageBox(Application& app, std::string_view text, MessageKind kind) {
-    Desktop& desktop = app.desktop();
-    int x = (desktop.size().x - kMessageBoxWidth) / 2;
-    int y = (desktop.size().y - kMessageBoxHeight) / 2;
+    Desktop& desktop = app.Desktop();
+    int x = (desktop.Size().x - kMessageBoxWidth) / 2;
+    int y = (desktop.Size().y - kMessageBoxHeight) / 2;
     auto box = std::make_unique<Dialog>(Rect(x, y, x + kMessageBoxWidth, y + kMessageBoxHeight),
                                         TitleOf(kind));
-    box->insert(std::make_unique<StaticText>(Rect(3, 2, 37, 6), std::string(text)));
-    box->insert(std::make_unique<Button>(Rect(15, 6, 25, 8), "O~K~", cm::kOk, true));
-    Dialog* shown = desktop.insert(std::move(box));
+    box->Insert(std::make_unique<StaticText>(Rect(3, 2, 37, 6), std::string(text)));
+    box->Insert(std::make_unique<Button>(Rect(15, 6, 25, 8), "O~K~", cm::kOk, true));
+    Dialog* shown = desktop.Insert(std::move(box));
     if (!shown) return cm::kCancel;
-    std::uint16_t result = app.execView(*shown);
-    desktop.destroy(shown);
+    std::uint16_t result = app.ExecView(*shown);
+    desktop.Destroy(shown);
     return result;
 }
 

@@ -9,28 +9,28 @@ int ItemWidth(const StatusItem& item) {
 
 StatusLine::StatusLine(const Rect& bounds, std::vector<StatusItem> items)
     : View(bounds), items_(std::move(items)) {
-    setGrowMode(gf::kLoY | gf::kHiY | gf::kHiX);
+    SetGrowMode(gf::kLoY | gf::kHiY | gf::kHiX);
 }
 
-void StatusLine::draw() {
-    int w = size().x;
+void StatusLine::Draw() {
+    int w = Size().x;
     DrawBuffer b(w);
-    b.fill(0, ' ', BarColor(BarRole::kNormal), w);
+    b.Fill(0, ' ', BarColor(BarRole::kNormal), w);
     int x = 0;
     for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
         bool lit = i == pressed_;
         Attr normal = BarColor(lit ? BarRole::kSelected : BarRole::kNormal);
         Attr shortcut = BarColor(lit ? BarRole::kSelectedShortcut : BarRole::kShortcut);
-        b.fill(x, ' ', normal, ItemWidth(items_[i]));
-        b.shortcutText(x + 1, items_[i].text, normal, shortcut);
+        b.Fill(x, ' ', normal, ItemWidth(items_[i]));
+        b.ShortcutText(x + 1, items_[i].text, normal, shortcut);
         x += ItemWidth(items_[i]);
     }
-    writeLine(0, 0, w, 1, b);
+    WriteLine(0, 0, w, 1, b);
 }
 
-int StatusLine::itemAt(Point global) const {
-    if (!containsMouse(global)) return -1;
-    int x = makeLocal(global).x;
+int StatusLine::ItemAt(Point global) const {
+    if (!ContainsMouse(global)) return -1;
+    int x = MakeLocal(global).x;
     for (int i = 0, start = 0; i < static_cast<int>(items_.size()); ++i) {
         int end = start + ItemWidth(items_[i]);
         if (x >= start && x < end) return i;
@@ -39,7 +39,7 @@ int StatusLine::itemAt(Point global) const {
     return -1;
 }
 
-void StatusLine::handleEvent(Event& event) {
+void StatusLine::HandleEvent(Event& event) {
     switch (event.what) {
         case EventType::kKeyDown:
             for (const StatusItem& item : items_) {
@@ -50,25 +50,25 @@ void StatusLine::handleEvent(Event& event) {
             }
             break;
         case EventType::kMouseDown:
-            pressed_ = itemAt(event.where);
+            pressed_ = ItemAt(event.where);
             if (pressed_ < 0) break;
             tracking_ = true;
-            setMouseCapture(true);
-            clearEvent(event);
+            SetMouseCapture(true);
+            ClearEvent(event);
             break;
         case EventType::kMouseMove:
             if (!tracking_) break;
-            pressed_ = itemAt(event.where);
-            clearEvent(event);
+            pressed_ = ItemAt(event.where);
+            ClearEvent(event);
             break;
         case EventType::kMouseUp:
             if (!tracking_) break;
-            if (int item = itemAt(event.where); item >= 0 && item == pressed_)
-                putEvent(Event::Command(items_[item].command));
+            if (int item = ItemAt(event.where); item >= 0 && item == pressed_)
+                PutEvent(Event::Command(items_[item].command));
             tracking_ = false;
             pressed_ = -1;
-            setMouseCapture(false);
-            clearEvent(event);
+            SetMouseCapture(false);
+            ClearEvent(event);
             break;
         default:
             break;

@@ -19,11 +19,11 @@ class StatusLine : public View {
 public:
     StatusLine(const Rect& bounds, std::vector<StatusItem> items);
 
-    void draw() override;
-    void handleEvent(Event& event) override;
+    void Draw() override;
+    void HandleEvent(Event& event) override;
 
 private:
-    int itemAt(Point global) const;
+    int ItemAt(Point global) const;
 
     std::vector<StatusItem> items_;
     int pressed_ = -1;  // the item under the held mouse button

@@ -51,61 +51,61 @@ public:
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
-    Rect bounds() const { return bounds_; }
-    Point origin() const { return bounds_.a; }
-    Point size() const { return bounds_.size(); }
-    Rect extent() const { return {{0, 0}, size()}; }
-    Group* owner() const { return owner_; }
+    Rect Bounds() const { return bounds_; }
+    Point Origin() const { return bounds_.a; }
+    Point Size() const { return bounds_.Size(); }
+    Rect Extent() const { return {{0, 0}, Size()}; }
+    Group* Owner() const { return owner_; }
 
-    bool state(std::uint16_t flags) const { return (state_ & flags) == flags; }
-    virtual void setState(std::uint16_t flags, bool on);
-    std::uint16_t options() const { return options_; }
-    void setOptions(std::uint16_t options) { options_ = options; }
-    std::uint8_t growMode() const { return growMode_; }
-    void setGrowMode(std::uint8_t mode) { growMode_ = mode; }
+    bool State(std::uint16_t flags) const { return (state_ & flags) == flags; }
+    virtual void SetState(std::uint16_t flags, bool on);
+    std::uint16_t Options() const { return options_; }
+    void SetOptions(std::uint16_t options) { options_ = options; }
+    std::uint8_t GrowMode() const { return growMode_; }
+    void SetGrowMode(std::uint8_t mode) { growMode_ = mode; }
 
-    virtual void draw() = 0;
+    virtual void Draw() = 0;
     // Draws at once and brings the screen up to date.
-    void drawView();
-    virtual void handleEvent(Event& event);
+    void DrawView();
+    virtual void HandleEvent(Event& event);
 
     // New bounds within the size limits.
-    void locate(Rect bounds);
-    virtual void changeBounds(const Rect& bounds) { bounds_ = bounds; }
+    void Locate(Rect bounds);
+    virtual void ChangeBounds(const Rect& bounds) { bounds_ = bounds; }
     // The bounds after the owner's size changed by delta. Sizes may go negative on a tiny
     // screen (nothing is drawn then), so that growing back restores them exactly.
-    virtual void calcBounds(Rect& bounds, Point delta) const;
-    virtual void sizeLimits(Point& min, Point& max) const;
-    virtual bool valid(std::uint16_t) { return true; }
+    virtual void CalcBounds(Rect& bounds, Point delta) const;
+    virtual void SizeLimits(Point& min, Point& max) const;
+    virtual bool Valid(std::uint16_t) { return true; }
 
-    void select();
-    static void clearEvent(Event& event) { event.what = EventType::kNothing; }
+    void Select();
+    static void ClearEvent(Event& event) { event.what = EventType::kNothing; }
 
-    Point makeGlobal(Point local) const;
-    Point makeLocal(Point global) const;
-    bool containsMouse(Point global) const { return extent().contains(makeLocal(global)); }
+    Point MakeGlobal(Point local) const;
+    Point MakeLocal(Point global) const;
+    bool ContainsMouse(Point global) const { return Extent().Contains(MakeLocal(global)); }
 
     // Drawing, in the view's own coordinates; cut at its edges and at the views above it.
-    void writeLine(int x, int y, int width, int height, const DrawBuffer& buffer);
-    void writeChar(int x, int y, std::uint8_t ch, Attr attr, int count);
-    void writeStr(int x, int y, std::string_view text, Attr attr);
+    void WriteLine(int x, int y, int width, int height, const DrawBuffer& buffer);
+    void WriteChar(int x, int y, std::uint8_t ch, Attr attr, int count);
+    void WriteStr(int x, int y, std::string_view text, Attr attr);
     // Whether the cell is on the screen and not covered.
-    bool cellExposed(Point local) const;
+    bool CellExposed(Point local) const;
 
-    void setCursor(int x, int y) { cursor_ = {x, y}; }
-    Point cursor() const { return cursor_; }
+    void SetCursor(int x, int y) { cursor_ = {x, y}; }
+    Point Cursor() const { return cursor_; }
 
     // The colour of a role in the scheme of the window this view belongs to.
-    Attr color(Role role) const;
-    virtual const ColorScheme* scheme() const { return nullptr; }
+    Attr Color(Role role) const;
+    virtual const ColorScheme* Scheme() const { return nullptr; }
 
     // Queues an event for the application's loop.
-    void putEvent(const Event& event);
+    void PutEvent(const Event& event);
     // Ends the modal run of this view or of the modal view it lies in.
-    void endModal(std::uint16_t command);
-    std::uint16_t endState() const { return endState_; }
+    void EndModal(std::uint16_t command);
+    std::uint16_t EndState() const { return endState_; }
     // While captured, every mouse event comes to this view wherever the pointer is.
-    void setMouseCapture(bool on);
+    void SetMouseCapture(bool on);
 
 private:
     friend class Group;

@@ -26,29 +26,29 @@ public:
     Window(const Rect& bounds, std::string title, int number,
            SchemeKind scheme = SchemeKind::kBlue);
 
-    const std::string& title() const { return title_; }
-    int number() const { return number_; }
-    std::uint8_t flags() const { return flags_; }
-    void setFlags(std::uint8_t flags) { flags_ = flags; }
-    const ColorScheme* scheme() const override { return &SchemeOf(scheme_); }
+    const std::string& Title() const { return title_; }
+    int Number() const { return number_; }
+    std::uint8_t Flags() const { return flags_; }
+    void SetFlags(std::uint8_t flags) { flags_ = flags; }
+    const ColorScheme* Scheme() const override { return &SchemeOf(scheme_); }
     // Being moved or resized from the keyboard.
-    bool sizing() const { return sizing_; }
+    bool Sizing() const { return sizing_; }
 
-    void handleEvent(Event& event) override;
-    void sizeLimits(Point& min, Point& max) const override;
-    void calcBounds(Rect& bounds, Point delta) const override;
+    void HandleEvent(Event& event) override;
+    void SizeLimits(Point& min, Point& max) const override;
+    void CalcBounds(Rect& bounds, Point delta) const override;
 
-    void close();
-    void zoom();
+    void Close();
+    void Zoom();
     // Fills its owner.
-    bool zoomed() const;
+    bool Zoomed() const;
     // Moves the window to a new place and size, kept inside its owner where it fits.
-    void place(Rect bounds);
+    void Place(Rect bounds);
     // A new size with the top left corner where it is.
-    void resizeTo(Point size);
+    void ResizeTo(Point size);
 
 private:
-    bool handleSizingKey(const Event& event);
+    bool HandleSizingKey(const Event& event);
 
     std::string title_;
     int number_;
