@@ -27,7 +27,7 @@ void LiteralCovering(benchmark::State& state, const char* mix, int radius) {
                                           engine::SphereMemberCount(system, radius));
         std::sort(kept.begin(), kept.end());
         state.counters["rows"] = system.fullSize;
-        state.counters["kept"] = kept.size();
+        state.counters["kept"] = static_cast<double>(kept.size());
     }
 }
 

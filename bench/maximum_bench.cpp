@@ -16,7 +16,7 @@ void LiteralMaximum(benchmark::State& state, const char* mix) {
     for (auto _ : state) {
         const auto kept = reference::MaximumMethod(system, UINT64_MAX);
         state.counters["rows"] = system.fullSize;
-        state.counters["size"] = kept->size();
+        state.counters["size"] = static_cast<double>(kept->size());
     }
 }
 

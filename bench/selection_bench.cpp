@@ -19,12 +19,14 @@ void EngineBasicTip(benchmark::State& state, const char* mix) {
 void LiteralPermutation(benchmark::State& state, const char* mix) {
     const engine::FullSystem system = reference::MixSystem(mix);
     for (auto _ : state)
-        state.counters["kept"] = reference::PermutationRows(system, 3, -1, 2).size();
+        state.counters["kept"] =
+            static_cast<double>(reference::PermutationRows(system, 3, -1, 2).size());
 }
 
 void LiteralBasicTip(benchmark::State& state, const char* mix) {
     const engine::FullSystem system = reference::MixSystem(mix);
-    for (auto _ : state) state.counters["kept"] = reference::BasicTipRows(system, 2).size();
+    for (auto _ : state)
+        state.counters["kept"] = static_cast<double>(reference::BasicTipRows(system, 2).size());
 }
 
 #define SELECTION_CASE(name, mix)                                                    \

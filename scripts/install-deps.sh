@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need, once.
+# Installs the Debian packages that are missing, once. "program" takes what building the
+# program needs; "all" (the default) adds what the tests and the benchmarks need.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux)
+packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev)
+if [ "${1:-all}" = all ]; then
+    packages+=(libgtest-dev libbenchmark-dev tmux)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,10 +9,10 @@ FullSystem BuildFullSystem(const SystemRecord& record) {
         const OutcomeColumns& columns = record.grid[i];
         system.matchOutcomes[i] = columns;
         std::uint16_t ways = 0;
-        for (char c : columns) ways += c != ' ';
+        for (char c : columns) ways = static_cast<std::uint16_t>(ways + (c != ' '));
         system.matchWays[i] = ways;
         system.fullSize *= ways;
-        system.sphereSize += ways - 1;
+        system.sphereSize = static_cast<std::uint16_t>(system.sphereSize + ways - 1);
         if (ways == 2) ++system.twoWayCount;
         if (ways == 3) ++system.threeWayCount;
         if (ways < 2) continue;

@@ -34,10 +34,10 @@ void SelectPermutation(EngineCall& run) {
     const auto [home, draws, away] = run.permutationCounts;
     SelectRows(run, [&](const MultiWayRow& text) {
         auto row = text.View();
-        int c1 = std::count(row.begin(), row.end(), '1');
-        int c2 = std::count(row.begin(), row.end(), '2');
-        int c0 = std::count_if(row.begin(), row.end(),
-                               [](char c) { return c == '0' || c == 'x' || c == 'X'; });
+        auto c1 = std::count(row.begin(), row.end(), '1');
+        auto c2 = std::count(row.begin(), row.end(), '2');
+        auto c0 = std::count_if(row.begin(), row.end(),
+                                [](char c) { return c == '0' || c == 'x' || c == 'X'; });
         return (home < 0 || c1 == home) && (draws < 0 || c0 == draws) && (away < 0 || c2 == away);
     });
 }

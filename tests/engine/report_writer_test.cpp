@@ -108,7 +108,7 @@ TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
         "",
         "",
     });
-    for (std::uint16_t kept : {15, 16}) {
+    for (std::uint16_t kept : {std::uint16_t{15}, std::uint16_t{16}}) {
         RunFixture f;
         f.System({"10 ", "10 ", "10 ", "10 "});
         f.KeepFirst(kept);

@@ -85,8 +85,8 @@ TEST(Application, AQuitInsideNestedModalRunsEndsThemAllAndTheLoop) {
     struct Opener : View {
         Application& app;
         std::uint16_t& result;
-        Opener(Application& app, std::uint16_t& result)
-            : View({1, 1, 2, 2}), app(app), result(result) {
+        Opener(Application& application, std::uint16_t& innerResult)
+            : View({1, 1, 2, 2}), app(application), result(innerResult) {
             SetOptions(of::kPostProcess);
         }
         void Draw() override {}

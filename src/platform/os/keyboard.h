@@ -15,7 +15,7 @@ public:
 
 inline constexpr std::uint16_t kKeyEsc = 0x011B;
 inline constexpr std::uint8_t KeyCharacter(std::uint16_t key) {
-    return key & 0xFF;
+    return static_cast<std::uint8_t>(key & 0xFF);
 }
 
 }  // namespace os

@@ -28,8 +28,8 @@ struct Event {
     std::uint16_t command = 0;
     const void* info = nullptr;  // what a command or broadcast refers to
 
-    std::uint8_t CharCode() const { return keyCode & 0xFF; }
-    std::uint8_t ScanCode() const { return keyCode >> 8; }
+    std::uint8_t CharCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
+    std::uint8_t ScanCode() const { return static_cast<std::uint8_t>(keyCode >> 8); }
     bool IsMouse() const {
         return what == EventType::kMouseDown || what == EventType::kMouseUp ||
                what == EventType::kMouseMove;

@@ -45,10 +45,10 @@ inline constexpr std::uint16_t kAltG = 0x2200;
 inline constexpr std::uint16_t kAltX = 0x2D00;
 
 constexpr std::uint8_t CharOf(std::uint16_t code) {
-    return code & 0xFF;
+    return static_cast<std::uint8_t>(code & 0xFF);
 }
 constexpr std::uint8_t ScanOf(std::uint16_t code) {
-    return code >> 8;
+    return static_cast<std::uint8_t>(code >> 8);
 }
 
 // Scan code of the key that types a printable ASCII character; 0 for others.

@@ -96,7 +96,8 @@ std::optional<KeyPress> FunctionKey(int n, int group) {
     constexpr std::array<std::uint8_t, 4> kFirstTen = {0x3B, 0x54, 0x5E, 0x68};
     constexpr std::array<std::uint8_t, 4> kEleventh = {0x85, 0x87, 0x89, 0x8B};
     if (n < 1 || n > 12 || group < 0 || group > 3) return std::nullopt;
-    std::uint8_t scan = n <= 10 ? kFirstTen[group] + n - 1 : kEleventh[group] + n - 11;
+    auto scan =
+        static_cast<std::uint8_t>(n <= 10 ? kFirstTen[group] + n - 1 : kEleventh[group] + n - 11);
     return KeyPress{Scan(scan)};
 }
 
