@@ -12,6 +12,7 @@
 #include "engine/arena.h"
 #include "engine/engine_request.h"
 #include "engine/full_system.h"
+#include "engine/program_file_names.h"
 #include "engine/system_record.h"
 
 namespace engine {
@@ -76,7 +77,6 @@ private:
     bool stopped_ = false;
 };
 
-inline constexpr std::string_view kMessageFileName = "VELTS.BMS";
 inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
 
 }  // namespace engine

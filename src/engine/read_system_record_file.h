@@ -6,7 +6,6 @@
 
 namespace engine {
 
-inline constexpr std::string_view kSystemRecordFileName = "VELTS.TRS";
 
 // Fills run.record; a file that cannot be opened or is shorter than one record stops the call.
 void ReadSystemRecordFile(EngineCall& run);

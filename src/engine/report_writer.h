@@ -9,7 +9,6 @@
 
 namespace engine {
 
-inline constexpr std::string_view kReportFileName = "VELTS.BLD";
 
 void WriteReport(EngineCall& run);
 

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-inline constexpr std::string_view kRowNumberFileName = "VELTS.TRD";
 
 // Replaces the file with the count and rows of run.rowList; a failure stops the call.
 void WriteRowNumberFile(EngineCall& run);

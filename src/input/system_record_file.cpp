@@ -10,7 +10,7 @@ void WriteSystemRecordFile(const program::EditedSystem& system, engine::SystemRe
     engine::SystemRecord record;
     record.matchCount = system.matchCount;
     record.drawCharacter = system.drawCharacter;
-    record.methodCode = static_cast<std::uint16_t>(system.method + 1);
+    record.methodCode = engine::MethodCode(system.method);
     record.grid = system.coverage;
     engine::EncodeSystemRecord(record, bytes);
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/reduction_method.h"
+
 namespace program {
 
 inline constexpr int kMaxMatches = 13;
@@ -14,14 +16,6 @@ inline constexpr char kBlank = ' ';
 // and "2" where covered, a blank where not.
 using MatchCoverage = std::array<char, 3>;
 
-// Selection index of the reduction method (code = index + 1 in the record and the engine).
-enum MethodIndex : std::uint16_t {
-    kMinus1Fast = 0,
-    kMinus1Maximum = 1,
-    kMinus2 = 2,
-    kPermutation = 3,
-    kBasicTip = 4,
-};
 
 struct EditedSystem {
     std::uint16_t matchCount = 11;
@@ -31,7 +25,7 @@ struct EditedSystem {
         all.fill({kBlank, '0', kBlank});
         return all;
     }();
-    std::uint16_t method = kMinus1Fast;
+    engine::ReductionMethod method = engine::ReductionMethod::kMinus1Fast;
     // Home wins, draws, away wins among the multi-way matches; negative: any number.
     std::array<std::int16_t, 3> permutationTargets{};
     std::uint16_t basicTipClass = 0;  // index 0..3 for class 1..4

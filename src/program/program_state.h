@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/program_file_names.h"
 #include "engine/system_record.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"
@@ -14,12 +15,12 @@ namespace program {
 
 struct ProgramPaths {
     explicit ProgramPaths(const os::ProgramFiles& files)
-        : settings(files.MakeProgramPath("VELTS.EST")),
-          help(files.MakeProgramPath("VELTS.HLP")),
-          report(files.MakeProgramPath("VELTS.BLD")),
-          rowNumbers(files.MakeProgramPath("VELTS.TRD")),
-          systemRecord(files.MakeProgramPath("VELTS.TRS")),
-          winners(files.MakeProgramPath("VELTS.TRG")) {}
+        : settings(files.MakeProgramPath(engine::kSettingsFileName)),
+          help(files.MakeProgramPath(engine::kHelpFileName)),
+          report(files.MakeProgramPath(engine::kReportFileName)),
+          rowNumbers(files.MakeProgramPath(engine::kRowNumberFileName)),
+          systemRecord(files.MakeProgramPath(engine::kSystemRecordFileName)),
+          winners(files.MakeProgramPath(engine::kWinnerFileName)) {}
     std::string settings, help, report, rowNumbers, systemRecord, winners;
 };
 

@@ -42,8 +42,7 @@ void ProgressWindow::Draw() {
         WriteStr(6, first + i, number + system.MatchCoverageText(i), text);
     }
     WriteStr(18, mid - 4, "Kürzung :"_cp437, text);
-    if (system.method < kMethodNames.size())
-        WriteStr(18, mid - 3, kMethodNames[system.method], text);
+    WriteStr(18, mid - 3, kMethodNames[engine::MethodIndex(system.method)], text);
     WriteStr(20, mid, "Bitte warten !", wait);
     WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kActiveFrame));
 }

@@ -30,7 +30,7 @@ TEST(SystemRecordFile, RecordHoldsCountDrawMethodAtOddOffsetAndCoverage) {
     program::EditedSystem system;
     system.matchCount = 3;
     system.drawCharacter = 'X';
-    system.method = program::kBasicTip;
+    system.method = engine::ReductionMethod::kBasicTip;
     system.coverage[0] = {'1', ' ', '2'};
     system.coverage[1] = {'1', 'X', '2'};
     system.coverage[2] = {' ', 'X', ' '};

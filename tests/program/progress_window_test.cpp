@@ -77,7 +77,7 @@ struct ProgressFixture : ShellFixture, ::testing::Test {
 
 TEST_F(ProgressFixture, NineMatchesGiveThirteenRows) {
     state.system.matchCount = 9;
-    state.system.method = program::kMinus2;
+    state.system.method = engine::ReductionMethod::kMinus2;
     state.detailedProgress = true;
     OpenProgressWindow(app->CommandContext());
     EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{17, 5, 61, 18}));
@@ -92,7 +92,7 @@ TEST_F(ProgressFixture, NineMatchesGiveThirteenRows) {
 
 TEST_F(ProgressFixture, ThirteenMatchesGiveSeventeenRows) {
     state.system.matchCount = 13;
-    state.system.method = program::kBasicTip;
+    state.system.method = engine::ReductionMethod::kBasicTip;
     state.detailedProgress = true;
     OpenProgressWindow(app->CommandContext());
     EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{17, 3, 61, 20}));
@@ -126,7 +126,7 @@ TEST_F(ProgressFixture, MethodNamesByIndex) {
     state.system.matchCount = 11;
     state.detailedProgress = true;
     for (std::uint16_t method = 0; method < 5; ++method) {
-        state.system.method = method;
+        state.system.method = *engine::MethodOfIndex(method);
         OpenProgressWindow(app->CommandContext());
         // 11 matches: 15 rows from desktop row 4, mid 7; the name in window row 4.
         std::string name = names[method];
