@@ -47,7 +47,7 @@ void Button::Draw() {
 }
 
 void Button::Press() {
-    PutEvent(Event::Command(command_, this));
+    PutEvent(Event::Command(command_));
 }
 
 void Button::HandleEvent(Event& event) {
