@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/ui/core/glyphs.h"
 #include "platform/ui/core/keys.h"
 
 namespace ui {
 namespace {
 
-constexpr std::uint8_t kLeftArrow = 0x11;   // ◄
-constexpr std::uint8_t kRightArrow = 0x10;  // ►
+constexpr std::uint8_t kLeftArrow = glyphs::kTriangleLeft;
+constexpr std::uint8_t kRightArrow = glyphs::kTriangleRight;
 
 // The WordStar control keys the field understands, as the keys they stand for.
 std::uint16_t WordStarKey(std::uint16_t code) {
