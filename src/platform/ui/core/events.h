@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "platform/os/keyboard.h"
 #include "platform/ui/core/geometry.h"
 
 namespace ui {
@@ -40,8 +41,7 @@ struct Event {
     std::uint16_t command = 0;
     EventInfo info;
 
-    std::uint8_t CharCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
-    std::uint8_t ScanCode() const { return static_cast<std::uint8_t>(keyCode >> 8); }
+    std::uint8_t CharCode() const { return os::KeyCharacter(keyCode); }
     bool IsMouse() const {
         return what == EventType::kMouseDown || what == EventType::kMouseUp ||
                what == EventType::kMouseMove;
