@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ui/core/keys.h"
 #include "program/beep_error.h"
 
 namespace program {
 namespace {
 
-// Keys without a character that keep their usual meaning: Shift-Tab, Ins, Del, Home, End
-// and the four cursor keys, by scan code.
-constexpr std::array<std::uint8_t, 9> kEditingScans = {0x0F, 0x52, 0x53, 0x47, 0x4F,
-                                                       0x48, 0x50, 0x4B, 0x4D};
+// Keys without a character that keep their usual meaning.
+constexpr std::array<std::uint16_t, 9> kEditingKeys = {
+    ui::keys::kShiftTab, ui::keys::kIns,  ui::keys::kDel,  ui::keys::kHome, ui::keys::kEnd,
+    ui::keys::kUp,       ui::keys::kDown, ui::keys::kLeft, ui::keys::kRight};
 constexpr unsigned kRefusalToneMs = 5;
 
 }  // namespace
@@ -28,8 +29,8 @@ void OutcomeInputLine::HandleEvent(ui::Event& event) {
                 (event.keyCode & 0xFF00) | static_cast<std::uint8_t>(system_.drawCharacter));
         } else if (c == '1' || c == '2' || (c >= 1 && c <= 31)) {
             // taken as it is
-        } else if (c == 0 && std::find(kEditingScans.begin(), kEditingScans.end(),
-                                       event.ScanCode()) != kEditingScans.end()) {
+        } else if (std::find(kEditingKeys.begin(), kEditingKeys.end(), event.keyCode) !=
+                   kEditingKeys.end()) {
             // taken as it is
         } else {
             SoundErrorTone(speaker_, kRefusalToneMs);

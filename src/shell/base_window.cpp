@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/ui/core/commands.h"
+#include "platform/ui/core/glyphs.h"
 #include "program/command_context.h"
 
 namespace shell {
@@ -12,7 +13,6 @@ namespace {
 constexpr std::array<std::string_view, 5> kEmblem = {
     "BB......BB", ".BB....BB.", "..BB..BB..", "...BBBB...", "....BB....",
 };
-constexpr std::uint8_t kFullBlock = 0xDB;
 
 }  // namespace
 
@@ -27,7 +27,8 @@ void BaseWindow::Draw() {
     for (std::size_t row = 0; row < kEmblem.size(); ++row) {
         ui::DrawBuffer b(static_cast<int>(kEmblem[row].size()));
         for (std::size_t i = 0; i < kEmblem[row].size(); ++i)
-            b.Fill(static_cast<int>(i), kEmblem[row][i] == 'B' ? kFullBlock : ' ', attr, 1);
+            b.Fill(static_cast<int>(i), kEmblem[row][i] == 'B' ? ui::glyphs::kFullBlock : ' ', attr,
+                   1);
         WriteLine(x, y + static_cast<int>(row), b.Width(), 1, b);
     }
 }

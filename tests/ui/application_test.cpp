@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "platform/os/cp437.h"
 #include "platform/ui/controls/input_line.h"
 #include "platform/ui/core/commands.h"
 #include "platform/ui/core/keys.h"
@@ -103,7 +106,14 @@ TEST(Application, AQuitInsideNestedModalRunsEndsThemAllAndTheLoop) {
     f.events.Keys({keys::kF2});
     EXPECT_EQ(app.ExecView(*outer), cm::kCancel);
     EXPECT_EQ(innerResult, cm::kCancel);
-    app.Run();  // returns at once: the program is quitting
+    EXPECT_EQ(app.Desktop().Children().size(), 2u);  // the background and the outer dialog
+
+    // The main loop ends too, before it reads another event (which would run the inner
+    // dialog again).
+    f.events.Keys({keys::kF2});
+    app.Run();
+    EXPECT_FALSE(f.events.Dry());
+    EXPECT_EQ(app.Desktop().Children().size(), 2u);
 }
 
 TEST(Application, IdleRunsWhenNothingWaitsAndOnlyThenTheReadSleeps) {
@@ -161,17 +171,50 @@ TEST(Application, ResizeRedrawsAtTheNewSizeAndGrowingBackRestoresThePicture) {
     EXPECT_EQ(f.screen.Cells(), original);
 }
 
+std::string Times(int count, std::string_view utf8) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += utf8;
+    return out;
+}
+
+// On screens too small for the layout the menu bar keeps the top row and the status line
+// the bottom one, the window shrinks to its smallest size inside the desktop, and each
+// shows what fits of it, however the keys and the mouse work on it.
 TEST(Application, TinyScreensShowWhatFits) {
-    for (Point size : {Point{0, 0}, Point{1, 1}, Point{10, 3}, Point{79, 24}}) {
-        MemoryScreen screen(size);
+    struct Case {
+        Point size;
+        std::vector<std::string> rows;  // UTF-8
+    };
+    const std::string wideWindowTop = "╔═[■]" + Times(16, "═") + " W " + Times(14, "═") + "1═[↑]═╗";
+    std::vector<std::string> wide = {"  File" + std::string(73, ' '),
+                                     wideWindowTop + Times(34, "░")};
+    for (int y = 2; y < 22; ++y) wide.push_back("║" + std::string(43, ' ') + "║" + Times(34, "░"));
+    wide.push_back("╚" + Times(42, "═") + "─┘" + Times(34, "░"));
+    wide.push_back(std::string(79, ' '));
+    const Case cases[] = {
+        {{0, 0}, {}},
+        {{1, 1}, {" "}},
+        {{10, 3}, {"  File    ", "╔═[■]═ W 1", "          "}},
+        {{79, 24}, wide},
+    };
+    for (const Case& c : cases) {
+        MemoryScreen screen(c.size);
         ScriptedEvents events;
         Application app(screen, events, nullptr, {{"~F~ile", {{"~Q~uit", "", 0, cm::kQuit}}}}, {});
-        app.Desktop().Insert(std::make_unique<Window>(Rect{-5, -2, 40, 20}, "W", 1));
-        events.Keys({keys::AltCode('F'), keys::kDown, keys::kCtrlF5, keys::kRight, keys::kEnter});
+        auto* window = app.Desktop().Insert(std::make_unique<Window>(Rect{-5, -2, 40, 20}, "W", 1));
+        events.Keys({keys::AltCode('F'), keys::kDown, keys::kEsc});  // the menu box opened
+        events.Keys({keys::kCtrlF5, keys::kRight, keys::kDown, keys::kEnter});  // the window moved
         events.Click({0, 0});
         events.Click({5, 1});
         app.Run();
-        EXPECT_EQ(screen.Cells().Size(), size);
+        EXPECT_TRUE(events.Dry()) << c.size.x << " x " << c.size.y << ": ended early";
+        ASSERT_EQ(screen.Cells().Size(), c.size);
+        for (int y = 0; y < c.size.y; ++y)
+            EXPECT_EQ(screen.Text(y), cp437::FromUtf8(c.rows[y]))
+                << c.size.x << " x " << c.size.y << ", row " << y;
+        for (int x = 0; x < c.size.x; ++x)  // the status line, or the menu bar over it
+            EXPECT_EQ(screen.Cell(x, c.size.y - 1).attr, MakeAttr(kBlack, kLightGray)) << x;
+        EXPECT_FALSE(window->Sizing());
     }
 }
 

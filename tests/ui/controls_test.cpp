@@ -117,11 +117,13 @@ TEST_F(ClusterFixture, KeysAndClicksChoose) {
     EXPECT_EQ(radios->Value(), 0);
 }
 
-struct DialogFixture : UiFixture, ::testing::Test {
+// A dialog with two input lines (the second one labelled), the default button "Ok" and
+// "Abbrechen", on a screen whose status line closes with Alt-F3.
+struct DialogSetup : UiFixture {
     Dialog* dialog = nullptr;
     InputLine* first = nullptr;
     InputLine* second = nullptr;
-    void SetUp() override {
+    DialogSetup() {
         Start({}, {{"~Alt-F3~ Close", keys::kAltF3, cm::kClose}});
         auto d = std::make_unique<Dialog>(Rect{10, 2, 60, 14}, "D");
         first = d->Insert(std::make_unique<InputLine>(Rect{10, 2, 20, 3}, 5));
@@ -132,50 +134,51 @@ struct DialogFixture : UiFixture, ::testing::Test {
         dialog = app->Desktop().Insert(std::move(d));
         first->Select();
     }
-    std::uint16_t Run() { return app->ExecView(*dialog); }
+    std::uint16_t RunDialog() { return app->ExecView(*dialog); }
 };
+struct DialogFixture : DialogSetup, ::testing::Test {};
 
-TEST_F(DialogFixture, EnterPressesTheDefaultButtonEscCancels) {
-    events.Keys({keys::kEnter});
-    EXPECT_EQ(Run(), cm::kOk);
-    events.Keys({keys::kEsc});
-    EXPECT_EQ(Run(), cm::kCancel);
-}
-
-TEST_F(DialogFixture, TheFocusedButtonTakesEnterAndSpace) {
-    events.Keys({keys::kShiftTab, keys::kEnter});
-    EXPECT_EQ(Run(), cm::kCancel);
-    first->Select();
-    events.Keys({keys::kShiftTab, keys::kShiftTab, keys::kSpace});
-    EXPECT_EQ(Run(), cm::kOk);
-}
-
-TEST_F(DialogFixture, ButtonsPressOnReleaseOverThemAndByTheirLetter) {
-    events.Click({45, 13});  // Abbrechen
-    EXPECT_EQ(Run(), cm::kCancel);
-    events.Add(Event::Mouse(EventType::kMouseDown, {45, 10}));  // Ok, released beside it
-    events.Add(Event::Mouse(EventType::kMouseUp, {45, 20}));
-    events.Keys({keys::kEsc});
-    EXPECT_EQ(Run(), cm::kCancel);
-    events.Keys({keys::AltCode('O')});
-    EXPECT_EQ(Run(), cm::kOk);
-}
-
-TEST_F(DialogFixture, ClosingTheDialogCancelsIt) {
-    events.Click({13, 3});  // the close icon
-    EXPECT_EQ(Run(), cm::kCancel);
-    events.Keys({keys::kAltF3});
-    EXPECT_EQ(Run(), cm::kCancel);
-    EXPECT_TRUE(app->Desktop().IsChild(dialog));
+TEST(Dialog, EndsWithTheCommandOfWhatTheUserDid) {
+    auto press = [](int x, int y) { return Event::Mouse(EventType::kMouseDown, {x, y}); };
+    auto release = [](int x, int y) { return Event::Mouse(EventType::kMouseUp, {x, y}); };
+    struct Case {
+        const char* what;
+        std::vector<Event> script;
+        std::uint16_t result;
+    };
+    const Case cases[] = {
+        {"Enter presses the default button", {Event::Key(keys::kEnter)}, cm::kOk},
+        {"Esc cancels", {Event::Key(keys::kEsc)}, cm::kCancel},
+        {"the focused button takes Enter",
+         {Event::Key(keys::kShiftTab), Event::Key(keys::kEnter)},
+         cm::kCancel},
+        {"and Space",
+         {Event::Key(keys::kShiftTab), Event::Key(keys::kShiftTab), Event::Key(keys::kSpace)},
+         cm::kOk},
+        {"a click on Abbrechen", {press(45, 13), release(45, 13)}, cm::kCancel},
+        {"Ok released beside it is not pressed",
+         {press(45, 10), release(45, 20), Event::Key(keys::kEsc)},
+         cm::kCancel},
+        {"Alt and the letter of Ok", {Event::Key(keys::AltCode('O'))}, cm::kOk},
+        {"the close icon", {press(13, 3), release(13, 3)}, cm::kCancel},
+        {"Alt-F3 closes", {Event::Key(keys::kAltF3)}, cm::kCancel},
+    };
+    for (const Case& c : cases) {
+        DialogSetup f;
+        for (const Event& event : c.script) f.events.Add(event);
+        EXPECT_EQ(f.RunDialog(), c.result) << c.what;
+        EXPECT_TRUE(f.events.Dry()) << c.what << ": ended early";
+        EXPECT_TRUE(f.app->Desktop().IsChild(f.dialog)) << c.what << ": the caller disposes of it";
+    }
 }
 
 TEST_F(DialogFixture, TabWalksTheControlsAndALabelFocusesItsControl) {
     events.Keys({keys::kTab, keys::kEsc});
-    Run();
+    RunDialog();
     EXPECT_TRUE(second->State(sf::kFocused));
     first->Select();
     events.Keys({keys::AltCode('N'), keys::kEsc});
-    Run();
+    RunDialog();
     EXPECT_TRUE(second->State(sf::kFocused));
     app->Redraw();
     EXPECT_EQ(Row(7, 12, 7), " Name  ");

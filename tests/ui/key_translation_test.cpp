@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+
 #include "platform/ui/core/keys.h"
 
 namespace ui {
@@ -18,62 +24,64 @@ std::string Describe(const TerminalInput& input) {
     return std::string(input.text);
 }
 
+// The expected codes are the PC keyboard's, written out here rather than taken from the
+// key constants, so that a wrong constant shows.
 TEST(KeyTranslation, TerminalInputBecomesKeyCodes) {
     using TI = TerminalInput;
     const KeyCase cases[] = {
-        {TI::KeyName("KEY_F(1)"), {keys::kF1}},
-        {TI::KeyName("KEY_F(2)"), {keys::kF2}},
-        {TI::KeyName("KEY_F(3)"), {keys::kF3}},
-        {TI::KeyName("KEY_F(4)"), {keys::kF4}},
-        {TI::KeyName("KEY_F(5)"), {keys::kF5}},
-        {TI::KeyName("KEY_F(6)"), {keys::kF6}},
-        {TI::KeyName("KEY_F(7)"), {keys::kF7}},
-        {TI::KeyName("KEY_F(10)"), {keys::kF10}},
+        {TI::KeyName("KEY_F(1)"), {0x3B00}},
+        {TI::KeyName("KEY_F(2)"), {0x3C00}},
+        {TI::KeyName("KEY_F(3)"), {0x3D00}},
+        {TI::KeyName("KEY_F(4)"), {0x3E00}},
+        {TI::KeyName("KEY_F(5)"), {0x3F00}},
+        {TI::KeyName("KEY_F(6)"), {0x4000}},
+        {TI::KeyName("KEY_F(7)"), {0x4100}},
+        {TI::KeyName("KEY_F(10)"), {0x4400}},
         {TI::KeyName("KEY_F(12)"), {0x8600}},
         {TI::KeyName("KEY_F(14)"), {0x5500}},  // Shift-F2
-        {TI::KeyName("KEY_F(30)"), {keys::kCtrlF6}},
-        {TI::KeyName("KEY_F(29)"), {keys::kCtrlF5}},
-        {TI::KeyName("KEY_F(51)"), {keys::kAltF3}},
-        {TI::Sequence("\033x"), {keys::kAltX}},
-        {TI::Sequence("\033X"), {keys::kAltX}},
-        {TI::Sequence("\033g"), {keys::kAltG}},
+        {TI::KeyName("KEY_F(30)"), {0x6300}},  // Ctrl-F6
+        {TI::KeyName("KEY_F(29)"), {0x6200}},  // Ctrl-F5
+        {TI::KeyName("KEY_F(51)"), {0x6A00}},  // Alt-F3
+        {TI::Sequence("\033x"), {0x2D00}},     // Alt-X
+        {TI::Sequence("\033X"), {0x2D00}},
+        {TI::Sequence("\033g"), {0x2200}},
         {TI::Sequence("\033f"), {0x2100}},
         {TI::Sequence("\0331"), {0x7800}},
         {TI::Sequence("\0339"), {0x8000}},
         {TI::Sequence("\033-"), {0x8200}},
-        {TI::Sequence("\033[1~"), {keys::kHome}},
-        {TI::Sequence("\033[4~"), {keys::kEnd}},
-        {TI::Sequence("\033OH"), {keys::kHome}},
-        {TI::Sequence("\033[F"), {keys::kEnd}},
-        {TI::Sequence("\033[17;5~"), {keys::kCtrlF6}},
-        {TI::Sequence("\033[1;3R"), {keys::kAltF3}},
-        {TI::Sequence("\033[1;2P"), {0x5400}},  // Shift-F1
-        {TI::Character(9), {keys::kTab}},
-        {TI::KeyName("KEY_BTAB"), {keys::kShiftTab}},
-        {TI::Character(13), {keys::kEnter}},
-        {TI::KeyName("KEY_ENTER"), {keys::kEnter}},
-        {TI::Character(27), {keys::kEsc}},
-        {TI::Character(0x7F), {keys::kBackspace}},
-        {TI::KeyName("KEY_BACKSPACE"), {keys::kBackspace}},
-        {TI::KeyName("KEY_UP"), {keys::kUp}},
-        {TI::KeyName("KEY_DOWN"), {keys::kDown}},
-        {TI::KeyName("KEY_LEFT"), {keys::kLeft}},
-        {TI::KeyName("KEY_RIGHT"), {keys::kRight}},
-        {TI::KeyName("KEY_HOME"), {keys::kHome}},
-        {TI::KeyName("KEY_END"), {keys::kEnd}},
-        {TI::KeyName("KEY_IC"), {keys::kIns}},
-        {TI::KeyName("KEY_DC"), {keys::kDel}},
-        {TI::KeyName("KEY_PPAGE"), {keys::kPgUp}},
-        {TI::KeyName("KEY_NPAGE"), {keys::kPgDn}},
-        {TI::KeyName("KEY_SLEFT"), {keys::kLeft, true}},
-        {TI::KeyName("KEY_SR"), {keys::kUp, true}},
-        {TI::KeyName("kLFT5"), {keys::kCtrlLeft}},
-        {TI::KeyName("kNXT5"), {keys::kCtrlPgDn}},
+        {TI::Sequence("\033[1~"), {0x4700}},
+        {TI::Sequence("\033[4~"), {0x4F00}},
+        {TI::Sequence("\033OH"), {0x4700}},
+        {TI::Sequence("\033[F"), {0x4F00}},
+        {TI::Sequence("\033[17;5~"), {0x6300}},  // Ctrl-F6
+        {TI::Sequence("\033[1;3R"), {0x6A00}},   // Alt-F3
+        {TI::Sequence("\033[1;2P"), {0x5400}},   // Shift-F1
+        {TI::Character(9), {0x0F09}},
+        {TI::KeyName("KEY_BTAB"), {0x0F00}},
+        {TI::Character(13), {0x1C0D}},
+        {TI::KeyName("KEY_ENTER"), {0x1C0D}},
+        {TI::Character(27), {0x011B}},
+        {TI::Character(0x7F), {0x0E08}},
+        {TI::KeyName("KEY_BACKSPACE"), {0x0E08}},
+        {TI::KeyName("KEY_UP"), {0x4800}},
+        {TI::KeyName("KEY_DOWN"), {0x5000}},
+        {TI::KeyName("KEY_LEFT"), {0x4B00}},
+        {TI::KeyName("KEY_RIGHT"), {0x4D00}},
+        {TI::KeyName("KEY_HOME"), {0x4700}},
+        {TI::KeyName("KEY_END"), {0x4F00}},
+        {TI::KeyName("KEY_IC"), {0x5200}},
+        {TI::KeyName("KEY_DC"), {0x5300}},
+        {TI::KeyName("KEY_PPAGE"), {0x4900}},
+        {TI::KeyName("KEY_NPAGE"), {0x5100}},
+        {TI::KeyName("KEY_SLEFT"), {0x4B00, true}},
+        {TI::KeyName("KEY_SR"), {0x4800, true}},
+        {TI::KeyName("kLFT5"), {0x7300}},  // Ctrl-Left
+        {TI::KeyName("kNXT5"), {0x7600}},  // Ctrl-PgDn
         {TI::Character('a'), {0x1E61}},
         {TI::Character('A'), {0x1E41}},
         {TI::Character('0'), {0x0B30}},
         {TI::Character('x'), {0x2D78}},
-        {TI::Character(' '), {keys::kSpace}},
+        {TI::Character(' '), {0x3920}},
         {TI::Character('~'), {0x297E}},
         {TI::Character(3), {0x2E03}},   // Ctrl-C is an ordinary key
         {TI::Character(25), {0x1519}},  // Ctrl-Y
@@ -96,22 +104,85 @@ TEST(KeyTranslation, InputThatIsNoKeyGivesNothing) {
         EXPECT_FALSE(TranslateKey(input).has_value()) << Describe(input);
 }
 
-TEST(KeyTranslation, EveryRegisteredSequenceIsUnderstood) {
-    ASSERT_FALSE(KnownSequences().empty());
-    for (const std::string& sequence : KnownSequences())
-        EXPECT_TRUE(TranslateKey(TerminalInput::Sequence(sequence)).has_value())
-            << sequence.substr(1);
+// The sequences registered with the terminal, each with its key: Alt and a letter, digit,
+// '-' or '='; the forms of Home and End; F1 to F12 with Shift, Alt or Ctrl as xterm sends
+// them. Built from the keyboard's layout, not from the translation's own table.
+std::map<std::string, std::uint16_t> ExpectedSequences() {
+    std::map<std::string, std::uint16_t> expected;
+    auto alt = [&](char c, int scan) {
+        expected[std::string("\033") + c] = static_cast<std::uint16_t>(scan << 8);
+    };
+    // The letter keys row by row, with the scan code of each row's first key.
+    const std::pair<std::string_view, int> letterRows[] = {
+        {"qwertyuiop", 0x10}, {"asdfghjkl", 0x1E}, {"zxcvbnm", 0x2C}};
+    for (auto [row, first] : letterRows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            alt(row[i], first + static_cast<int>(i));
+            alt(static_cast<char>(std::toupper(row[i])), first + static_cast<int>(i));
+        }
+    }
+    const std::string_view digits = "1234567890-=";  // Alt-1 is 0x7800, the rest follow
+    for (std::size_t i = 0; i < digits.size(); ++i) alt(digits[i], 0x78 + static_cast<int>(i));
+    for (const char* home : {"\033[1~", "\033[H", "\033OH", "\033[7~"}) expected[home] = 0x4700;
+    for (const char* end : {"\033[4~", "\033[F", "\033OF", "\033[8~"}) expected[end] = 0x4F00;
+
+    struct Modifier {
+        char parameter;  // xterm's: 2 Shift, 3 Alt, 5 Ctrl
+        int f1Scan;      // F1 to F10 follow it
+        int f11Scan;     // F12 follows it
+    };
+    const Modifier modifiers[] = {{'2', 0x54, 0x87}, {'3', 0x68, 0x8B}, {'5', 0x5E, 0x89}};
+    const char* const fiveToTwelve[] = {"15", "17", "18", "19", "20", "21", "23", "24"};
+    for (const Modifier& m : modifiers) {
+        for (int n = 1; n <= 12; ++n) {
+            std::string sequence =
+                n <= 4 ? std::string("\033[1;") + m.parameter + static_cast<char>('P' + n - 1)
+                       : std::string("\033[") + fiveToTwelve[n - 5] + ";" + m.parameter + "~";
+            int scan = n <= 10 ? m.f1Scan + n - 1 : m.f11Scan + n - 11;
+            expected[sequence] = static_cast<std::uint16_t>(scan << 8);
+        }
+    }
+    return expected;
+}
+
+std::string Printable(const std::string& sequence) {
+    return sequence.empty() || sequence[0] != '\033' ? sequence : "Esc " + sequence.substr(1);
+}
+
+TEST(KeyTranslation, TheRegisteredSequencesAreExactlyTheseKeys) {
+    const std::map<std::string, std::uint16_t> expected = ExpectedSequences();
+    const std::set<std::string> registered(KnownSequences().begin(), KnownSequences().end());
+    EXPECT_EQ(registered.size(), KnownSequences().size()) << "a sequence registered twice";
+    for (const auto& [sequence, code] : expected) {
+        EXPECT_EQ(registered.count(sequence), 1u) << Printable(sequence) << " is not registered";
+        std::optional<KeyPress> key = TranslateKey(TerminalInput::Sequence(sequence));
+        ASSERT_TRUE(key.has_value()) << Printable(sequence);
+        EXPECT_EQ(key->code, code) << Printable(sequence);
+        EXPECT_FALSE(key->shift) << Printable(sequence);
+    }
+    for (const std::string& sequence : registered)
+        EXPECT_EQ(expected.count(sequence), 1u) << Printable(sequence) << " is not expected here";
 }
 
 TEST(KeyCodes, AltCodesOfLettersAndDigits) {
-    EXPECT_EQ(keys::AltCode('x'), keys::kAltX);
-    EXPECT_EQ(keys::AltChar(keys::kAltX), 'X');
-    EXPECT_EQ(keys::AltChar(keys::AltCode('-')), '-');
+    struct Case {
+        std::uint8_t character;
+        std::uint16_t code;
+        int digit;  // of Alt-1 to Alt-9
+    };
+    const Case cases[] = {
+        {'x', 0x2D00, 0}, {'X', 0x2D00, 0}, {'g', 0x2200, 0}, {'1', 0x7800, 1}, {'5', 0x7C00, 5},
+        {'9', 0x8000, 9}, {'0', 0x8100, 0}, {'-', 0x8200, 0}, {'=', 0x8300, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keys::AltCode(c.character), c.code) << c.character;
+        EXPECT_EQ(keys::AltChar(c.code), std::toupper(c.character)) << c.character;
+        EXPECT_EQ(keys::AltDigit(c.code), c.digit) << c.character;
+    }
+    EXPECT_EQ(keys::AltCode('!'), 0);
     EXPECT_EQ(keys::AltChar(0x2D78), 0);  // plain 'x' is no Alt code
-    for (int digit = 1; digit <= 9; ++digit)
-        EXPECT_EQ(keys::AltDigit(keys::AltCode(static_cast<std::uint8_t>('0' + digit))), digit);
-    EXPECT_EQ(keys::AltDigit(keys::AltCode('0')), 0);
-    EXPECT_EQ(keys::AltDigit(keys::kF1), 0);
+    EXPECT_EQ(keys::AltChar(0), 0);
+    EXPECT_EQ(keys::AltDigit(0x3B00), 0);  // F1
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/cp437.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/core/commands.h"
 #include "platform/ui/core/keys.h"
 #include "platform/ui/views/window.h"
@@ -89,6 +90,17 @@ TEST_F(WindowFixture, CloseAndZoomIconsActWhenReleasedOverThem) {
     EXPECT_EQ(window->Bounds(), (Rect{5, 3, 35, 13}));
 
     events.Click({8, 4});
+    RunScript();
+    EXPECT_EQ(Windows(), 0);
+}
+
+TEST_F(WindowFixture, CloseAndZoomFromAControlActOnItsWindow) {
+    window->Insert(std::make_unique<Button>(Rect{2, 2, 12, 4}, "Zoom", cm::kZoom, false));
+    window->Insert(std::make_unique<Button>(Rect{2, 5, 12, 7}, "Close", cm::kClose, false));
+    events.Click({8, 7});  // Zoom
+    RunScript();
+    EXPECT_TRUE(window->Zoomed());
+    events.Click({3, 7});  // Close, where the zoomed window has it now
     RunScript();
     EXPECT_EQ(Windows(), 0);
 }

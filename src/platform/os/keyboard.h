@@ -9,7 +9,7 @@ class Keyboard {
 public:
     virtual ~Keyboard() = default;
     virtual bool KeyWaiting() = 0;
-    // The next key; only called when keyWaiting() said yes.
+    // The next key; only called when KeyWaiting() said yes.
     virtual std::uint16_t ReadKey() = 0;
 };
 

@@ -15,7 +15,7 @@ public:
     ScriptedKeyboard() = default;
     ScriptedKeyboard(std::initializer_list<std::uint16_t> keys);
 
-    // The key becomes visible after `afterPolls` further calls of keyWaiting().
+    // The key becomes visible after `afterPolls` further calls of KeyWaiting().
     void Press(std::uint16_t key, unsigned afterPolls = 0);
     bool KeyWaiting() override;
     std::uint16_t ReadKey() override;

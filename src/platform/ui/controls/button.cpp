@@ -3,14 +3,15 @@
 #include <cctype>
 
 #include "platform/ui/core/commands.h"
+#include "platform/ui/core/glyphs.h"
 #include "platform/ui/core/keys.h"
 #include "platform/ui/views/group.h"
 
 namespace ui {
 namespace {
-constexpr std::uint8_t kShadowRight = 0xDC;  // ▄
-constexpr std::uint8_t kShadowBelow = 0xDF;  // ▀
-constexpr std::uint8_t kShadowSide = 0xDB;   // █
+constexpr std::uint8_t kShadowRight = glyphs::kLowerHalfBlock;
+constexpr std::uint8_t kShadowBelow = glyphs::kUpperHalfBlock;
+constexpr std::uint8_t kShadowSide = glyphs::kFullBlock;
 }  // namespace
 
 Button::Button(const Rect& bounds, std::string title, std::uint16_t command, bool isDefault)
@@ -47,7 +48,7 @@ void Button::Draw() {
 }
 
 void Button::Press() {
-    PutEvent(Event::Command(command_, this));
+    PutEvent(Event::Command(command_));
 }
 
 void Button::HandleEvent(Event& event) {

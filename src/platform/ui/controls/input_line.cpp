@@ -2,30 +2,30 @@
 
 #include <algorithm>
 
+#include "platform/ui/core/glyphs.h"
 #include "platform/ui/core/keys.h"
 
 namespace ui {
 namespace {
 
-constexpr std::uint8_t kLeftArrow = 0x11;   // ◄
-constexpr std::uint8_t kRightArrow = 0x10;  // ►
+constexpr std::uint8_t kLeftArrow = glyphs::kTriangleLeft;
+constexpr std::uint8_t kRightArrow = glyphs::kTriangleRight;
 
 // The WordStar control keys the field understands, as the keys they stand for.
 std::uint16_t WordStarKey(std::uint16_t code) {
     switch (code) {
-        case 0x1F13:
-            return keys::kLeft;  // Ctrl-S
-        case 0x2004:
-            return keys::kRight;  // Ctrl-D
-        case 0x2207:
-            return keys::kDel;  // Ctrl-G
-        case 0x2F16:
-            return keys::kIns;  // Ctrl-V
+        case keys::kCtrlS:
+            return keys::kLeft;
+        case keys::kCtrlD:
+            return keys::kRight;
+        case keys::kCtrlG:
+            return keys::kDel;
+        case keys::kCtrlV:
+            return keys::kIns;
         default:
             return code;
     }
 }
-constexpr std::uint16_t kCtrlY = 0x1519;
 
 }  // namespace
 
@@ -119,7 +119,7 @@ bool InputLine::EditKey(std::uint16_t code) {
         case keys::kIns:
             overwrite_ = !overwrite_;
             break;
-        case kCtrlY:
+        case keys::kCtrlY:
             data_.clear();
             curPos_ = 0;
             break;

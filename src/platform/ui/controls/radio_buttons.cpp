@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/ui/core/glyphs.h"
 #include "platform/ui/core/keys.h"
 #include "platform/ui/views/group.h"
 
 namespace ui {
 namespace {
-constexpr std::uint8_t kMark = 0x07;  // •
-constexpr int kIconWidth = 5;         // " ( ) "
+constexpr std::uint8_t kMark = glyphs::kBullet;
+constexpr int kIconWidth = 5;  // " ( ) "
 }  // namespace
 
 RadioButtons::RadioButtons(const Rect& bounds, std::vector<std::string> items)

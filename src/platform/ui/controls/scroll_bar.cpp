@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/ui/core/commands.h"
+#include "platform/ui/core/glyphs.h"
 #include "platform/ui/core/keys.h"
 #include "platform/ui/views/group.h"
 
 namespace ui {
 namespace {
-constexpr std::uint8_t kTrack = 0xB1;  // ▒
-constexpr std::uint8_t kThumb = 0xFE;  // ■
+constexpr std::uint8_t kTrack = glyphs::kMediumShade;
+constexpr std::uint8_t kThumb = glyphs::kSquare;
 }  // namespace
 
 ScrollBar::ScrollBar(const Rect& bounds) : View(bounds) {
@@ -52,8 +53,8 @@ void ScrollBar::Draw() {
     Attr controls = Color(Role::kScrollBarControls);
     DrawBuffer b(n);
     b.Fill(0, kTrack, page, n);
-    b.Fill(0, Vertical() ? 0x1E : 0x11, controls, 1);      // ▲ or ◄
-    b.Fill(n - 1, Vertical() ? 0x1F : 0x10, controls, 1);  // ▼ or ►
+    b.Fill(0, Vertical() ? glyphs::kTriangleUp : glyphs::kTriangleLeft, controls, 1);
+    b.Fill(n - 1, Vertical() ? glyphs::kTriangleDown : glyphs::kTriangleRight, controls, 1);
     if (n > 2) b.Fill(ThumbPosition(), kThumb, controls, 1);
     if (!Vertical()) {
         WriteLine(0, 0, n, 1, b);

@@ -38,9 +38,11 @@ void Scroller::ChangeBounds(const Rect& bounds) {
 
 void Scroller::HandleEvent(Event& event) {
     if (event.what != EventType::kBroadcast || event.command != cm::kScrollBarChanged) return;
-    if (event.info == horizontal_ && horizontal_)
+    const auto* bar = std::get_if<const ScrollBar*>(&event.info);
+    if (!bar || !*bar) return;
+    if (*bar == horizontal_)
         delta_.x = horizontal_->Value();
-    else if (event.info == vertical_ && vertical_)
+    else if (*bar == vertical_)
         delta_.y = vertical_->Value();
 }
 

@@ -2,12 +2,25 @@
 // Events: keys, mouse, commands, broadcasts, a resized terminal, or nothing. Mouse
 // positions are screen coordinates.
 #include <cstdint>
+#include <variant>
 
+#include "platform/os/keyboard.h"
 #include "platform/ui/core/geometry.h"
 
 namespace ui {
 
-class View;
+class ScrollBar;
+class Window;
+
+// The number of a window, as Alt and a digit select it.
+struct WindowNumber {
+    int value = 0;
+};
+
+// What a command or broadcast refers to: nothing; the window a close or zoom command is
+// for (without one, the focused window takes it); the scroll bar whose value changed; the
+// number of the window to select.
+using EventInfo = std::variant<std::monostate, const Window*, const ScrollBar*, WindowNumber>;
 
 enum class EventType : std::uint8_t {
     kNothing,
@@ -26,10 +39,9 @@ struct Event {
     bool shift = false;  // Shift was held with a cursor key
     Point where;         // mouse position; the new size for kResize
     std::uint16_t command = 0;
-    const void* info = nullptr;  // what a command or broadcast refers to
+    EventInfo info;
 
-    std::uint8_t CharCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
-    std::uint8_t ScanCode() const { return static_cast<std::uint8_t>(keyCode >> 8); }
+    std::uint8_t CharCode() const { return os::KeyCharacter(keyCode); }
     bool IsMouse() const {
         return what == EventType::kMouseDown || what == EventType::kMouseUp ||
                what == EventType::kMouseMove;
@@ -48,10 +60,10 @@ struct Event {
         e.where = where;
         return e;
     }
-    static Event Command(std::uint16_t command, const void* info = nullptr) {
+    static Event Command(std::uint16_t command, EventInfo info = {}) {
         return Message(EventType::kCommand, command, info);
     }
-    static Event Broadcast(std::uint16_t command, const void* info = nullptr) {
+    static Event Broadcast(std::uint16_t command, EventInfo info = {}) {
         return Message(EventType::kBroadcast, command, info);
     }
     static Event Resize(Point size) {
@@ -62,7 +74,7 @@ struct Event {
     }
 
 private:
-    static Event Message(EventType what, std::uint16_t command, const void* info) {
+    static Event Message(EventType what, std::uint16_t command, EventInfo info) {
         Event e;
         e.what = what;
         e.command = command;

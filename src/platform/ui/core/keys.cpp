@@ -37,7 +37,7 @@ std::uint16_t AltCode(std::uint8_t ch) {
 }
 
 std::uint8_t AltChar(std::uint16_t code) {
-    if (code == 0 || CharOf(code) != 0) return 0;
+    if (code == 0 || os::KeyCharacter(code) != 0) return 0;
     constexpr std::string_view kCandidates = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-=";
     for (char c : kCandidates)
         if (AltCode(static_cast<std::uint8_t>(c)) == code) return static_cast<std::uint8_t>(c);
@@ -46,7 +46,7 @@ std::uint8_t AltChar(std::uint16_t code) {
 
 int AltDigit(std::uint16_t code) {
     int scan = ScanOf(code);
-    if (CharOf(code) != 0 || scan < kAltDigitScan || scan > kAltDigitScan + 8) return 0;
+    if (os::KeyCharacter(code) != 0 || scan < kAltDigitScan || scan > kAltDigitScan + 8) return 0;
     return scan - kAltDigitScan + 1;
 }
 

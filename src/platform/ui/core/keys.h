@@ -1,11 +1,15 @@
 #pragma once
 // 16-bit key codes: scan code in the high byte, character in the low byte. Keys without a
-// character (function keys, Alt combinations, cursor keys) have 0 in the low byte.
+// character (function keys, Alt combinations, cursor keys) have 0 in the low byte. The
+// format is that of the os keyboard, which the engine polls: Esc and a code's character
+// (os::KeyCharacter) are defined there, once.
 #include <cstdint>
+
+#include "platform/os/keyboard.h"
 
 namespace ui::keys {
 
-inline constexpr std::uint16_t kEsc = 0x011B;
+inline constexpr std::uint16_t kEsc = os::kKeyEsc;
 inline constexpr std::uint16_t kBackspace = 0x0E08;
 inline constexpr std::uint16_t kTab = 0x0F09;
 inline constexpr std::uint16_t kShiftTab = 0x0F00;
@@ -44,9 +48,13 @@ inline constexpr std::uint16_t kCtrlPgUp = 0x8400;
 inline constexpr std::uint16_t kAltG = 0x2200;
 inline constexpr std::uint16_t kAltX = 0x2D00;
 
-constexpr std::uint8_t CharOf(std::uint16_t code) {
-    return static_cast<std::uint8_t>(code & 0xFF);
-}
+// Ctrl and a letter: the letter's scan code with the control character.
+inline constexpr std::uint16_t kCtrlD = 0x2004;
+inline constexpr std::uint16_t kCtrlG = 0x2207;
+inline constexpr std::uint16_t kCtrlS = 0x1F13;
+inline constexpr std::uint16_t kCtrlV = 0x2F16;
+inline constexpr std::uint16_t kCtrlY = 0x1519;
+
 constexpr std::uint8_t ScanOf(std::uint16_t code) {
     return static_cast<std::uint8_t>(code >> 8);
 }

@@ -5,32 +5,32 @@ namespace {
 
 // Frame, scroll bar and scroller colours differ by scheme; controls sit on the
 // window's background colour where they have no field of their own.
-constexpr ColorScheme MakeScheme(Color background, Color passive, Attr scrollBar,
+consteval ColorScheme MakeScheme(Color background, Color passive, Attr scrollBar,
                                  Attr scrollerNormal, Attr scrollerSelected) {
-    return {
-        MakeAttr(passive, background),      // passive frame
-        MakeAttr(kWhite, background),       // active frame
-        MakeAttr(kLightGreen, background),  // frame icons
-        scrollBar,                          // scroll bar page
-        scrollBar,                          // scroll bar controls
-        scrollerNormal,                     // scroller normal text
-        scrollerSelected,                   // scroller selected text
-        MakeAttr(passive, background),      // static text
-        MakeAttr(passive, background),      // label
-        MakeAttr(kWhite, background),       // label of the focused control
-        MakeAttr(kYellow, background),      // label shortcut
-        MakeAttr(kBlack, kGreen),           // button
-        MakeAttr(kLightCyan, kGreen),       // default button
-        MakeAttr(kWhite, kGreen),           // focused button
-        MakeAttr(kYellow, kGreen),          // button shortcut
-        MakeAttr(kBlack, background),       // button shadow
-        MakeAttr(kBlack, kCyan),            // cluster
-        MakeAttr(kWhite, kCyan),            // cluster, focused item
-        MakeAttr(kYellow, kCyan),           // cluster shortcut
-        MakeAttr(kWhite, kBlue),            // input line
-        MakeAttr(kBlack, kCyan),            // input line, selected text
-        MakeAttr(kLightGreen, kBlue),       // input line arrows
-    };
+    return ColorScheme::ByRole({
+        {Role::kPassiveFrame, MakeAttr(passive, background)},
+        {Role::kActiveFrame, MakeAttr(kWhite, background)},
+        {Role::kFrameIcons, MakeAttr(kLightGreen, background)},
+        {Role::kScrollBarPage, scrollBar},
+        {Role::kScrollBarControls, scrollBar},
+        {Role::kScrollerNormal, scrollerNormal},
+        {Role::kScrollerSelected, scrollerSelected},
+        {Role::kStaticText, MakeAttr(passive, background)},
+        {Role::kLabelNormal, MakeAttr(passive, background)},
+        {Role::kLabelSelected, MakeAttr(kWhite, background)},  // its control has the focus
+        {Role::kLabelShortcut, MakeAttr(kYellow, background)},
+        {Role::kButtonNormal, MakeAttr(kBlack, kGreen)},
+        {Role::kButtonDefault, MakeAttr(kLightCyan, kGreen)},
+        {Role::kButtonSelected, MakeAttr(kWhite, kGreen)},
+        {Role::kButtonShortcut, MakeAttr(kYellow, kGreen)},
+        {Role::kButtonShadow, MakeAttr(kBlack, background)},
+        {Role::kClusterNormal, MakeAttr(kBlack, kCyan)},
+        {Role::kClusterSelected, MakeAttr(kWhite, kCyan)},
+        {Role::kClusterShortcut, MakeAttr(kYellow, kCyan)},
+        {Role::kInputNormal, MakeAttr(kWhite, kBlue)},
+        {Role::kInputSelected, MakeAttr(kBlack, kCyan)},
+        {Role::kInputArrows, MakeAttr(kLightGreen, kBlue)},
+    });
 }
 
 constexpr ColorScheme kBlueScheme =
@@ -42,13 +42,13 @@ constexpr ColorScheme kGrayScheme =
     MakeScheme(kLightGray, kBlack, MakeAttr(kCyan, kBlue), MakeAttr(kBlack, kLightGray),
                MakeAttr(kWhite, kBlue));
 
-constexpr std::array<Attr, 5> kBarColors = {
-    MakeAttr(kBlack, kLightGray),  // normal
-    MakeAttr(kRed, kLightGray),    // shortcut
-    MakeAttr(kBlack, kGreen),      // selected
-    MakeAttr(kRed, kGreen),        // selected shortcut
-    MakeAttr(kBlue, kLightGray),   // desktop
-};
+constexpr auto kBarColors = RoleColors<BarRole>::ByRole({
+    {BarRole::kNormal, MakeAttr(kBlack, kLightGray)},
+    {BarRole::kShortcut, MakeAttr(kRed, kLightGray)},
+    {BarRole::kSelected, MakeAttr(kBlack, kGreen)},
+    {BarRole::kSelectedShortcut, MakeAttr(kRed, kGreen)},
+    {BarRole::kDesktop, MakeAttr(kBlue, kLightGray)},
+});
 
 }  // namespace
 
@@ -65,7 +65,7 @@ const ColorScheme& SchemeOf(SchemeKind kind) {
 }
 
 Attr BarColor(BarRole role) {
-    return kBarColors[static_cast<std::size_t>(role)];
+    return kBarColors[role];
 }
 
 }  // namespace ui

@@ -11,8 +11,6 @@ class MemoryScreen : public Screen {
 public:
     explicit MemoryScreen(Point size = {80, 25}) : size_(size) {}
 
-    // What size() reports from now on, as a resized terminal would.
-    void SetSize(Point size) { size_ = size; }
     Point Size() const override { return size_; }
     void Show(const CellGrid& cells, std::optional<Point> cursor) override;
 

@@ -10,9 +10,6 @@ namespace ui {
 
 class ScriptedEvents : public EventSource {
 public:
-    ScriptedEvents() = default;
-    ScriptedEvents(std::initializer_list<Event> events) : events_(events) {}
-
     void Add(const Event& event) { events_.push_back(event); }
     void Keys(std::initializer_list<std::uint16_t> codes);
     // Press and release of the button at a screen cell.

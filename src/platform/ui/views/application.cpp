@@ -99,7 +99,7 @@ void Application::HandleEvent(Event& event) {
     Group::HandleEvent(event);
     if (event.what == EventType::kKeyDown) {
         if (int number = keys::AltDigit(event.keyCode)) {
-            Event selectWindow = Event::Broadcast(cm::kSelectWindowNum, &number);
+            Event selectWindow = Event::Broadcast(cm::kSelectWindowNum, WindowNumber{number});
             desktop_->HandleEvent(selectWindow);
             if (selectWindow.what == EventType::kNothing) ClearEvent(event);
         }

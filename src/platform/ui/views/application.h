@@ -1,9 +1,9 @@
 #pragma once
 // The application: the root of the view tree, with the menu bar in the top row, the status
 // line in the bottom row and the desktop between them. It owns the picture of the screen
-// and the queue of put events. run() loops: get an event, handle it, redraw; when there is
+// and the queue of put events. Run() loops: get an event, handle it, redraw; when there is
 // no event, the idle work runs and the next wait sleeps until input or the next second.
-// execView() runs one view modally in the same way and returns the command that ended it.
+// ExecView() runs one view modally in the same way and returns the command that ended it.
 #include <deque>
 #include <memory>
 #include <optional>

@@ -17,7 +17,7 @@ void Dialog::HandleEvent(Event& event) {
             PutEvent(Event::Command(cm::kCancel));
             ClearEvent(event);
         } else if (event.keyCode == keys::kEnter) {
-            Event pressDefault = Event::Broadcast(cm::kDefault, this);
+            Event pressDefault = Event::Broadcast(cm::kDefault);
             Group::HandleEvent(pressDefault);
             ClearEvent(event);
         }

@@ -4,19 +4,15 @@
 #include <string>
 
 #include "platform/ui/core/commands.h"
+#include "platform/ui/core/glyphs.h"
 #include "platform/ui/views/window.h"
 
 namespace ui {
 namespace {
 
-struct Lines {
-    std::uint8_t topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
-};
-constexpr Lines kSingle = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
-constexpr Lines kDouble = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
-constexpr std::uint8_t kCloseMark = 0xFE;   // ■
-constexpr std::uint8_t kZoomMark = 0x18;    // ↑
-constexpr std::uint8_t kUnzoomMark = 0x12;  // ↕
+constexpr std::uint8_t kCloseMark = glyphs::kSquare;
+constexpr std::uint8_t kZoomMark = glyphs::kArrowUp;
+constexpr std::uint8_t kUnzoomMark = glyphs::kArrowUpDown;
 constexpr int kCloseIconX = 2;
 constexpr int kZoomIconFromRight = 5;
 
@@ -48,7 +44,8 @@ void Frame::Draw() {
     int h = Size().y;
     if (w <= 0 || h <= 0) return;
     bool active = window_.State(sf::kSelected);
-    const Lines& lines = active && !window_.Sizing() ? kDouble : kSingle;
+    const glyphs::BoxLines& lines =
+        active && !window_.Sizing() ? glyphs::kDoubleLines : glyphs::kSingleLines;
     Attr frame = window_.Sizing() ? Color(Role::kFrameIcons)
                  : active         ? Color(Role::kActiveFrame)
                                   : Color(Role::kPassiveFrame);
@@ -90,8 +87,8 @@ void Frame::Draw() {
     b.Fill(0, lines.bottomLeft, frame, 1);
     b.Fill(w - 1, lines.bottomRight, frame, 1);
     if (active && (window_.Flags() & wf::kGrow)) {
-        b.Fill(w - 2, kSingle.horizontal, icons, 1);
-        b.Fill(w - 1, kSingle.bottomRight, icons, 1);
+        b.Fill(w - 2, glyphs::kSingleLines.horizontal, icons, 1);
+        b.Fill(w - 1, glyphs::kSingleLines.bottomRight, icons, 1);
     }
     WriteLine(0, h - 1, w, 1, b);
 }

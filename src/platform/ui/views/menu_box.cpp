@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/ui/core/glyphs.h"
 #include "platform/ui/views/menu_bar.h"
 
 namespace ui {
 namespace {
-constexpr std::uint8_t kTopLeft = 0xDA, kTopRight = 0xBF, kBottomLeft = 0xC0, kBottomRight = 0xD9;
-constexpr std::uint8_t kHorizontal = 0xC4, kVertical = 0xB3, kTeeLeft = 0xC3, kTeeRight = 0xB4;
+constexpr const glyphs::BoxLines& kLines = glyphs::kSingleLines;
 }  // namespace
 
 Rect MenuBox::BoundsFor(const MenuBar& bar, int index, int screenWidth) {
@@ -41,29 +41,29 @@ void MenuBox::Draw() {
     Attr normal = BarColor(BarRole::kNormal);
     DrawBuffer b(w);
     auto rule = [&](std::uint8_t left, std::uint8_t right, int y) {
-        b.Fill(0, kHorizontal, normal, w);
+        b.Fill(0, kLines.horizontal, normal, w);
         b.Fill(0, left, normal, 1);
         b.Fill(w - 1, right, normal, 1);
         WriteLine(0, y, w, 1, b);
     };
-    rule(kTopLeft, kTopRight, 0);
+    rule(kLines.topLeft, kLines.topRight, 0);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         const MenuItem& item = items[i];
         if (item.IsSeparator()) {
-            rule(kTeeLeft, kTeeRight, i + 1);
+            rule(glyphs::kSingleLeftTee, glyphs::kSingleRightTee, i + 1);
             continue;
         }
         bool lit = i == bar_.SelectedItem();
         Attr attr = BarColor(lit ? BarRole::kSelected : BarRole::kNormal);
         Attr shortcut = BarColor(lit ? BarRole::kSelectedShortcut : BarRole::kShortcut);
-        b.Fill(0, kVertical, normal, 1);
+        b.Fill(0, kLines.vertical, normal, 1);
         b.Fill(1, ' ', attr, w - 2);
-        b.Fill(w - 1, kVertical, normal, 1);
+        b.Fill(w - 1, kLines.vertical, normal, 1);
         b.ShortcutText(2, item.text, attr, shortcut);
         b.Text(w - 2 - static_cast<int>(item.keyText.size()), item.keyText, attr);
         WriteLine(0, i + 1, w, 1, b);
     }
-    rule(kBottomLeft, kBottomRight, Size().y - 1);
+    rule(kLines.bottomLeft, kLines.bottomRight, Size().y - 1);
 }
 
 }  // namespace ui

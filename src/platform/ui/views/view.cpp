@@ -145,7 +145,7 @@ bool View::CellExposed(Point local) const {
 
 Attr View::Color(Role role) const {
     for (const View* v = this; v; v = v->owner_)
-        if (const ColorScheme* s = v->Scheme()) return (*s)[static_cast<std::size_t>(role)];
+        if (const ColorScheme* s = v->Scheme()) return (*s)[role];
     return SchemeColor(SchemeKind::kBlue, role);
 }
 

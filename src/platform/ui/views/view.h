@@ -61,7 +61,6 @@ public:
     virtual void SetState(std::uint16_t flags, bool on);
     std::uint16_t Options() const { return options_; }
     void SetOptions(std::uint16_t options) { options_ = options; }
-    std::uint8_t GrowMode() const { return growMode_; }
     void SetGrowMode(std::uint8_t mode) { growMode_ = mode; }
 
     virtual void Draw() = 0;

@@ -112,7 +112,9 @@ void Window::HandleEvent(Event& event) {
     Group::HandleEvent(event);
     switch (event.what) {
         case EventType::kCommand:
-            if (event.info && event.info != this) break;
+            if (const auto* target = std::get_if<const Window*>(&event.info);
+                target && *target != this)
+                break;  // for another window
             if (event.command == cm::kClose && (flags_ & wf::kClose)) {
                 ClearEvent(event);
                 Close();  // may dispose of this window: nothing may follow
@@ -134,8 +136,9 @@ void Window::HandleEvent(Event& event) {
             }
             break;
         case EventType::kBroadcast:
-            if (event.command == cm::kSelectWindowNum && number_ != kNoNumber &&
-                *static_cast<const int*>(event.info) == number_) {
+            if (event.command != cm::kSelectWindowNum || number_ == kNoNumber) break;
+            if (const auto* wanted = std::get_if<WindowNumber>(&event.info);
+                wanted && wanted->value == number_) {
                 Select();
                 ClearEvent(event);
             }
