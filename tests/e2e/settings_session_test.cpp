@@ -2,7 +2,9 @@
 // saved by the menu, back after a restart; a damaged settings file at start-up.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "session_checks.h"
 #include "support/temp_dir.h"
@@ -21,6 +23,14 @@ std::string Repeat(std::string_view group, int times) {
     return out;
 }
 
+// The dialog leaves the screen just before its save: the file's content once it has come,
+// or what it holds after a while.
+std::string FileOnceWritten(const std::string& path, const std::string& expected) {
+    for (int i = 0; i < 100 && ReadBytes(path) != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return ReadBytes(path);
+}
+
 // Opens an item of the options menu by its hot letter and waits for its dialog.
 void OpenOption(TmuxSession& session, const std::string& letter, const std::string& text) {
     session.Keys({"M-o"});
@@ -34,12 +44,16 @@ void Answer(TmuxSession& session, const std::vector<std::string>& keys, const st
     ASSERT_TRUE(session.WaitWithoutText(text));
 }
 
-// Which of the rows at the column shows the mark of the chosen radio button.
+// Which of the rows at the column shows the mark of the chosen radio button, once one does
+// (the dialog may still be coming onto the screen).
 int MarkedRow(TmuxSession& session, int column, int firstRow, int rows) {
-    std::vector<std::string> screen = session.Screen();
-    for (int y = firstRow; y < firstRow + rows; ++y)
-        if (screen[y][column] == kMark) return y - firstRow;
-    return -1;
+    int marked = -1;
+    session.WaitFor([&](const std::vector<std::string>& screen) {
+        for (int y = firstRow; y < firstRow + rows; ++y)
+            if (screen[y][column] == kMark) marked = y - firstRow;
+        return marked >= 0;
+    });
+    return marked;
 }
 
 // The options shown as the dialogs' presets: number of matches, draw item, autosave item.
@@ -77,15 +91,10 @@ TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {
 
     OpenOption(session, "t", "Letzte Einstellung immer speichern ?");
     Answer(session, {"Down", "Enter"}, "Letzte Einstellung immer speichern ?");
-    const std::string autosaveOff = std::string(
-                                        "\x0B\x00"
-                                        "0"
-                                        "\x01\x00"
-                                        "\x00\x00"
-                                        "\x01\x00",
-                                        9) +
-                                    Repeat(" 0 ", 13);
-    EXPECT_EQ(ReadBytes(settings), autosaveOff);
+    // 11 matches, "0", MaxWays 1, method 0, autosave off, draw only everywhere.
+    const std::string autosaveOff =
+        std::string("\x0B\x00\x30\x01\x00\x00\x00\x01\x00", 9) + Repeat(" 0 ", 13);
+    EXPECT_EQ(FileOnceWritten(settings, autosaveOff), autosaveOff);
 
     OpenOption(session, "a", "Auswahl der Anzahl der Spiele");
     Answer(session, {"Down", "Down", "Enter"}, "Auswahl der Anzahl der Spiele");
@@ -96,13 +105,9 @@ TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {
     OpenOption(session, "s", "Die Einstellung wurde gespeichert.");
     EXPECT_TRUE(Contains(session.Screen(), "Confirm"));
     Answer(session, {"Enter"}, "Die Einstellung wurde gespeichert.");
-    EXPECT_EQ(ReadBytes(settings), std::string("\x0D\x00"
-                                               "X"
-                                               "\x01\x00"
-                                               "\x00\x00"
-                                               "\x01\x00",
-                                               9) +
-                                       Repeat(" X ", 13));
+    const std::string saved =
+        std::string("\x0D\x00\x58\x01\x00\x00\x00\x01\x00", 9) + Repeat(" X ", 13);
+    EXPECT_EQ(ReadBytes(settings), saved);  // saved before the box came
     ExpectCleanExit(session);
 
     session.Restart();
@@ -112,6 +117,29 @@ TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {
     EXPECT_EQ(again.drawItem, 1);
     EXPECT_EQ(again.autosaveItem, 1);
     ExpectCleanExit(session);
+}
+
+// The settings are loaded before the result files are looked at: with autosave off in
+// VELTS.EST the last report is emptied at start-up, with autosave on it is kept.
+TEST(SettingsSession, TheSavedAutosaveOptionDecidesOverTheLastReport) {
+    for (char autosave : {'\x00', '\x01'}) {
+        TmuxSession::Options options;
+        options.prepareProgramFolder = [autosave](const std::string& folder) {
+            using testing_support::WriteBytes;
+            WriteBytes(folder + "VELTS.EST", std::string("\x0B\x00\x30\x01\x00\x00\x00", 7) +
+                                                 autosave + '\0' + Repeat(" 0 ", 13));
+            WriteBytes(folder + "VELTS.BLD", "report\r\n");
+            WriteBytes(folder + "VELTS.TRD", testing_support::Words({1, 1}));
+            WriteBytes(folder + "VELTS.TRG", testing_support::Words({0, 0, 0}));
+            WriteBytes(folder + "VELTS.TRS", std::string(44, '\0'));
+        };
+        TmuxSession session(options);
+        ASSERT_TRUE(Started(session));
+        EXPECT_EQ(ReadBytes(session.ProgramFolder() + "VELTS.BLD"),
+                  autosave == 0 ? "report\r\n" : "")
+            << int{autosave};
+        ExpectCleanExit(session);
+    }
 }
 
 TEST(SettingsSession, ASettingsFileOfRandomBytesGivesTheDefaults) {
