@@ -24,6 +24,10 @@ struct ProgramPaths {
     std::string settings, help, report, rowNumbers, systemRecord, winners;
 };
 
+// The autosave option: the item of its choice, also as it is kept in VELTS.EST.
+inline constexpr std::uint16_t kAutosaveOn = 0;   // "~J~a"
+inline constexpr std::uint16_t kAutosaveOff = 1;  // "~N~ein"
+
 struct ProgramState {
     explicit ProgramState(os::ProgramFiles programFiles)
         : files(std::move(programFiles)), paths(files) {}
@@ -37,7 +41,7 @@ struct ProgramState {
     // The last record written to VELTS.TRS: the groups beyond the match count keep
     // what an earlier, longer system left there.
     engine::SystemRecordBytes systemRecord{};
-    std::uint16_t autosaveOption = 0;  // 0 "Ja", 1 "Nein"
+    std::uint16_t autosaveOption = kAutosaveOn;
 
     bool resultsValid = false;
     std::uint16_t reducedRowCount = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "input/option_dialogs.h"
+#include "input/settings_file.h"
 #include "program/commands.h"
 #include "shell/base_window.h"
 #include "shell/info_window.h"
@@ -17,7 +19,12 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommandTable[] = {
     {program::cm::kInfo, OpenInfoWindow},
+    {program::cm::kEinstellungLaden, input::LoadSettingsCommand},
+    {program::cm::kEinstellungSpeichern, input::SaveSettingsCommand},
+    {program::cm::kAnzahlSpiele, input::MatchCountDialog},
+    {program::cm::kNullzeichen, input::DrawCharacterDialog},
     {program::cm::kGrundfenster, OpenBaseWindow},
+    {program::cm::kAutospeichern, input::AutosaveDialog},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // VELTRON: prepares its files while the screen is still the plain console, takes the
 // terminal, runs the application until the user quits, and gives the terminal back.
+#include "input/settings_file.h"
 #include "platform/os/clock.h"
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
@@ -12,6 +13,7 @@
 
 int main() {
     program::ProgramState state(os::ProgramFiles::OfRunningProgram());
+    input::ProcessSettings(state, "initial", "nein", nullptr);  // no window system yet
     shell::PrepareResultFiles(state);
     ui::TerminalScreen terminal;
     os::SetFatalErrorCleanup([&terminal] { terminal.Restore(); });

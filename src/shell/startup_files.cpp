@@ -49,7 +49,7 @@ void CountFullSystemRows(program::ProgramState& state) {
 
 void PrepareResultFiles(program::ProgramState& state) {
     CheckResultFiles(state);
-    if (state.autosaveOption == 1 || !state.resultsValid)
+    if (state.autosaveOption == program::kAutosaveOff || !state.resultsValid)
         ResetReport(state);
     else
         RestoreLastResult(state);

@@ -46,8 +46,9 @@ TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), width_(
                           << "  echo TTY-COOKED; else echo TTY-RAW; fi\n"
                           << "echo SESSION-DONE\n"
                           << "exec sleep 600\n";
+    command_ = "'sh " + script + "'";
     Tmux("new-session -d -s main -x " + std::to_string(options.width) + " -y " +
-         std::to_string(options.height) + " -c " + workDir_.Path() + " 'sh " + script + "'");
+         std::to_string(options.height) + " -c " + workDir_.Path() + " " + command_);
 }
 
 TmuxSession::~TmuxSession() {
@@ -71,6 +72,10 @@ void TmuxSession::Click(int x, int y) {
     };
     report(0);  // press
     report(3);  // release
+}
+
+void TmuxSession::Restart() {
+    Tmux("respawn-pane -k -t main -c " + workDir_.Path() + " " + command_);
 }
 
 void TmuxSession::Resize(int width, int height) {

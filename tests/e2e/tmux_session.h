@@ -31,6 +31,8 @@ public:
     // A click of the left button at a screen cell, as the terminal reports it.
     void Click(int x, int y);
     void Resize(int width, int height);
+    // Starts the program again in the same folder, once the last run has ended.
+    void Restart();
 
     // The screen rows in code page 437, each padded to the full width.
     std::vector<std::string> Screen();
@@ -51,6 +53,7 @@ private:
     testing_support::TempDir programDir_;
     testing_support::TempDir workDir_;
     std::string server_;
+    std::string command_;  // what the pane runs
     int width_;
 };
 

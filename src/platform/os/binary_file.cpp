@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 namespace os {
@@ -80,6 +81,12 @@ bool BinaryFile::WriteU16(std::uint16_t value) {
     return Write(bytes);
 }
 
+bool BinaryFile::Flush() {
+    if (fd_ < 0) return error_ = EBADF, false;
+    if (::fsync(fd_) != 0) return error_ = errno, false;
+    return true;
+}
+
 bool BinaryFile::Close() {
     if (fd_ < 0) return error_ = EBADF, false;
     int result = ::close(std::exchange(fd_, -1));
@@ -90,6 +97,14 @@ bool BinaryFile::Close() {
 bool FileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
+}
+
+int RenameFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+bool RemoveFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
 }
 
 }  // namespace os

@@ -38,6 +38,8 @@ public:
     bool Write(std::span<const std::uint8_t> from);
     bool ReadU16(std::uint16_t& value);
     bool WriteU16(std::uint16_t value);
+    // Waits until what was written is on the disk.
+    bool Flush();
     bool Close();
 
 private:
@@ -47,5 +49,9 @@ private:
 };
 
 bool FileExists(const std::string& path);
+// Puts the file under the new name in one step, replacing what was there; 0, or the errno.
+int RenameFile(const std::string& from, const std::string& to);
+// Deletes a file (never a folder); false when it could not.
+bool RemoveFile(const std::string& path);
 
 }  // namespace os

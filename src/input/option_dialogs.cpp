@@ -1,0 +1,95 @@
+#include "input/option_dialogs.h"
+
+#include <cstdio>
+
+#include "input/choice_dialog.h"
+#include "input/settings_file.h"
+#include "platform/os/cp437.h"
+
+namespace input {
+namespace {
+
+// The automatic save after an option changed.
+void Autosave(const program::CommandContext& context) {
+    if (context.state.autosaveOption == program::kAutosaveOn) SaveSettings(context, "nein");
+}
+
+ChoiceDialogLayout MatchCountLayout() {
+    ChoiceDialogLayout layout{{22, 3, 58, 21},
+                              "ANZAHL DER SPIELE",
+                              {{{2, 2, 35, 3},
+                                "\x03"
+                                "Auswahl der Anzahl der Spiele"}},
+                              {18, 10, 31, 12},
+                              {18, 7, 31, 9},
+                              {8, 3, 13, 16},
+                              {}};
+    // Entry k - 1 stands for k matches; the numbers to its left label it.
+    for (int k = 1; k <= program::kMaxMatches; ++k) {
+        char number[3];
+        std::snprintf(number, sizeof number, "%2d", k);
+        layout.texts.push_back({{5, k + 2, 8, k + 3}, number});
+        layout.items.push_back(" ");
+    }
+    return layout;
+}
+
+ChoiceDialogLayout DrawCharacterLayout() {
+    return {{15, 5, 65, 16},
+            "NULLZEICHEN",
+            {{{7, 2, 43, 4},
+              std::string("\x03"
+                          "Auswahl des verwendeten Zeichens für"
+                          "\x0D\x03"
+                          "die unentschiedenen Spiele"_cp437)}},
+            {28, 8, 43, 10},
+            {7, 8, 22, 10},
+            {18, 5, 33, 7},
+            {"~0~-Zeichen", "~X~-Zeichen"}};
+}
+
+ChoiceDialogLayout AutosaveLayout() {
+    return {{15, 6, 65, 16},
+            "AUTOSPEICHERN",
+            {{{7, 2, 43, 3},
+              "\x03"
+              "Letzte Einstellung immer speichern ?"}},
+            {28, 7, 43, 9},
+            {7, 7, 22, 9},
+            {20, 4, 30, 6},
+            {"~J~a", "~N~ein"}};
+}
+
+}  // namespace
+
+void MatchCountDialog(const program::CommandContext& context) {
+    program::EditedSystem& system = context.state.system;
+    std::optional<int> entry = RunChoiceDialog(context, MatchCountLayout(), system.matchCount - 1);
+    if (!entry) return;
+    auto count = static_cast<std::uint16_t>(*entry + 1);
+    if (count != system.matchCount) context.state.resultsValid = false;
+    system.matchCount = count;  // matches coming back bring their old coverage
+    system.DeriveMultiWayData();
+    Autosave(context);
+}
+
+void DrawCharacterDialog(const program::CommandContext& context) {
+    program::EditedSystem& system = context.state.system;
+    std::optional<int> item = RunChoiceDialog(context, DrawCharacterLayout(), system.DrawItem());
+    if (!item) return;
+    system.drawCharacter = *item == 1 ? 'X' : '0';
+    // The number of ways does not change, so the derived values stay as they are.
+    for (program::MatchCoverage& columns : system.coverage)
+        if (columns[1] != program::kBlank) columns[1] = system.drawCharacter;
+    Autosave(context);
+}
+
+void AutosaveDialog(const program::CommandContext& context) {
+    std::optional<int> item =
+        RunChoiceDialog(context, AutosaveLayout(), context.state.autosaveOption);
+    if (!item) return;
+    context.state.autosaveOption = static_cast<std::uint16_t>(*item);
+    SaveSettings(context, "nein");  // also when just switched off, so the file keeps the choice
+}
+
+}  // namespace input

@@ -1,0 +1,81 @@
+#include "input/settings_file.h"
+
+#include <string>
+
+#include "input/settings_record.h"
+#include "platform/os/binary_file.h"
+#include "platform/os/io_error.h"
+#include "platform/ui/views/message_box.h"
+
+namespace input {
+namespace {
+
+// The new record goes here first, beside the file it replaces.
+constexpr std::string_view kNewFileSuffix = ".NEU";
+
+Settings ReadSettingsFile(const std::string& path) {
+    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
+    if (!file.IsOpen()) return {};
+    SettingsRecordBytes bytes{};
+    bool read = file.Read(bytes);
+    if (!file.Close()) os::ReportFatalIoError(file.Error(), os::IoOperation::Close);
+    std::optional<Settings> settings;
+    if (read) settings = DecodeSettings(bytes);
+    return settings.value_or(Settings{});
+}
+
+// Until the rename the old file is untouched; a failure before it takes the new file away.
+[[noreturn]] void FailBeforeRename(int error, os::IoOperation operation,
+                                   const std::string& newPath) {
+    os::RemoveFile(newPath);
+    os::ReportFatalIoError(error, operation);
+}
+
+void WriteSettingsFile(const Settings& settings, const std::string& path) {
+    const SettingsRecordBytes bytes = EncodeSettings(settings);
+    const std::string newPath = path + std::string(kNewFileSuffix);
+    os::BinaryFile file = os::BinaryFile::Create(newPath);
+    if (!file.IsOpen()) os::ReportFatalIoError(file.Error(), os::IoOperation::Create);
+    if (!file.Write(bytes) || !file.Flush())
+        FailBeforeRename(file.Error(), os::IoOperation::Write, newPath);
+    if (!file.Close()) FailBeforeRename(file.Error(), os::IoOperation::Close, newPath);
+    if (int error = os::RenameFile(newPath, path))
+        FailBeforeRename(error, os::IoOperation::Write, newPath);
+}
+
+void Confirm(ui::Application* app, std::string_view text) {
+    if (app) ui::MessageBox(*app, text, ui::MessageKind::kConfirmation);
+}
+
+}  // namespace
+
+void ProcessSettings(program::ProgramState& state, std::string_view mode,
+                     std::string_view confirmation, ui::Application* app) {
+    if (mode == "initial" || mode == "laden") {
+        TakeOverSettings(ReadSettingsFile(state.paths.settings), state);
+        if (mode == "laden")
+            Confirm(app,
+                    "\x03"
+                    "Die Einstellung ist geladen worden.");
+    } else if (mode == "speichern") {
+        WriteSettingsFile(SettingsOf(state), state.paths.settings);
+        if (confirmation == "ja")
+            Confirm(app,
+                    "\x03"
+                    "Die Einstellung wurde gespeichert.");
+    }
+}
+
+void SaveSettings(const program::CommandContext& context, std::string_view confirmation) {
+    ProcessSettings(context.state, "speichern", confirmation, &context.app);
+}
+
+void LoadSettingsCommand(const program::CommandContext& context) {
+    ProcessSettings(context.state, "laden", "", &context.app);
+}
+
+void SaveSettingsCommand(const program::CommandContext& context) {
+    SaveSettings(context, "ja");
+}
+
+}  // namespace input

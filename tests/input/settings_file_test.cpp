@@ -1,0 +1,389 @@
+#include "input/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "platform/os/cp437.h"
+#include "platform/ui/core/keys.h"
+#include "program/commands.h"
+#include "support/shell_fixture.h"
+#include "support/temp_dir.h"
+
+namespace input {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+constexpr const char* kFile = "VELTS.EST";
+
+std::string Repeat(std::string_view group, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += group;
+    return out;
+}
+
+void SetCoverage(program::EditedSystem& system, std::initializer_list<std::string_view> matches) {
+    int m = 0;
+    for (std::string_view text : matches) system.coverage[m++] = {text[0], text[1], text[2]};
+}
+
+// Far from the defaults in every saved field.
+void MakeUnusual(program::ProgramState& state) {
+    program::EditedSystem& system = state.system;
+    system.matchCount = 12;
+    system.drawCharacter = 'X';
+    SetCoverage(system, {"1X2", "1 2", " X ", "1X ", " X2", "1  ", "  2", "1X2", "1 2", " X ",
+                         "1X2", "1X2", "1  "});
+    system.method = engine::ReductionMethod::kBasicTip;
+    system.DeriveMultiWayData();
+    state.autosaveOption = program::kAutosaveOff;
+}
+
+void Save(program::ProgramState& s) {
+    ProcessSettings(s, "speichern", "nein", nullptr);
+}
+void Load(program::ProgramState& s) {
+    ProcessSettings(s, "initial", "nein", nullptr);
+}
+
+// What a save writes for a state made up by the function.
+std::string RecordOf(void (*make)(program::ProgramState&)) {
+    TempDir other;
+    program::ProgramState s{os::ProgramFiles(other.Path())};
+    make(s);
+    Save(s);
+    return ReadBytes(other.File(kFile));
+}
+
+struct SettingsFile : ::testing::Test {
+    std::string Path() const { return dir.File(kFile); }
+
+    TempDir dir;
+    program::ProgramState state{os::ProgramFiles(dir.Path())};
+};
+
+// The saved fields and what loading derives from them.
+void ExpectSameSettings(const program::ProgramState& got, const program::ProgramState& want) {
+    EXPECT_EQ(got.system.matchCount, want.system.matchCount);
+    EXPECT_EQ(got.system.drawCharacter, want.system.drawCharacter);
+    EXPECT_EQ(got.system.DrawItem(), want.system.DrawItem());
+    EXPECT_EQ(got.system.coverage, want.system.coverage);
+    EXPECT_EQ(got.system.method, want.system.method);
+    EXPECT_EQ(got.autosaveOption, want.autosaveOption);
+    EXPECT_EQ(got.system.maxWays, want.system.maxWays);
+    EXPECT_EQ(got.system.multiWayCount, want.system.multiWayCount);
+    EXPECT_EQ(got.system.multiWayOutcomeCounts, want.system.multiWayOutcomeCounts);
+}
+
+void ExpectDefaults(const program::ProgramState& got) {
+    TempDir other;
+    program::ProgramState defaults{os::ProgramFiles(other.Path())};
+    ExpectSameSettings(got, defaults);
+    EXPECT_EQ(got.system.maxWays, 1);
+    EXPECT_EQ(got.autosaveOption, program::kAutosaveOn);
+}
+
+TEST_F(SettingsFile, EveryFieldComesBackAndOnlyTheSavedOnesAreReplaced) {
+    MakeUnusual(state);
+    Save(state);
+
+    TempDir other;
+    program::ProgramState loaded{os::ProgramFiles(other.Path())};
+    loaded.paths.settings = Path();
+    loaded.system.permutationTargets = {2, -1, 1};
+    loaded.system.basicTipClass = 3;
+    loaded.resultsValid = true;
+    loaded.reducedRowCount = 17;
+    loaded.fullSystemRowCount = 81;
+    Load(loaded);
+
+    ExpectSameSettings(loaded, state);
+    EXPECT_EQ(loaded.system.maxWays, 3);
+    EXPECT_EQ(loaded.system.multiWayCount, 8);
+    EXPECT_EQ(loaded.system.multiWayOutcomeCounts, (std::array<std::uint16_t, 3>{7, 6, 7}));
+    EXPECT_EQ(loaded.system.basicTipClass, 0);  // class 1 after every load
+    EXPECT_EQ(loaded.system.permutationTargets, (std::array<std::int16_t, 3>{2, -1, 1}));
+    EXPECT_TRUE(loaded.resultsValid);
+    EXPECT_EQ(loaded.reducedRowCount, 17);
+    EXPECT_EQ(loaded.fullSystemRowCount, 81);
+}
+
+TEST_F(SettingsFile, SavedRecordsByteForByte) {
+    struct Case {
+        const char* name;
+        void (*make)(program::ProgramState&);
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"defaults", [](program::ProgramState&) {},
+         std::string("\x0B\x00"
+                     "0"
+                     "\x01\x00"
+                     "\x00\x00"
+                     "\x00\x00",
+                     9) +
+             Repeat(" 0 ", 13)},
+        {"three matches, X, permutation, autosave off",
+         [](program::ProgramState& s) {
+             s.system.matchCount = 3;
+             s.system.drawCharacter = 'X';
+             s.system.coverage.fill({' ', 'X', ' '});
+             SetCoverage(s.system, {"1X2", "1 2"});
+             s.system.method = engine::ReductionMethod::kPermutation;
+             s.system.DeriveMultiWayData();
+             s.autosaveOption = program::kAutosaveOff;
+         },
+         std::string("\x03\x00"
+                     "X"
+                     "\x03\x00"
+                     "\x03\x00"
+                     "\x01\x00",
+                     9) +
+             "1X21 2" + Repeat(" X ", 11)},
+        {"thirteen two-way matches, maximum method",
+         [](program::ProgramState& s) {
+             s.system.matchCount = 13;
+             s.system.coverage.fill({'1', ' ', '2'});
+             s.system.method = engine::ReductionMethod::kMinus1Maximum;
+             s.system.DeriveMultiWayData();
+         },
+         std::string("\x0D\x00"
+                     "0"
+                     "\x02\x00"
+                     "\x01\x00"
+                     "\x00\x00",
+                     9) +
+             Repeat("1 2", 13)},
+        {"the unusual state", MakeUnusual,
+         std::string("\x0C\x00"
+                     "X"
+                     "\x03\x00"
+                     "\x04\x00"
+                     "\x01\x00",
+                     9) +
+             "1X21 2 X 1X  X21    21X21 2 X 1X21X21  "},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = RecordOf(c.make);
+        ASSERT_EQ(bytes.size(), 48u) << c.name;
+        EXPECT_EQ(bytes, c.bytes) << c.name;
+    }
+}
+
+TEST_F(SettingsFile, MissingOrShortFileGivesTheDefaultsALongOneItsFirstRecord) {
+    const std::string unusual = RecordOf(MakeUnusual);
+    MakeUnusual(state);
+    Load(state);  // no file
+    ExpectDefaults(state);
+
+    MakeUnusual(state);
+    WriteBytes(Path(), unusual.substr(0, 47));
+    Load(state);
+    ExpectDefaults(state);
+
+    WriteBytes(Path(), unusual + RecordOf([](program::ProgramState&) {}));  // 96 bytes
+    Load(state);
+    TempDir other;
+    program::ProgramState expected{os::ProgramFiles(other.Path())};
+    MakeUnusual(expected);
+    ExpectSameSettings(state, expected);
+
+    std::filesystem::remove(Path());
+    std::filesystem::create_directory(Path());  // opens, but cannot be read
+    Load(state);
+    ExpectDefaults(state);
+}
+
+TEST_F(SettingsFile, MatchesBeyondTheCountAreKeptAndComeBack) {
+    state.system.matchCount = 13;
+    SetCoverage(state.system, {"1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2",
+                               "1 2", "10 ", "102"});
+    state.system.matchCount = 11;
+    state.system.DeriveMultiWayData();
+    Save(state);
+    EXPECT_EQ(ReadBytes(Path()).substr(9 + 33), "10 102");
+
+    TempDir other;
+    program::ProgramState loaded{os::ProgramFiles(other.Path())};
+    loaded.paths.settings = Path();
+    Load(loaded);
+    EXPECT_EQ(loaded.system.matchCount, 11);
+    EXPECT_EQ(loaded.system.maxWays, 2);
+    loaded.system.matchCount = 13;
+    loaded.system.DeriveMultiWayData();
+    EXPECT_EQ(loaded.system.MatchCoverageText(12), "10 ");
+    EXPECT_EQ(loaded.system.MatchCoverageText(13), "102");
+    EXPECT_EQ(loaded.system.maxWays, 3);
+}
+
+// A record the program cannot have written is refused as a whole, like one that cannot be
+// read; only the kept MaxWays is not judged, since loading derives it afresh.
+TEST_F(SettingsFile, DamagedRecordsGiveTheDefaults) {
+    const std::string good = RecordOf(MakeUnusual);  // 12 matches, "X", method 4, autosave off
+    struct Case {
+        const char* name;
+        std::size_t offset;
+        std::string bytes;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"no matches", 0, std::string("\x00\x00", 2), false},
+        {"fourteen matches", 0, std::string("\x0E\x00", 2), false},
+        {"256 matches", 0, std::string("\x00\x01", 2), false},
+        {"65535 matches", 0, "\xFF\xFF", false},
+        {"thirteen matches", 0, std::string("\x0D\x00", 2), true},
+        {"one match", 0, std::string("\x01\x00", 2), true},
+        {"draw character x", 2, "x", false},
+        {"draw character blank", 2, " ", false},
+        {"draw character zero byte", 2, std::string(1, '\0'), false},
+        {"draw character 0 beside X columns", 2, "0", false},
+        {"method 5", 5, std::string("\x05\x00", 2), false},
+        {"method 256", 5, std::string("\x00\x01", 2), false},
+        {"method 0", 5, std::string("\x00\x00", 2), true},
+        {"autosave 2", 7, std::string("\x02\x00", 2), false},
+        {"autosave 256", 7, std::string("\x00\x01", 2), false},
+        {"autosave on", 7, std::string("\x00\x00", 2), true},
+        {"MaxWays 0", 3, std::string("\x00\x00", 2), true},
+        {"MaxWays 9999", 3, "\x0F\x27", true},
+        {"2 in column 1", 9, "2", false},
+        {"0 in column 2 under X", 10, "0", false},
+        {"1 in column 3", 11, "1", false},
+        {"zero byte in column 1", 9, std::string(1, '\0'), false},
+        {"a match without an outcome", 9 + 3 * 4, "   ", false},
+        {"match 13, beyond the count, without an outcome", 9 + 3 * 12, "   ", false},
+        {"match 13, beyond the count, with a wrong character", 9 + 3 * 12, "1?2", false},
+        {"match 13, beyond the count, three ways", 9 + 3 * 12, "1X2", true},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = good;
+        bytes.replace(c.offset, c.bytes.size(), c.bytes);
+        WriteBytes(Path(), bytes);
+        state.system.matchCount = 5;  // neither the defaults nor the record
+        state.autosaveOption = program::kAutosaveOn;
+        Load(state);
+        if (c.taken) {
+            EXPECT_NE(state.system.matchCount, 11) << c.name;
+            EXPECT_EQ(state.system.drawCharacter, 'X') << c.name;
+        } else {
+            ExpectDefaults(state);
+            EXPECT_EQ(state.system.matchCount, 11) << c.name;
+        }
+    }
+    EXPECT_EQ(ReadBytes(Path()), good.substr(0, 45) + "1X2");  // the last case was taken
+
+    std::mt19937 random(9);
+    for (int i = 0; i < 200; ++i) {
+        std::string noise(48, '\0');
+        for (char& b : noise) b = static_cast<char>(random() & 0xFF);
+        WriteBytes(Path(), noise);
+        Load(state);
+        ExpectDefaults(state);
+    }
+}
+
+TEST_F(SettingsFile, EveryOtherModeDoesNothing) {
+    MakeUnusual(state);
+    WriteBytes(Path(), RecordOf([](program::ProgramState&) {}));
+    for (const char* mode : {"", "Laden", "save", "speichern ", "INITIAL"}) {
+        ProcessSettings(state, mode, "ja", nullptr);
+        EXPECT_EQ(state.system.matchCount, 12) << mode;
+        EXPECT_EQ(ReadBytes(Path()).substr(0, 2), std::string("\x0B\x00", 2)) << mode;
+    }
+}
+
+TEST_F(SettingsFile, ASaveReplacesTheWholeFileAndLeavesNothingBeside) {
+    WriteBytes(Path(), std::string(100, '\x7F'));
+    MakeUnusual(state);
+    Save(state);
+    EXPECT_EQ(ReadBytes(Path()), RecordOf(MakeUnusual));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{kFile});
+}
+
+using SettingsFileDeathTest = SettingsFile;
+
+TEST_F(SettingsFileDeathTest, AFailingSaveEndsTheProgramAndLeavesTheOldFile) {
+    const std::string old = RecordOf(MakeUnusual);
+    WriteBytes(Path(), old);
+    std::filesystem::create_directory(Path() + ".NEU");  // the new file cannot be made
+    EXPECT_EXIT(Save(state), testing::ExitedWithCode(5), "");
+    EXPECT_EQ(ReadBytes(Path()), old);
+
+    // The new file is written, but cannot take the place of the old name.
+    std::filesystem::remove(Path() + ".NEU");
+    std::filesystem::remove(Path());
+    std::filesystem::create_directories(Path() + "/inside");
+    EXPECT_EXIT(Save(state), testing::ExitedWithCode(5), "");
+    EXPECT_TRUE(std::filesystem::is_directory(Path() + "/inside"));
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".NEU"));
+}
+
+// The boxes after loading and saving, on the screen of the running program.
+struct SettingsCommands : testing_support::ShellFixture, ::testing::Test {
+    struct Box {
+        std::string title, first, second;
+    };
+    std::vector<Box> boxes;
+    void SetUp() override {
+        Start();
+        events.atPause = [this] {
+            if (Windows() > 1) boxes.push_back({Row(8, 20, 40), Row(10, 23, 34), Row(11, 23, 34)});
+        };
+    }
+    void Command(std::uint16_t command) {
+        events.script.Add(ui::Event::Command(command));
+        events.script.Idle();
+        events.script.Keys({ui::keys::kEnter});
+    }
+};
+
+std::string Centred(std::string_view text, int width) {
+    int left = (width - static_cast<int>(text.size())) / 2;
+    return std::string(left, ' ') + std::string(text) +
+           std::string(width - left - text.size(), ' ');
+}
+
+const std::string kConfirmTitle = cp437::FromUtf8("╔═[■]══════════ Confirm ═══════════════╗");
+
+TEST_F(SettingsCommands, LoadAndSaveConfirmThemselvesTheAutomaticSaveDoesNot) {
+    MakeUnusual(state);
+    Command(program::cm::kEinstellungSpeichern);
+    RunScript();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, kConfirmTitle);
+    EXPECT_EQ(boxes[0].first, Centred("Die Einstellung wurde gespeichert.", 34));
+    EXPECT_EQ(ReadBytes(dir.File(kFile)), RecordOf(MakeUnusual));
+    EXPECT_EQ(Windows(), 1);
+
+    state.system = program::EditedSystem{};
+    Command(program::cm::kEinstellungLaden);
+    RunScript();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, kConfirmTitle);
+    EXPECT_EQ(boxes[1].first, Centred("Die Einstellung ist geladen", 34));
+    EXPECT_EQ(boxes[1].second, Centred("worden.", 34));
+    EXPECT_EQ(state.system.matchCount, 12);
+
+    SaveSettings(app->CommandContext(), "nein");
+    RunScript();
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+TEST_F(SettingsCommands, LoadingWithoutAFileStillConfirms) {
+    MakeUnusual(state);
+    Command(program::cm::kEinstellungLaden);
+    RunScript();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, kConfirmTitle);
+    ExpectDefaults(state);
+    EXPECT_FALSE(std::filesystem::exists(dir.File(kFile)));
+}
+
+}  // namespace
+}  // namespace input
