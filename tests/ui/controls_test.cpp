@@ -161,6 +161,13 @@ TEST_F(DialogFixture, ButtonsPressOnReleaseOverThemAndByTheirLetter) {
     EXPECT_EQ(Run(), cm::kOk);
 }
 
+TEST_F(DialogFixture, YesAndNoEndTheRunLikeOkAndCancel) {
+    for (std::uint16_t command : {cm::kYes, cm::kNo}) {
+        events.Add(Event::Command(command));
+        EXPECT_EQ(Run(), command);
+    }
+}
+
 TEST_F(DialogFixture, ClosingTheDialogCancelsIt) {
     events.Click({13, 3});  // the close icon
     EXPECT_EQ(Run(), cm::kCancel);
