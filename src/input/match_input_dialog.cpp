@@ -34,7 +34,7 @@ bool MatchInputDialog(const program::CommandContext& context, MatchInputTexts& t
     std::vector<program::OutcomeInputLine*> fields;
     for (int m = 1; m <= n; ++m) {
         int y = first + m;
-        char caption[16];
+        char caption[32];
         std::snprintf(caption, sizeof caption, "%2d. Spiel", m);
         dialog->Insert(std::make_unique<ui::StaticText>(ui::Rect(7, y, 16, y + 1), caption));
         auto* field = dialog->Insert(std::make_unique<program::OutcomeInputLine>(

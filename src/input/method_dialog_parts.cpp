@@ -18,7 +18,7 @@ std::unique_ptr<ui::Dialog> MakeMethodDialog(const program::ProgramState& state,
     int n = system.matchCount;
     int first = (height - n) / 2 - 1;
     for (int m = 1; m <= n; ++m) {
-        char number[16];
+        char number[32];
         std::snprintf(number, sizeof number, "%2d.  ", m);
         dialog->Insert(std::make_unique<ui::StaticText>(ui::Rect(5, first + m, 15, first + m + 1),
                                                         number + system.MatchCoverageText(m)));

@@ -73,7 +73,7 @@ struct EntryDialog : DialogFixture {
     static DialogPicture Picture(int firstRow, const std::vector<std::string>& texts) {
         DialogPicture picture(50, 18, "EINGABEN");
         for (int m = 1; m <= static_cast<int>(texts.size()); ++m) {
-            char caption[16];
+            char caption[32];
             std::snprintf(caption, sizeof caption, "%2d. Spiel", m);
             int y = firstRow + m - 1;
             picture.Text(7, y, caption)
