@@ -18,4 +18,10 @@ void BeepError(const CommandContext& context, std::string_view text) {
     ui::MessageBox(context.app, text, ui::MessageKind::kError);
 }
 
+void BeepInputError(const CommandContext& context) {
+    BeepError(context,
+              "\x03"
+              "Eingabefehler !");
+}
+
 }  // namespace program

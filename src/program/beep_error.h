@@ -15,4 +15,7 @@ void SoundErrorTone(os::Speaker& speaker, unsigned milliseconds);
 // The error tone, then the text in an error message box; returns once the user has closed it.
 void BeepError(const CommandContext& context, std::string_view text);
 
+// The error of an input dialog whose fields do not validate: "Eingabefehler !", centred.
+void BeepInputError(const CommandContext& context);
+
 }  // namespace program

@@ -162,6 +162,8 @@ TEST(Dialog, EndsWithTheCommandOfWhatTheUserDid) {
         {"Alt and the letter of Ok", {Event::Key(keys::AltCode('O'))}, cm::kOk},
         {"the close icon", {press(13, 3), release(13, 3)}, cm::kCancel},
         {"Alt-F3 closes", {Event::Key(keys::kAltF3)}, cm::kCancel},
+        {"Yes ends the run like Ok", {Event::Command(cm::kYes)}, cm::kYes},
+        {"No ends the run like Cancel", {Event::Command(cm::kNo)}, cm::kNo},
     };
     for (const Case& c : cases) {
         DialogSetup f;

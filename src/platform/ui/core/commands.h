@@ -11,6 +11,8 @@ inline constexpr std::uint16_t kClose = 4;
 inline constexpr std::uint16_t kZoom = 5;
 inline constexpr std::uint16_t kOk = 10;
 inline constexpr std::uint16_t kCancel = 11;
+inline constexpr std::uint16_t kYes = 12;
+inline constexpr std::uint16_t kNo = 13;
 
 // Broadcasts.
 inline constexpr std::uint16_t kDefault = 50;           // Enter in a dialog: the default button

@@ -22,7 +22,8 @@ void Dialog::HandleEvent(Event& event) {
             ClearEvent(event);
         }
     } else if (event.what == EventType::kCommand && State(sf::kModal) &&
-               (event.command == cm::kOk || event.command == cm::kCancel)) {
+               (event.command == cm::kOk || event.command == cm::kCancel ||
+                event.command == cm::kYes || event.command == cm::kNo)) {
         EndModal(event.command);
         ClearEvent(event);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// A gray window for modal use: Esc cancels, Enter presses the default button, Ok and
-// Cancel end the modal run. Closing a modal dialog cancels it.
+// A gray window for modal use: Esc cancels, Enter presses the default button, Ok, Cancel,
+// Yes and No end the modal run. Closing a modal dialog cancels it.
 #include "platform/ui/views/window.h"
 
 namespace ui {

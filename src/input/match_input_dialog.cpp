@@ -1,0 +1,76 @@
+#include "input/match_input_dialog.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "input/modal_dialog.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/core/commands.h"
+#include "program/beep_error.h"
+#include "program/outcome_input_line.h"
+
+namespace input {
+namespace {
+
+constexpr int kWidth = 50;
+constexpr int kHeight = 18;
+constexpr int kFieldLength = 3;
+// The shortcut of match m is its m-th character: Alt-1 to Alt-9, then Alt-A to Alt-D.
+constexpr std::string_view kShortcuts = "123456789ABCD";
+constexpr std::uint16_t kAutosaveOn = 0;
+
+}  // namespace
+
+bool MatchInputDialog(const program::CommandContext& context, MatchInputTexts& texts,
+                      const AutosaveSettings& saveSettings) {
+    program::ProgramState& state = context.state;
+    program::EditedSystem& system = state.system;
+    const int n = system.matchCount;
+    std::unique_ptr<ui::Dialog> dialog = MakeCentredDialog(state, kWidth, kHeight, "EINGABEN");
+    const int first = (kHeight - n) / 2 - 1;
+    std::vector<program::OutcomeInputLine*> fields;
+    for (int m = 1; m <= n; ++m) {
+        int y = first + m;
+        char caption[32];
+        std::snprintf(caption, sizeof caption, "%2d. Spiel", m);
+        dialog->Insert(std::make_unique<ui::StaticText>(ui::Rect(7, y, 16, y + 1), caption));
+        auto* field = dialog->Insert(std::make_unique<program::OutcomeInputLine>(
+            ui::Rect(19, y, 24, y + 1), kFieldLength, system, context.devices.speaker));
+        dialog->Insert(std::make_unique<ui::Label>(
+            ui::Rect(16, y, 18, y + 1), std::string{'~', kShortcuts[m - 1], '~'}, field));
+        fields.push_back(field);
+    }
+    dialog->Insert(std::make_unique<ui::Button>(ui::Rect(30, 7, 47, 9), "~O~k", ui::cm::kOk, true));
+    dialog->Insert(std::make_unique<ui::Button>(ui::Rect(30, 10, 47, 12), "Abbrechen",
+                                                ui::cm::kCancel, false));
+    fields.front()->Select();
+
+    while (true) {
+        for (int m = 0; m < n; ++m) fields[m]->SetData(texts[m]);
+        if (ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
+        for (int m = 0; m < n; ++m) texts[m] = fields[m]->Data();
+        if (ValidateMatchInput(system, texts)) break;
+        program::BeepInputError(context);
+    }
+    system.DeriveMultiWayData();
+    if (state.autosaveOption == kAutosaveOn && saveSettings) saveSettings();
+    return true;
+}
+
+bool EnterSystem(const program::CommandContext& context, const AutosaveSettings& saveSettings) {
+    MatchInputTexts texts;
+    texts.fill("   ");
+    return MatchInputDialog(context, texts, saveSettings);
+}
+
+bool ChangeSystem(const program::CommandContext& context, const AutosaveSettings& saveSettings) {
+    MatchInputTexts texts;
+    for (int m = 1; m <= program::kMaxMatches; ++m)
+        texts[m - 1] = context.state.system.MatchCoverageText(m);
+    return MatchInputDialog(context, texts, saveSettings);
+}
+
+}  // namespace input

@@ -1,0 +1,53 @@
+#include "input/permutation_input.h"
+
+#include "program/whole_number.h"
+
+namespace input {
+namespace {
+
+constexpr const char* kMark = "-";
+constexpr const char* kAnyNumber = "-1";
+
+// Whether rows with these targets can exist at all, negative targets counting as free.
+bool TargetsFit(const program::EditedSystem& system) {
+    const int matches = system.multiWayCount;
+    int fixed = 0;
+    int free = 0;
+    int freeOutcome = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (system.permutationTargets[i] < 0) {
+            ++free;
+            freeOutcome = i;
+        } else {
+            fixed += system.permutationTargets[i];
+        }
+    }
+    if (free == 3 || fixed > matches) return false;
+    if (free == 0) return fixed == matches;
+    if (free == 1) return system.multiWayOutcomeCounts[freeOutcome] >= matches - fixed;
+    return true;
+}
+
+}  // namespace
+
+bool ValidatePermutationInput(program::EditedSystem& system, PermutationTexts& texts) {
+    const PermutationTexts typed = texts;
+    for (std::string& text : texts)
+        if (text.empty() || text == " " || text == "  ") text = kAnyNumber;
+    bool valid = true;
+    for (int i = 0; i < 3; ++i) {
+        std::optional<std::int32_t> number = program::ReadWholeNumber(texts[i]);
+        system.permutationTargets[i] = static_cast<std::int16_t>(number.value_or(0));
+        if (!number || *number > system.multiWayOutcomeCounts[i]) {
+            texts[i] = kMark;
+            valid = false;
+        }
+    }
+    if (valid) valid = TargetsFit(system);
+    if (!valid)
+        for (int i = 0; i < 3; ++i)
+            if (texts[i] != kMark) texts[i] = typed[i];
+    return valid;
+}
+
+}  // namespace input

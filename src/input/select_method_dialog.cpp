@@ -1,0 +1,31 @@
+#include "input/select_method_dialog.h"
+
+#include "input/method_dialog_parts.h"
+#include "input/modal_dialog.h"
+#include "platform/os/cp437.h"
+#include "platform/ui/controls/radio_buttons.h"
+#include "platform/ui/core/commands.h"
+
+namespace input {
+
+bool SelectMethodDialog(const program::CommandContext& context) {
+    program::ProgramState& state = context.state;
+    std::unique_ptr<ui::Dialog> dialog = MakeMethodDialog(state, 64, 17, "AUSWAHL", {22, 3, 58, 4});
+    auto* methods = dialog->Insert(std::make_unique<ui::RadioButtons>(
+        ui::Rect(20, 6, 58, 11), std::vector<std::string>{
+                                     std::string("Kürzung MINUS1, ~S~chnellverfahren"_cp437),
+                                     std::string("Kürzung MINUS1, ~M~aximalverfahren"_cp437),
+                                     std::string("Kürzung MINUS~2~"_cp437),
+                                     "~P~ermutationssysteme",
+                                     "~G~rundtipsysteme",
+                                 }));
+    methods->SetValue(engine::MethodIndex(state.system.method));
+    InsertCancelAndOk(*dialog, 13);
+    methods->Select();
+    if (ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
+    auto chosen = engine::MethodOfIndex(static_cast<std::uint16_t>(methods->Value()));
+    state.system.method = chosen.value_or(state.system.method);
+    return true;
+}
+
+}  // namespace input
