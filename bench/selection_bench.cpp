@@ -5,8 +5,8 @@
 
 namespace {
 
-const engine::EngineRequest kPermutation{"1", "3", "-1", "2", nullptr};
-const engine::EngineRequest kBasicTip{"1", "2", "", "", nullptr};
+const engine::EngineRequest kPermutation{.permutationCounts = {3, -1, 2}};
+const engine::EngineRequest kBasicTip{.basicTipClass = 2};
 
 void EnginePermutation(benchmark::State& state, const char* mix) {
     bench::RunEngineCase(state, mix, engine::SelectPermutation, "kept", kPermutation);

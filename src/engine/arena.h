@@ -22,7 +22,6 @@ public:
     void* Allocate(std::size_t bytes);
     Mark CurrentMark() const { return blocks_.size(); }
     void ReleaseTo(Mark mark);
-    const os::HeapBudget& Budget() const { return budget_; }
 
 private:
     struct Block {

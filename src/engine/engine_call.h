@@ -1,8 +1,7 @@
 #pragma once
 // The state of one engine call: its memory region, its stop flag and everything its steps
 // share. Every step ends a failing call through StopWithMessage and every caller returns
-// as soon as stopped() is true.
-#include <array>
+// as soon as Stopped() is true.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -41,7 +40,6 @@ public:
     void StopWithMessage(std::string_view text);
     // StopWithMessage with the text followed by a file's full path.
     void StopWithFileMessage(std::string_view text, const std::string& path);
-    void ReportOutOfMemory();
     // The first word of every call: what VELTS.BMS says if the call is cut short before
     // its final message. False when the message file cannot be written.
     bool WriteAbortPlaceholder();
@@ -57,18 +55,18 @@ public:
 
     // An abort point: when a key is waiting, CheckUserAbort. True when the call must end.
     bool AbortPoint();
-    void CheckUserAbort();
     void RefreshMemoryView();
 
     // What the steps share.
     SystemRecord record;
     FullSystem full;
     RowNumberList rowList;
-    std::array<std::int16_t, 3> permutationCounts{};  // home wins, draws, away wins
-    std::int16_t basicTipClass = 0;
 
 private:
     void* AllocateCheckedBytes(std::size_t bytes);
+    void ReportOutOfMemory();
+    // Reads the waiting key: A, a or Esc ends the call; any other key is dropped.
+    void CheckUserAbort();
     void DiscardWaitingKeys();
 
     const EngineRequest& request_;

@@ -1,6 +1,8 @@
 #pragma once
 // One call of the engine: what the user interface asks for, and the platform services the
 // engine works with.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/memory_gauge.h"
@@ -12,11 +14,26 @@
 
 namespace engine {
 
+enum class EngineMode {
+    kCompute,              // reduce the system of VELTS.TRS by its method
+    kPrint,                // print the reduced system of VELTS.TRD
+    kWinnerDetermination,  // count the winning rows of the reduced system
+};
+
+// The home wins, draws and away wins a permutation keeps among the multi-way matches; a
+// negative count accepts any number.
+struct PermutationCounts {
+    std::int16_t homeWins = 0;
+    std::int16_t draws = 0;
+    std::int16_t awayWins = 0;
+};
+
+// The method is not asked for: it comes with the system in VELTS.TRS.
 struct EngineRequest {
-    std::string mode;    // "2" print, "3" winner determination, anything else: compute
-    std::string param1;  // permutation home wins, basic-tip class, or the winning row
-    std::string param2;  // permutation draws
-    std::string param3;  // permutation away wins
+    EngineMode mode = EngineMode::kCompute;
+    PermutationCounts permutationCounts{};        // compute by permutation
+    std::optional<std::int16_t> basicTipClass{};  // compute by basic tips; empty: not a number
+    std::string winningRow{};                     // winner determination
     MemoryGauge* memoryView = nullptr;
 };
 

@@ -10,7 +10,7 @@ namespace {
 // them.
 bool ChargeMatchLists(EngineCall& run, std::size_t count) {
     run.AllocateChecked<std::uint16_t>(count);
-    if (!run.Stopped()) run.AllocateChecked<OutcomeColumns>(count);
+    if (!run.Stopped()) run.AllocateChecked<MatchCoverage>(count);
     return !run.Stopped();
 }
 

@@ -8,6 +8,8 @@
 namespace engine {
 
 inline constexpr std::string_view kOpenFailedMessage = "Fehler beim öffnen von "_cp437;
+// VELTS.TRS alone writes "Öffnen" with a capital.
+inline constexpr std::string_view kSystemRecordOpenFailedMessage = "Fehler beim Öffnen von "_cp437;
 inline constexpr std::string_view kReadFailedMessage = "Lesefehler in der Datei ";
 inline constexpr std::string_view kWriteFailedMessage = "Schreibfehler. ";
 

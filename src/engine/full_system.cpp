@@ -6,7 +6,7 @@ FullSystem BuildFullSystem(const SystemRecord& record) {
     FullSystem system;
     system.matchCount = record.matchCount < kMaxMatches ? record.matchCount : kMaxMatches;
     for (int i = 0; i < system.matchCount; ++i) {
-        const OutcomeColumns& columns = record.grid[i];
+        const MatchCoverage& columns = record.grid[i];
         system.matchOutcomes[i] = columns;
         std::uint16_t ways = 0;
         for (char c : columns) ways = static_cast<std::uint16_t>(ways + (c != ' '));

@@ -17,18 +17,17 @@ struct MultiWayRow {
     std::array<char, 20> chars{};
     std::uint8_t length = 0;
     std::string_view View() const { return {chars.data(), length}; }
-    bool operator==(const MultiWayRow& other) const { return View() == other.View(); }
 };
 
 // Arrays are indexed from 0: entry i is match i + 1, entry k multi-way match k + 1.
 struct FullSystem {
     std::uint16_t matchCount = 0;
     std::array<std::uint16_t, kMaxMatches> matchWays{};
-    std::array<OutcomeColumns, kMaxMatches> matchOutcomes{};
+    std::array<MatchCoverage, kMaxMatches> matchOutcomes{};
 
     std::uint16_t multiWayCount = 0;  // M
     std::array<std::uint16_t, kMaxMatches> multiWayWays{};
-    std::array<OutcomeColumns, kMaxMatches> multiWayOutcomes{};
+    std::array<MatchCoverage, kMaxMatches> multiWayOutcomes{};
     // The covered characters of each multi-way match in column order: its alternatives.
     std::array<std::array<char, 3>, kMaxMatches> alternatives{};
     // Product of the ways of the multi-way matches after k.

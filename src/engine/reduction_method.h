@@ -1,6 +1,6 @@
 #pragma once
 // The five reduction methods. In memory and in VELTS.EST a method is its selection index
-// (0 to 4, the enum's value); in VELTS.TRS and inside the engine it is its code (1 to 5).
+// (0 to 4, the enum's value); in VELTS.TRS it is its code (1 to 5).
 #include <cstdint>
 #include <optional>
 
@@ -26,6 +26,11 @@ constexpr std::uint16_t MethodCode(ReductionMethod method) {
 constexpr std::optional<ReductionMethod> MethodOfIndex(std::uint16_t index) {
     if (index >= kMethodCount) return std::nullopt;
     return static_cast<ReductionMethod>(index);
+}
+// The method of a code, or nothing for a code outside 1 to 5.
+constexpr std::optional<ReductionMethod> MethodOfCode(std::uint16_t code) {
+    if (code == 0) return std::nullopt;
+    return MethodOfIndex(static_cast<std::uint16_t>(code - 1));
 }
 
 }  // namespace engine

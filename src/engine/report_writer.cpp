@@ -20,19 +20,20 @@ std::string RightAligned(long value, std::size_t width) {
 }
 
 // Always 22 characters, so that the count starts in the same column for every method.
-std::string_view MethodLabel(std::uint16_t methodCode) {
-    switch (methodCode) {
-        case 2:
-            return "  ( MINUS1,  \"M\" )  : ";
-        case 3:
-            return "  ( MINUS2 )        : ";
-        case 4:
-            return "  ( Permutation )   : ";
-        case 5:
-            return "  ( Grundtip )      : ";
-        default:
+std::string_view MethodLabel(ReductionMethod method) {
+    switch (method) {
+        case ReductionMethod::kMinus1Fast:
             return "  ( MINUS1,  \"S\" )  : ";
+        case ReductionMethod::kMinus1Maximum:
+            return "  ( MINUS1,  \"M\" )  : ";
+        case ReductionMethod::kMinus2:
+            return "  ( MINUS2 )        : ";
+        case ReductionMethod::kPermutation:
+            return "  ( Permutation )   : ";
+        case ReductionMethod::kBasicTip:
+            return "  ( Grundtip )      : ";
     }
+    return {};
 }
 
 std::string PermutationTarget(std::int16_t count) {
@@ -40,22 +41,27 @@ std::string PermutationTarget(std::int16_t count) {
 }
 
 std::string MethodSuffix(const EngineCall& run) {
-    switch (run.record.methodCode) {
-        case 4: {
-            const auto& counts = run.permutationCounts;
-            return "     (" + PermutationTarget(counts[0]) + "," + PermutationTarget(counts[1]) +
-                   "," + PermutationTarget(counts[2]) + ")";
-        }
-        case 5:
-            return "     ( Klasse " + std::to_string(run.basicTipClass) + " )";
-        default:
+    const EngineRequest& request = run.Request();
+    switch (run.record.method) {
+        case ReductionMethod::kMinus1Fast:
+        case ReductionMethod::kMinus1Maximum:
+        case ReductionMethod::kMinus2:
             return "";
+        case ReductionMethod::kPermutation: {
+            const PermutationCounts& counts = request.permutationCounts;
+            return "     (" + PermutationTarget(counts.homeWins) + "," +
+                   PermutationTarget(counts.draws) + "," + PermutationTarget(counts.awayWins) + ")";
+        }
+        case ReductionMethod::kBasicTip:
+            // Reached only with a class: the selection refuses a request without one.
+            return "     ( Klasse " + std::to_string(request.basicTipClass.value_or(0)) + " )";
     }
+    return "";
 }
 
 std::string MethodLine(const EngineCall& run) {
     return std::string(kIndent) + std::string("Gekürzt"_cp437) +
-           std::string(MethodLabel(run.record.methodCode)) + std::to_string(run.rowList.count) +
+           std::string(MethodLabel(run.record.method)) + std::to_string(run.rowList.count) +
            MethodSuffix(run);
 }
 

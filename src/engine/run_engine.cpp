@@ -23,30 +23,34 @@ std::uint32_t PackedNow(EngineCall& run) {
 }
 
 void Reduce(EngineCall& run) {
-    switch (run.record.methodCode) {
-        case 5:
-            SelectBasicTips(run);
+    switch (run.record.method) {
+        case ReductionMethod::kMinus1Fast:
+            ReduceMinus1(run, false);
             break;
-        case 4:
-            SelectPermutation(run);
-            break;
-        case 3:
-            ReduceMinus2(run);
-            break;
-        case 2:
+        case ReductionMethod::kMinus1Maximum:
             ReduceMinus1(run, true);
             break;
-        default:
-            ReduceMinus1(run, false);
+        case ReductionMethod::kMinus2:
+            ReduceMinus2(run);
+            break;
+        case ReductionMethod::kPermutation:
+            SelectPermutation(run);
+            break;
+        case ReductionMethod::kBasicTip:
+            SelectBasicTips(run);
             break;
     }
 }
 
-void Compute(EngineCall& run, std::uint32_t start) {
+// The first steps of every mode: the system of VELTS.TRS and its full system.
+bool ReadSystem(EngineCall& run) {
     ReadSystemRecordFile(run);
-    if (run.Stopped()) return;
-    ExpandSystem(run);
-    if (run.Stopped()) return;
+    if (!run.Stopped()) ExpandSystem(run);
+    return !run.Stopped();
+}
+
+void Compute(EngineCall& run, std::uint32_t start) {
+    if (!ReadSystem(run)) return;
     Reduce(run);
     if (run.Stopped()) return;
     // Compared as packed values, not seconds: a change of minute or hour counts extra.
@@ -56,10 +60,7 @@ void Compute(EngineCall& run, std::uint32_t start) {
 }
 
 void ReadReducedSystem(EngineCall& run) {
-    ReadSystemRecordFile(run);
-    if (run.Stopped()) return;
-    ExpandSystem(run);
-    if (run.Stopped()) return;
+    if (!ReadSystem(run)) return;
     ReadRowNumberFile(run);
     if (run.Stopped()) return;
     run.StopWithMessage(kNotAvailableYet);
@@ -72,10 +73,15 @@ void RunEngine(const EngineRequest& request, EngineServices& services) {
     // Without a message file the caller could not tell the outcome: change nothing.
     if (!run.WriteAbortPlaceholder()) return;
     const std::uint32_t start = PackedNow(run);
-    if (request.mode == "2" || request.mode == "3")
-        ReadReducedSystem(run);
-    else
-        Compute(run, start);
+    switch (request.mode) {
+        case EngineMode::kCompute:
+            Compute(run, start);
+            break;
+        case EngineMode::kPrint:
+        case EngineMode::kWinnerDetermination:
+            ReadReducedSystem(run);
+            break;
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// The engine's one entry. Mode "2" prints the reduced system, "3" evaluates it against a
-// winning row, anything else reduces the system of VELTS.TRS by its method. The verdict is
-// the one line the call leaves in VELTS.BMS; the call's memory is gone when it returns.
+// The engine's one entry: reduces the system of VELTS.TRS by its method, or prints the
+// reduced system, or evaluates it against a winning row. The verdict is the one line the
+// call leaves in VELTS.BMS; the call's memory is gone when it returns.
 #include "engine/engine_request.h"
 
 namespace engine {

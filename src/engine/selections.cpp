@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/reductions.h"
-#include "engine/text_to_integer.h"
 
 namespace engine {
 namespace {
@@ -28,10 +28,7 @@ bool AllocateResult(EngineCall& run) {
 
 void SelectPermutation(EngineCall& run) {
     if (!AllocateResult(run)) return;
-    const EngineRequest& request = run.Request();
-    for (int i = 0; const std::string* param : {&request.param1, &request.param2, &request.param3})
-        run.permutationCounts[i++] = TextToInteger(*param).value_or(0);
-    const auto [home, draws, away] = run.permutationCounts;
+    const auto [home, draws, away] = run.Request().permutationCounts;
     SelectRows(run, [&](const MultiWayRow& text) {
         auto row = text.View();
         auto c1 = std::count(row.begin(), row.end(), '1');
@@ -44,12 +41,11 @@ void SelectPermutation(EngineCall& run) {
 
 void SelectBasicTips(EngineCall& run) {
     if (!AllocateResult(run)) return;
-    const auto k = TextToInteger(run.Request().param1);
+    const std::optional<std::int16_t> k = run.Request().basicTipClass;
     if (!k) {
         run.StopWithMessage("Parameteruebergabefehler !");
         return;
     }
-    run.basicTipClass = *k;
     // Rows with at least M - k basic tips, in unsigned 16-bit arithmetic: a class above M
     // or below 0 keeps nothing.
     const std::uint16_t m = run.full.multiWayCount;

@@ -16,7 +16,8 @@ SystemRecord DecodeSystemRecord(const SystemRecordBytes& bytes) {
     SystemRecord record;
     record.matchCount = os::ReadU16(bytes, kMatchCountOffset);
     record.drawCharacter = static_cast<char>(bytes[kDrawOffset]);
-    record.methodCode = os::ReadU16(bytes, kMethodOffset);
+    record.method =
+        MethodOfCode(os::ReadU16(bytes, kMethodOffset)).value_or(ReductionMethod::kMinus1Fast);
     for (int m = 0; m < kMaxMatches; ++m)
         for (int c = 0; c < 3; ++c)
             record.grid[m][c] = static_cast<char>(bytes[ColumnOffset(m, c)]);
@@ -26,7 +27,7 @@ SystemRecord DecodeSystemRecord(const SystemRecordBytes& bytes) {
 void EncodeSystemRecord(const SystemRecord& record, SystemRecordBytes& bytes) {
     os::WriteU16(bytes, kMatchCountOffset, record.matchCount);
     bytes[kDrawOffset] = static_cast<std::uint8_t>(record.drawCharacter);
-    os::WriteU16(bytes, kMethodOffset, record.methodCode);
+    os::WriteU16(bytes, kMethodOffset, MethodCode(record.method));
     for (int m = 0; m < record.matchCount && m < kMaxMatches; ++m)
         for (int c = 0; c < 3; ++c)
             bytes[ColumnOffset(m, c)] = static_cast<std::uint8_t>(record.grid[m][c]);

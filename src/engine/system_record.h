@@ -6,21 +6,27 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/reduction_method.h"
+
 namespace engine {
 
 inline constexpr std::size_t kSystemRecordSize = 44;
 inline constexpr int kMaxMatches = 13;
 
-using OutcomeColumns = std::array<char, 3>;  // home win, draw, away win; blank = not covered
+// The three outcome columns of a match, home win, draw, away win: "1", the draw character
+// and "2" where covered, a blank where not.
+using MatchCoverage = std::array<char, 3>;
 using SystemRecordBytes = std::array<std::uint8_t, kSystemRecordSize>;
 
 struct SystemRecord {
     std::uint16_t matchCount = 0;
     char drawCharacter = '0';
-    std::uint16_t methodCode = 1;
-    std::array<OutcomeColumns, kMaxMatches> grid{};
+    ReductionMethod method = ReductionMethod::kMinus1Fast;
+    std::array<MatchCoverage, kMaxMatches> grid{};
 };
 
+// A method code outside 1 to 5, which only a damaged or foreign file holds, reads as the
+// MINUS1 fast method.
 SystemRecord DecodeSystemRecord(const SystemRecordBytes& bytes);
 // Fills the record's fields; the groups of the matches beyond matchCount keep what the
 // record held before.

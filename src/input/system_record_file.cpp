@@ -10,7 +10,7 @@ void WriteSystemRecordFile(const program::EditedSystem& system, engine::SystemRe
     engine::SystemRecord record;
     record.matchCount = system.matchCount;
     record.drawCharacter = system.drawCharacter;
-    record.methodCode = engine::MethodCode(system.method);
+    record.method = system.method;
     record.grid = system.coverage;
     engine::EncodeSystemRecord(record, bytes);
 

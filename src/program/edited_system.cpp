@@ -9,7 +9,7 @@ int EditedSystem::Ways(int m) const {
 }
 
 std::string EditedSystem::MatchCoverageText(int m) const {
-    const MatchCoverage& c = coverage[m - 1];
+    const engine::MatchCoverage& c = coverage[m - 1];
     return {c[0], c[1], c[2]};
 }
 
@@ -22,7 +22,7 @@ void EditedSystem::DeriveMultiWayData() {
         if (w > maxWays) maxWays = static_cast<std::uint16_t>(w);
         if (w < 2) continue;
         ++multiWayCount;
-        const MatchCoverage& c = coverage[m - 1];
+        const engine::MatchCoverage& c = coverage[m - 1];
         if (c[0] == '1') ++multiWayOutcomeCounts[0];
         if (c[1] == drawCharacter) ++multiWayOutcomeCounts[1];
         if (c[2] == '2') ++multiWayOutcomeCounts[2];

@@ -6,22 +6,18 @@
 #include <string>
 
 #include "engine/reduction_method.h"
+#include "engine/system_record.h"
 
 namespace program {
 
-inline constexpr int kMaxMatches = 13;
+inline constexpr int kMaxMatches = engine::kMaxMatches;
 inline constexpr char kBlank = ' ';
-
-// The three outcome columns of a match, home win, draw, away win: "1", the draw character
-// and "2" where covered, a blank where not.
-using MatchCoverage = std::array<char, 3>;
-
 
 struct EditedSystem {
     std::uint16_t matchCount = 11;
     char drawCharacter = '0';
-    std::array<MatchCoverage, kMaxMatches> coverage = [] {
-        std::array<MatchCoverage, kMaxMatches> all{};
+    std::array<engine::MatchCoverage, kMaxMatches> coverage = [] {
+        std::array<engine::MatchCoverage, kMaxMatches> all{};
         all.fill({kBlank, '0', kBlank});
         return all;
     }();

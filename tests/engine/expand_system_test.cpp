@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/full_system.h"
-#include "platform/os/cp437.h"
 #include "support/engine_folder.h"
+#include "support/engine_messages.h"
 #include "support/run_fixture.h"
 
 using testing_support::MakeSystemRecord;
@@ -19,11 +19,11 @@ engine::MultiWayRow Text(std::string_view chars) {
     return text;
 }
 
-constexpr engine::OutcomeColumns kThreeWay{'1', '0', '2'};
-constexpr engine::OutcomeColumns kTwoWay{'1', '0', ' '};
-constexpr engine::OutcomeColumns kSingle{' ', ' ', '2'};
+constexpr engine::MatchCoverage kThreeWay{'1', '0', '2'};
+constexpr engine::MatchCoverage kTwoWay{'1', '0', ' '};
+constexpr engine::MatchCoverage kSingle{' ', ' ', '2'};
 
-engine::SystemRecord System(const std::vector<engine::OutcomeColumns>& matches) {
+engine::SystemRecord System(const std::vector<engine::MatchCoverage>& matches) {
     engine::SystemRecord record = MakeSystemRecord({});
     record.matchCount = static_cast<std::uint16_t>(matches.size());
     std::copy(matches.begin(), matches.end(), record.grid.begin());
@@ -32,7 +32,7 @@ engine::SystemRecord System(const std::vector<engine::OutcomeColumns>& matches) 
 
 // `threeWay` three-way matches followed by `twoWay` two-way ones.
 engine::SystemRecord Mix(int threeWay, int twoWay) {
-    std::vector<engine::OutcomeColumns> matches(threeWay, kThreeWay);
+    std::vector<engine::MatchCoverage> matches(threeWay, kThreeWay);
     matches.insert(matches.end(), twoWay, kTwoWay);
     return System(matches);
 }
@@ -42,8 +42,8 @@ engine::SystemRecord Mix(int threeWay, int twoWay) {
 TEST(FullSystem, RowsAreNumberedWithTheFirstMultiWayMatchSlowest) {
     for (char draw : {'0', 'X'}) {
         const std::string d(1, draw);
-        engine::FullSystem full =
-            engine::BuildFullSystem(MakeSystemRecord({"1 2", "1  ", "1" + d + "2"}, 1, draw));
+        engine::FullSystem full = engine::BuildFullSystem(MakeSystemRecord(
+            {"1 2", "1  ", "1" + d + "2"}, engine::ReductionMethod::kMinus1Fast, draw));
         EXPECT_EQ(full.fullSize, 6u);
         EXPECT_EQ(full.sphereSize, 4);
         EXPECT_EQ(full.multiWayCount, 2);
@@ -76,7 +76,7 @@ TEST(FullSystem, TextToRowUndoesRowToTextOverWholeSystems) {
     // after the first.
     for (int count = 1; count <= 6; ++count) {
         for (int pattern = 0; pattern < (1 << count); ++pattern) {
-            std::vector<engine::OutcomeColumns> matches;
+            std::vector<engine::MatchCoverage> matches;
             for (int k = 0; k < count; ++k)
                 matches.push_back(pattern >> k & 1 ? kThreeWay : kTwoWay);
             matches.insert(matches.begin() + 1, kSingle);
@@ -94,17 +94,15 @@ TEST(FullSystem, TextToRowUndoesRowToTextOverWholeSystems) {
 }
 
 TEST(ExpandSystem, TheSizeIsCheckedBeforeTheMultiWayListsAreCharged) {
-    const std::string kTooBig = "Dieses Mehrwegsystem kann nicht behandelt werden !";
-    const std::string kOutOfMemory =
-        cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
     // Room for the lists of the matches, but not for those of the multi-way matches as well.
-    const std::size_t matchLists = 11 * (sizeof(std::uint16_t) + sizeof(engine::OutcomeColumns));
+    const std::size_t matchLists = 11 * (sizeof(std::uint16_t) + sizeof(engine::MatchCoverage));
     for (int threeWay : {11, 10}) {
         RunFixture f(engine::kMemoryReserve + matchLists + 5);
         f.run.record = Mix(threeWay, 0);
         engine::ExpandSystem(f.run);
         EXPECT_TRUE(f.run.Stopped());
-        EXPECT_EQ(f.folder.Message(), threeWay == 11 ? kTooBig : kOutOfMemory);
+        EXPECT_EQ(f.folder.Message(), threeWay == 11 ? testing_support::kTooBigMessage
+                                                     : testing_support::kOutOfMemoryMessage);
     }
 }
 
@@ -113,5 +111,5 @@ TEST(ExpandSystem, AMatchWithoutACoveredOutcomeIsRefused) {
     f.run.record = MakeSystemRecord({"102", "   ", "1 2"});
     engine::ExpandSystem(f.run);
     EXPECT_TRUE(f.run.Stopped());
-    EXPECT_EQ(f.folder.Message(), "Dieses Mehrwegsystem kann nicht behandelt werden !");
+    EXPECT_EQ(f.folder.Message(), testing_support::kTooBigMessage);
 }

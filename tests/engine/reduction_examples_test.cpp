@@ -2,7 +2,6 @@
 // VELTS.TRS written, one call, VELTS.BMS and VELTS.TRD read back.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,21 +10,20 @@
 #include "engine/greedy_cover.h"
 #include "engine/run_engine.h"
 #include "engine/spheres.h"
-#include "platform/os/cp437.h"
-#include "reference/mixes.h"
 #include "support/engine_folder.h"
+#include "support/engine_messages.h"
 #include "support/run_fixture.h"
 
 using testing_support::EngineFolder;
-using testing_support::MakeRequest;
 using testing_support::MakeSystemRecord;
-using testing_support::Words;
+using testing_support::RowFile;
+using testing_support::SuccessMessage;
+using testing_support::TextRequest;
 using Rows = std::vector<std::uint16_t>;
+using Method = engine::ReductionMethod;
+using enum engine::ReductionMethod;
 
 namespace {
-
-using Method = reference::MethodCode;
-using enum reference::MethodCode;
 
 const std::initializer_list<std::string_view> kTwoThreeWay = {"102", "102"};
 const std::initializer_list<std::string_view> kThreeTwoWay = {"1 2", "1 2", "1 2"};
@@ -34,13 +32,7 @@ const std::initializer_list<std::string_view> kFourTwoWay = {"1 2", "1 2", "1 2"
 const std::initializer_list<std::string_view> kFourThreeWay = {"102", "102", "102", "102"};
 const std::initializer_list<std::string_view> kOneRow = {"1  ", " 0 ", "  2"};
 
-std::string Success(std::size_t count) {
-    char field[8];
-    std::snprintf(field, sizeof field, "%6zu", count);
-    return field + cp437::FromUtf8("Kürzung fehlerfrei durchgeführt.");
-}
-
-// One compute call; VELTS.BMS and VELTS.TRD afterwards.
+// One compute call from the texts; VELTS.BMS and VELTS.TRD afterwards.
 struct Outcome {
     std::string message;
     std::string rowFile;
@@ -51,15 +43,24 @@ Outcome Compute(const engine::SystemRecord& record, std::string p1 = " ", std::s
     EngineFolder f;
     f.Write("VELTS.TRD", "");
     f.WriteSystemRecord(record);
-    engine::RunEngine(MakeRequest("1", p1, p2, p3), f.services);
+    engine::RunEngine(TextRequest("1", p1, p2, p3), f.services);
     return {f.Message(), f.Read("VELTS.TRD")};
 }
 
 void ExpectRows(const Outcome& outcome, const Rows& rows) {
-    EXPECT_EQ(outcome.message, Success(rows.size()));
-    std::vector<std::uint16_t> words{static_cast<std::uint16_t>(rows.size())};
-    words.insert(words.end(), rows.begin(), rows.end());
-    EXPECT_EQ(outcome.rowFile, Words(words));
+    EXPECT_EQ(outcome.message, SuccessMessage(rows.size()));
+    EXPECT_EQ(outcome.rowFile, RowFile(rows));
+}
+
+// A refused call: its message, and the earlier results untouched.
+void ExpectRefused(const engine::SystemRecord& record, const engine::EngineRequest& request,
+                   std::string_view message) {
+    EngineFolder f;
+    f.WriteEarlierResults();
+    f.WriteSystemRecord(record);
+    engine::RunEngine(request, f.services);
+    EXPECT_EQ(f.Message(), message);
+    EXPECT_TRUE(f.KeepsEarlierResults());
 }
 
 struct Example {
@@ -71,14 +72,14 @@ struct Example {
 
 TEST(ReductionExamples, CoveringMethodsHandOverTheirRowsAscending) {
     const Example examples[] = {
-        {"fast, 9 rows", kTwoThreeWay, kFast, {1, 3, 5}},
-        {"maximum, 9 rows", kTwoThreeWay, kMaximum, {1, 2, 3}},
-        {"fast, 8 rows", kThreeTwoWay, kFast, {1, 8}},
-        {"maximum, 8 rows", kThreeTwoWay, kMaximum, {1, 8}},
-        {"fast, 27 rows", kThreeThreeWay, kFast, {1, 2, 3, 13, 14, 27}},
-        {"maximum, 27 rows", kThreeThreeWay, kMaximum, {1, 5, 11, 13, 27}},
-        {"fast, one row", kOneRow, kFast, {1}},
-        {"maximum, one row", kOneRow, kMaximum, {1}},
+        {"fast, 9 rows", kTwoThreeWay, kMinus1Fast, {1, 3, 5}},
+        {"maximum, 9 rows", kTwoThreeWay, kMinus1Maximum, {1, 2, 3}},
+        {"fast, 8 rows", kThreeTwoWay, kMinus1Fast, {1, 8}},
+        {"maximum, 8 rows", kThreeTwoWay, kMinus1Maximum, {1, 8}},
+        {"fast, 27 rows", kThreeThreeWay, kMinus1Fast, {1, 2, 3, 13, 14, 27}},
+        {"maximum, 27 rows", kThreeThreeWay, kMinus1Maximum, {1, 5, 11, 13, 27}},
+        {"fast, one row", kOneRow, kMinus1Fast, {1}},
+        {"maximum, one row", kOneRow, kMinus1Maximum, {1}},
         {"MINUS2, 27 rows", kThreeThreeWay, kMinus2, {1, 3, 14}},
         {"MINUS2, 16 rows", kFourTwoWay, kMinus2, {1, 8}},
         {"MINUS2, 81 rows", kFourThreeWay, kMinus2, {1, 41, 81}},
@@ -119,24 +120,20 @@ TEST(ReductionExamples, GreedyCoveringsChooseInTheirOrder) {
 TEST(ReductionExamples, MinusOneTakesSpheresOfUpToSeventeenRows) {
     const std::initializer_list<std::string_view> eightThreeWay = {"102", "102", "102", "102",
                                                                    "102", "102", "102", "102"};
-    const Outcome accepted = Compute(MakeSystemRecord(eightThreeWay, kFast));
-    EXPECT_EQ(accepted.message, Success(655));
+    const Outcome accepted = Compute(MakeSystemRecord(eightThreeWay, kMinus1Fast));
+    EXPECT_EQ(accepted.message, SuccessMessage(655));
     EXPECT_EQ(accepted.rowFile.size(), 2u * 656);
 
     const std::initializer_list<std::string_view> plusTwoWay = {"102", "102", "102", "102", "102",
                                                                 "102", "102", "102", "1 2"};
-    for (Method method : {kFast, kMaximum}) {
-        EngineFolder f;
-        f.Write("VELTS.TRD", Words({1, 1}));
-        f.WriteSystemRecord(MakeSystemRecord(plusTwoWay, method));
-        engine::RunEngine(MakeRequest(), f.services);
-        EXPECT_EQ(f.Message(),
-                  cp437::FromUtf8("Dieses Mehrwegsystem kann auf M1 nicht reduziert werden !"));
-        EXPECT_EQ(f.Read("VELTS.TRD"), Words({1, 1}));
+    for (Method method : {kMinus1Fast, kMinus1Maximum}) {
+        SCOPED_TRACE(engine::MethodCode(method));
+        ExpectRefused(MakeSystemRecord(plusTwoWay, method), TextRequest(),
+                      testing_support::kNoMinus1Message);
     }
     // MINUS2 knows no such limit.
     EXPECT_EQ(Compute(MakeSystemRecord(plusTwoWay, kMinus2)).message.substr(6),
-              cp437::FromUtf8("Kürzung fehlerfrei durchgeführt."));
+              testing_support::kSuccessText);
 }
 
 TEST(ReductionExamples, PermutationKeepsTheRowsWithTheRequiredCounts) {
@@ -196,12 +193,9 @@ TEST(ReductionExamples, BasicTipClassesKeepTheRowsNearTheFirstCoveredOutcomes) {
 
 TEST(ReductionExamples, BasicTipClassMustBeAWholeNumber) {
     for (const char* param : {"2 ", "zwei", "", " ", "$", "1x"}) {
-        EngineFolder f;
-        f.Write("VELTS.TRD", Words({1, 1}));
-        f.WriteSystemRecord(MakeSystemRecord(kThreeThreeWay, kBasicTip));
-        engine::RunEngine(MakeRequest("1", param), f.services);
-        EXPECT_EQ(f.Message(), "Parameteruebergabefehler !") << '"' << param << '"';
-        EXPECT_EQ(f.Read("VELTS.TRD"), Words({1, 1}));
+        SCOPED_TRACE('"' + std::string(param) + '"');
+        ExpectRefused(MakeSystemRecord(kThreeThreeWay, kBasicTip), TextRequest("1", param),
+                      testing_support::kParameterErrorMessage);
     }
 }
 

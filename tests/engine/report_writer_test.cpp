@@ -2,22 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/os/cp437.h"
+#include "support/engine_messages.h"
 #include "support/run_fixture.h"
 
+using testing_support::RowFile;
 using testing_support::RunFixture;
-using testing_support::Words;
+using testing_support::SuccessMessage;
+using testing_support::TextFileLines;
+using enum engine::ReductionMethod;
 
 namespace {
-
-// Lines written in UTF-8, each ended by CR LF, as code page 437 bytes.
-std::string Lines(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (std::string_view line : lines) (text += line) += "\r\n";
-    return cp437::FromUtf8(text);
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -27,36 +22,45 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-const std::string kSuccess = cp437::FromUtf8("Kürzung fehlerfrei durchgeführt.");
-const std::string kOpenFailed = cp437::FromUtf8("Fehler beim öffnen von ");
-
 }  // namespace
 
 TEST(ReportWriter, MethodLineForEveryMethod) {
     struct Case {
-        std::uint16_t method;
-        std::array<std::int16_t, 3> counts;
+        engine::ReductionMethod method;
+        engine::PermutationCounts counts;
         std::int16_t basicTipClass;
         std::uint16_t kept;
         const char* line;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {1, {}, 0, 123, R"(               Gekürzt  ( MINUS1,  "S" )  : 123)"},
-             {2, {}, 0, 123, R"(               Gekürzt  ( MINUS1,  "M" )  : 123)"},
-             {3, {}, 0, 123, "               Gekürzt  ( MINUS2 )        : 123"},
-             {4,
+             {kMinus1Fast, {}, 0, 123, R"(               Gekürzt  ( MINUS1,  "S" )  : 123)"},
+             {kMinus1Maximum, {}, 0, 123, R"(               Gekürzt  ( MINUS1,  "M" )  : 123)"},
+             {kMinus2, {}, 0, 123, "               Gekürzt  ( MINUS2 )        : 123"},
+             {kPermutation,
               {5, -1, 2},
               0,
               123,
               "               Gekürzt  ( Permutation )   : 123     ( 5,  , 2)"},
-             {4, {-1, 0, 13}, 0, 7, "               Gekürzt  ( Permutation )   : 7     (  , 0,13)"},
-             {5, {}, 3, 123, "               Gekürzt  ( Grundtip )      : 123     ( Klasse 3 )"},
-             {5, {}, 2, 40, "               Gekürzt  ( Grundtip )      : 40     ( Klasse 2 )"},
+             {kPermutation,
+              {-1, 0, 13},
+              0,
+              7,
+              "               Gekürzt  ( Permutation )   : 7     (  , 0,13)"},
+             {kBasicTip,
+              {},
+              3,
+              123,
+              "               Gekürzt  ( Grundtip )      : 123     ( Klasse 3 )"},
+             {kBasicTip,
+              {},
+              2,
+              40,
+              "               Gekürzt  ( Grundtip )      : 40     ( Klasse 2 )"},
          }) {
         RunFixture f;
         f.System({"1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2"}, c.method);
-        f.run.permutationCounts = c.counts;
-        f.run.basicTipClass = c.basicTipClass;
+        f.request.permutationCounts = c.counts;
+        f.request.basicTipClass = c.basicTipClass;
         f.KeepFirst(c.kept);
         engine::WriteReport(f.run);
         std::vector<std::string> lines = SplitLines(f.folder.Read("VELTS.BLD"));
@@ -65,30 +69,72 @@ TEST(ReportWriter, MethodLineForEveryMethod) {
     }
 }
 
-TEST(ReportWriter, NoKeptRowGivesTheHeaderAloneAndACountOfZero) {
-    RunFixture f;
-    f.System({"10 ", "102"}, 4);
-    f.run.permutationCounts = {2, -1, -1};
-    f.Keep({});
-    engine::WriteReport(f.run);
-
-    EXPECT_EQ(f.folder.Read("VELTS.BLD"),
-              Lines({
-                  "",
-                  "               Mehrwegsystem              : (1, 1)",
-                  "",
-                  "               Gesamtanzahl der Tipreihen : 6",
-                  "",
-                  "               Gekürzt  ( Permutation )   : 0     ( 2,  ,  )",
-                  "",
-                  "",
-              }));
-    EXPECT_EQ(f.folder.Read("VELTS.TRD"), Words({0}));
-    EXPECT_EQ(f.folder.Message(), "     0" + kSuccess);
+TEST(ReportWriter, WholeReportsOfSmallResults) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::string_view> matches;
+        engine::ReductionMethod method;
+        char drawCharacter;
+        engine::PermutationCounts counts;
+        std::vector<std::uint16_t> kept;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"no kept row: the header alone",
+         {"10 ", "102"},
+         kPermutation,
+         '0',
+         {2, -1, -1},
+         {},
+         TextFileLines({
+             "",
+             "               Mehrwegsystem              : (1, 1)",
+             "",
+             "               Gesamtanzahl der Tipreihen : 6",
+             "",
+             "               Gekürzt  ( Permutation )   : 0     ( 2,  ,  )",
+             "",
+             "",
+         })},
+        {"single outcomes: the one row",
+         {"1  ", " X ", "  2"},
+         kMinus1Fast,
+         'X',
+         {},
+         {1},
+         TextFileLines({
+             "",
+             "               Mehrwegsystem              : (0, 0)",
+             "",
+             "               Gesamtanzahl der Tipreihen : 1",
+             "",
+             R"(               Gekürzt  ( MINUS1,  "S" )  : 1)",
+             "",
+             "",
+             "           1",
+             "",
+             "      1.   1",
+             "      2.   X",
+             "      3.   2",
+             "",
+             "",
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFixture f;
+        f.System(c.matches, c.method, c.drawCharacter);
+        f.request.permutationCounts = c.counts;
+        f.Keep(c.kept);
+        engine::WriteReport(f.run);
+        EXPECT_EQ(f.folder.Read("VELTS.BLD"), c.report);
+        EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile(c.kept));
+        EXPECT_EQ(f.folder.Message(), SuccessMessage(c.kept.size()));
+    }
 }
 
 TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
-    const std::string firstBlock = Lines({
+    const std::string firstBlock = TextFileLines({
         "           1   2   3   4   5   6   7   8   9  10  11  12  13  14  15",
         "",
         "      1.   1   1   1   1   1   1   1   1   0   0   0   0   0   0   0",
@@ -98,7 +144,7 @@ TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
         "",
         "",
     });
-    const std::string secondBlock = Lines({
+    const std::string secondBlock = TextFileLines({
         "          16",
         "",
         "      1.   0",
@@ -113,7 +159,7 @@ TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
         f.System({"10 ", "10 ", "10 ", "10 "});
         f.KeepFirst(kept);
         engine::WriteReport(f.run);
-        std::string header = Lines({
+        std::string header = TextFileLines({
             "",
             "               Mehrwegsystem              : (4, 0)",
             "",
@@ -126,7 +172,7 @@ TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
         header.insert(header.find(" : \r\n\r\n\r\n") + 3, std::to_string(kept));
         EXPECT_EQ(f.folder.Read("VELTS.BLD"),
                   header + firstBlock + (kept == 16 ? secondBlock : ""));
-        EXPECT_EQ(f.folder.Message(), "    " + std::to_string(kept) + kSuccess);
+        EXPECT_EQ(f.folder.Message(), SuccessMessage(kept));
     }
 }
 
@@ -151,57 +197,28 @@ TEST(ReportWriter, RunningNumbersContinueAcrossBlocks) {
                                                                          }));
 }
 
-TEST(ReportWriter, ASystemOfSingleOutcomesShowsItsOneRow) {
-    RunFixture f;
-    f.System({"1  ", " X ", "  2"}, 1, 'X');
-    f.Keep({1});
-    engine::WriteReport(f.run);
-    EXPECT_EQ(f.folder.Read("VELTS.BLD"), Lines({
-                                              "",
-                                              "               Mehrwegsystem              : (0, 0)",
-                                              "",
-                                              "               Gesamtanzahl der Tipreihen : 1",
-                                              "",
-                                              R"(               Gekürzt  ( MINUS1,  "S" )  : 1)",
-                                              "",
-                                              "",
-                                              "           1",
-                                              "",
-                                              "      1.   1",
-                                              "      2.   X",
-                                              "      3.   2",
-                                              "",
-                                              "",
-                                          }));
-    EXPECT_EQ(f.folder.Message(), "     1" + kSuccess);
-}
-
 TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheRowFileAlone) {
-    for (bool asDirectory : {true, false}) {
+    using enum testing_support::EngineFolder::Unwritable;
+    for (auto how : {kFolder, kFullDevice}) {
         RunFixture f;
-        if (asDirectory)
-            std::filesystem::create_directory(f.folder.File("VELTS.BLD"));
-        else
-            std::filesystem::create_symlink("/dev/full", f.folder.File("VELTS.BLD"));
-        f.folder.Write("VELTS.TRD", Words({1, 3}));
+        const std::string message = f.folder.MakeUnwritable("VELTS.BLD", how);
+        f.folder.Write("VELTS.TRD", RowFile({3}));
         f.System({"10 ", "102"});
         f.Keep({1, 6});
         engine::WriteReport(f.run);
         EXPECT_TRUE(f.run.Stopped());
-        EXPECT_EQ(f.folder.Read("VELTS.TRD"), Words({1, 3}));
-        EXPECT_EQ(f.folder.Message(),
-                  (asDirectory ? kOpenFailed : "Schreibfehler. ") + f.folder.File("VELTS.BLD"));
+        EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile({3}));
+        EXPECT_EQ(f.folder.Message(), message);
     }
 }
 
 TEST(ReportWriter, NoRoomForTheBlockLeavesTheHeaderOnly) {
     RunFixture f(engine::kMemoryReserve + 2 * 2 + 30);
-    f.folder.Write("VELTS.TRD", Words({1, 3}));
+    f.folder.Write("VELTS.TRD", RowFile({3}));
     f.System({"10 ", "102", "10 ", "10 "});
     f.Keep({1, 6});
     engine::WriteReport(f.run);
     EXPECT_EQ(SplitLines(f.folder.Read("VELTS.BLD")).size(), 8u);
-    EXPECT_EQ(f.folder.Read("VELTS.TRD"), Words({1, 3}));
-    EXPECT_EQ(f.folder.Message(),
-              cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !"));
+    EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile({3}));
+    EXPECT_EQ(f.folder.Message(), testing_support::kOutOfMemoryMessage);
 }

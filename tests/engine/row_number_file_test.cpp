@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
-#include "platform/os/cp437.h"
+#include "support/engine_messages.h"
 #include "support/run_fixture.h"
 
+using testing_support::RowFile;
 using testing_support::RunFixture;
 using testing_support::Words;
 
 namespace {
-
-const std::string kOpenFailed = cp437::FromUtf8("Fehler beim öffnen von ");
-const std::string kOutOfMemory =
-    cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
 
 std::vector<std::uint16_t> Rows(const engine::RowNumberList& list) {
     return {list.Used().begin(), list.Used().end()};
@@ -29,9 +27,7 @@ TEST(RowNumberFile, WritesCountThenRowsAndReadsThemBack) {
         writer.Keep(rows);
         engine::WriteRowNumberFile(writer.run);
         ASSERT_FALSE(writer.run.Stopped());
-        std::vector<std::uint16_t> words{static_cast<std::uint16_t>(rows.size())};
-        words.insert(words.end(), rows.begin(), rows.end());
-        EXPECT_EQ(writer.folder.Read("VELTS.TRD"), Words(words));
+        EXPECT_EQ(writer.folder.Read("VELTS.TRD"), RowFile(rows));
 
         RunFixture reader;
         std::filesystem::copy_file(writer.folder.File("VELTS.TRD"),
@@ -50,23 +46,27 @@ TEST(RowNumberFile, WordsAfterTheAnnouncedRowsAreIgnored) {
     EXPECT_EQ(Rows(f.run.rowList), (std::vector<std::uint16_t>{7, 8}));
 }
 
-TEST(RowNumberFile, ShortFilesFailWithTheReadMessage) {
-    for (const std::string& bytes :
-         {std::string(), std::string("\x01", 1), Words({5, 1, 2, 3}), Words({1}) + "\x07"}) {
+TEST(RowNumberFile, AFileThatCannotBeReadStopsTheCall) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes;  // none: no file
+        std::string (*message)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, testing_support::OpenFailed},
+        {"empty", std::string(), testing_support::ReadFailed},
+        {"half a count", std::string("\x01", 1), testing_support::ReadFailed},
+        {"fewer rows than announced", Words({5, 1, 2, 3}), testing_support::ReadFailed},
+        {"half a row", Words({1}) + "\x07", testing_support::ReadFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         RunFixture f;
-        f.folder.Write("VELTS.TRD", bytes);
+        if (c.bytes) f.folder.Write("VELTS.TRD", *c.bytes);
         engine::ReadRowNumberFile(f.run);
         EXPECT_TRUE(f.run.Stopped());
-        EXPECT_EQ(f.folder.Message(), "Lesefehler in der Datei " + f.folder.File("VELTS.TRD"))
-            << bytes.size();
+        EXPECT_EQ(f.folder.Message(), c.message(f.folder.File("VELTS.TRD")));
     }
-}
-
-TEST(RowNumberFile, AMissingFileFailsWithTheOpenMessage) {
-    RunFixture f;
-    engine::ReadRowNumberFile(f.run);
-    EXPECT_TRUE(f.run.Stopped());
-    EXPECT_EQ(f.folder.Message(), kOpenFailed + f.folder.File("VELTS.TRD"));
 }
 
 TEST(RowNumberFile, TheListComesFromTheCallsMemory) {
@@ -74,21 +74,17 @@ TEST(RowNumberFile, TheListComesFromTheCallsMemory) {
     f.folder.Write("VELTS.TRD", Words({600}) + std::string(1200, '\x01'));
     engine::ReadRowNumberFile(f.run);
     EXPECT_TRUE(f.run.Stopped());
-    EXPECT_EQ(f.folder.Message(), kOutOfMemory);
+    EXPECT_EQ(f.folder.Message(), testing_support::kOutOfMemoryMessage);
 }
 
-TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
-    RunFixture notCreated;
-    std::filesystem::create_directory(notCreated.folder.File("VELTS.TRD"));
-    notCreated.Keep({1});
-    engine::WriteRowNumberFile(notCreated.run);
-    EXPECT_TRUE(notCreated.run.Stopped());
-    EXPECT_EQ(notCreated.folder.Message(), kOpenFailed + notCreated.folder.File("VELTS.TRD"));
-
-    RunFixture full;
-    std::filesystem::create_symlink("/dev/full", full.folder.File("VELTS.TRD"));
-    full.Keep({1});
-    engine::WriteRowNumberFile(full.run);
-    EXPECT_TRUE(full.run.Stopped());
-    EXPECT_EQ(full.folder.Message(), "Schreibfehler. " + full.folder.File("VELTS.TRD"));
+TEST(RowNumberFile, AFileThatCannotBeWrittenStopsTheCall) {
+    using enum testing_support::EngineFolder::Unwritable;
+    for (auto how : {kFolder, kFullDevice}) {
+        RunFixture f;
+        const std::string message = f.folder.MakeUnwritable("VELTS.TRD", how);
+        f.Keep({1});
+        engine::WriteRowNumberFile(f.run);
+        EXPECT_TRUE(f.run.Stopped());
+        EXPECT_EQ(f.folder.Message(), message);
+    }
 }

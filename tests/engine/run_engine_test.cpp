@@ -7,34 +7,27 @@
 #include <map>
 
 #include "engine/engine_call.h"
-#include "platform/os/cp437.h"
+#include "platform/os/binary_file.h"
 #include "platform/os/io_error.h"
 #include "support/engine_folder.h"
+#include "support/engine_messages.h"
 
 using testing_support::EngineFolder;
-using testing_support::MakeRequest;
 using testing_support::MakeSystemRecord;
-using testing_support::Words;
+using testing_support::OpenFailed;
+using testing_support::ReadFailed;
+using testing_support::RowFile;
+using testing_support::SuccessMessage;
+using testing_support::TextFileLines;
+using testing_support::TextRequest;
+using enum engine::ReductionMethod;
 
 namespace {
 
-const std::string kSuccess = cp437::FromUtf8("Kürzung fehlerfrei durchgeführt.");
-const std::string kOutOfMemory =
-    cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
-const std::string kOpenFailed = cp437::FromUtf8("Fehler beim öffnen von ");
-const std::string kTooBig = "Dieses Mehrwegsystem kann nicht behandelt werden !";
-const std::string kNotAvailable = cp437::FromUtf8("Diese Funktion ist noch nicht verfügbar.");
-
 // Ten two-way matches: 1024 rows, every one kept by a permutation with all counts free.
-const engine::SystemRecord kTenTwoWay =
-    MakeSystemRecord({"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "}, 4);
-const engine::EngineRequest kAllFree = MakeRequest("1", "-1", "-1", "-1");
-
-std::string Cp437Lines(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (std::string_view line : lines) (text += line) += "\r\n";
-    return cp437::FromUtf8(text);
-}
+const engine::SystemRecord kTenTwoWay = MakeSystemRecord(
+    {"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "}, kPermutation);
+const engine::EngineRequest kAllFree = TextRequest("1", "-1", "-1", "-1");
 
 // The files of the folder with their contents.
 std::map<std::string, std::string> Files(const EngineFolder& f) {
@@ -44,15 +37,9 @@ std::map<std::string, std::string> Files(const EngineFolder& f) {
     return files;
 }
 
-// Earlier results that a failed call must leave alone.
-void WriteEarlierResults(const EngineFolder& f) {
-    f.Write("VELTS.TRD", Words({2, 1, 3}));
-    f.Write("VELTS.BLD", "earlier report\r\n");
-}
-
 // The report of MINUS1 fast on two three-way matches: rows 1, 3 and 5.
 std::string NineRowReport() {
-    return Cp437Lines({
+    return TextFileLines({
         "",
         "               Mehrwegsystem              : (0, 2)",
         "",
@@ -70,65 +57,84 @@ std::string NineRowReport() {
     });
 }
 
-}  // namespace
-
-TEST(RunEngine, MinusOneNineRowExampleEndToEnd) {
-    EngineFolder f;
-    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}, 1));
-    engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.Message(), "     3" + kSuccess);
-    EXPECT_EQ(f.Read("VELTS.TRD"), Words({3, 1, 3, 5}));
-    EXPECT_EQ(f.Read("VELTS.BLD"), NineRowReport());
+// VELTS.TRS of the system with the method code as given, which need not be one of the five.
+void WriteSystemWithCode(const EngineFolder& f, const engine::SystemRecord& record,
+                         std::uint16_t code) {
+    engine::SystemRecordBytes bytes{};
+    engine::EncodeSystemRecord(record, bytes);
+    os::WriteU16(bytes, 3, code);
+    f.Write("VELTS.TRS", std::string(bytes.begin(), bytes.end()));
 }
 
-TEST(RunEngine, PermutationReportOfFourMatches) {
-    EngineFolder f;
-    f.WriteSystemRecord(MakeSystemRecord({"10 ", "  2", "102", " 02"}, 4));
-    engine::RunEngine(MakeRequest("1", "-1", " 1", "-1"), f.services);
-    EXPECT_EQ(f.Message(), "     5" + kSuccess);
-    EXPECT_EQ(f.Read("VELTS.TRD"), Words({5, 1, 4, 5, 8, 12}));
-    EXPECT_EQ(f.Read("VELTS.BLD"),
-              Cp437Lines({
-                  "",
-                  "               Mehrwegsystem              : (2, 1)",
-                  "",
-                  "               Gesamtanzahl der Tipreihen : 12",
-                  "",
-                  "               Gekürzt  ( Permutation )   : 5     (  , 1,  )",
-                  "",
-                  "",
-                  "           1   2   3   4   5",
-                  "",
-                  "      1.   1   1   1   0   0",
-                  "      2.   2   2   2   2   2",
-                  "      3.   1   0   2   1   2",
-                  "      4.   0   2   0   2   2",
-                  "",
-                  "",
-              }));
+}  // namespace
+
+TEST(RunEngine, AComputationWritesTheReportTheRowsAndTheVerdict) {
+    struct Case {
+        const char* name;
+        engine::SystemRecord record;
+        engine::EngineRequest request;
+        std::vector<std::uint16_t> rows;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"MINUS1 fast, nine rows",
+         MakeSystemRecord({"102", "102"}),
+         TextRequest(),
+         {1, 3, 5},
+         NineRowReport()},
+        {"permutation, four matches",
+         MakeSystemRecord({"10 ", "  2", "102", " 02"}, kPermutation),
+         TextRequest("1", "-1", " 1", "-1"),
+         {1, 4, 5, 8, 12},
+         TextFileLines({
+             "",
+             "               Mehrwegsystem              : (2, 1)",
+             "",
+             "               Gesamtanzahl der Tipreihen : 12",
+             "",
+             "               Gekürzt  ( Permutation )   : 5     (  , 1,  )",
+             "",
+             "",
+             "           1   2   3   4   5",
+             "",
+             "      1.   1   1   1   0   0",
+             "      2.   2   2   2   2   2",
+             "      3.   1   0   2   1   2",
+             "      4.   0   2   0   2   2",
+             "",
+             "",
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFolder f;
+        f.WriteSystemRecord(c.record);
+        engine::RunEngine(c.request, f.services);
+        EXPECT_EQ(f.Message(), SuccessMessage(c.rows.size()));
+        EXPECT_EQ(f.Read("VELTS.TRD"), RowFile(c.rows));
+        EXPECT_EQ(f.Read("VELTS.BLD"), c.report);
+    }
 }
 
 TEST(RunEngine, EveryMethodCodeReachesItsReduction) {
     struct Case {
-        std::uint16_t method;
+        std::uint16_t code;
         engine::EngineRequest request;
         std::vector<std::uint16_t> rows;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {1, MakeRequest(), {1, 3, 5}},
-             {0, MakeRequest(), {1, 3, 5}},
-             {9, MakeRequest(), {1, 3, 5}},
-             {2, MakeRequest(), {1, 2, 3}},
-             {3, MakeRequest(), {1}},
-             {4, MakeRequest("1", "2", "-1", "-1"), {1}},
-             {5, MakeRequest("1", "1"), {1, 2, 3, 4, 7}},
+             {1, TextRequest(), {1, 3, 5}},
+             {0, TextRequest(), {1, 3, 5}},
+             {9, TextRequest(), {1, 3, 5}},
+             {2, TextRequest(), {1, 2, 3}},
+             {3, TextRequest(), {1}},
+             {4, TextRequest("1", "2", "-1", "-1"), {1}},
+             {5, TextRequest("1", "1"), {1, 2, 3, 4, 7}},
          }) {
         EngineFolder f;
-        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}, c.method));
+        WriteSystemWithCode(f, MakeSystemRecord({"102", "102"}), c.code);
         engine::RunEngine(c.request, f.services);
-        std::vector<std::uint16_t> words{static_cast<std::uint16_t>(c.rows.size())};
-        words.insert(words.end(), c.rows.begin(), c.rows.end());
-        EXPECT_EQ(f.Read("VELTS.TRD"), Words(words)) << "method " << c.method;
+        EXPECT_EQ(f.Read("VELTS.TRD"), RowFile(c.rows)) << "method code " << c.code;
     }
 }
 
@@ -149,7 +155,7 @@ TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
     engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap};
     f.Write("VELTS.BMS", "an earlier message");
     f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-    EXPECT_EXIT(engine::RunEngine(MakeRequest(), services), testing::ExitedWithCode(101), "");
+    EXPECT_EXIT(engine::RunEngine(TextRequest(), services), testing::ExitedWithCode(101), "");
     EXPECT_EQ(f.Message(), "       Abbruch !");
 }
 
@@ -157,23 +163,22 @@ TEST(RunEngine, SuccessLineCarriesTheCountInSixCharacters) {
     EngineFolder f;
     f.WriteSystemRecord(kTenTwoWay);
     engine::RunEngine(kAllFree, f.services);
-    EXPECT_EQ(f.Message(), "  1024" + kSuccess);
+    EXPECT_EQ(f.Message(), "  1024" + std::string(testing_support::kSuccessText));
     EXPECT_EQ(f.Read("VELTS.TRD").size(), 2u * 1025);
 }
 
 TEST(RunEngine, AbortKeyMidRunAbortsAndLeavesTheEarlierResults) {
     for (std::uint16_t key : {os::kKeyEsc, std::uint16_t{0x1E41}, std::uint16_t{0x1E61}}) {
         EngineFolder f;
-        WriteEarlierResults(f);
+        f.WriteEarlierResults();
         f.WriteSystemRecord(kTenTwoWay);
         f.clock.Show({{2026, 1, 1, 10, 0, 0}, {2026, 1, 1, 10, 5, 0}});
         f.keyboard.Press(key, 200);
         f.keyboard.Press('x');
         f.keyboard.Press(0x3B00);
         engine::RunEngine(kAllFree, f.services);
-        EXPECT_EQ(f.Message(), "Benutzerabbruch !") << key;
-        EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
-        EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");
+        EXPECT_EQ(f.Message(), testing_support::kUserAbortMessage) << key;
+        EXPECT_TRUE(f.KeepsEarlierResults());
         EXPECT_EQ(f.keyboard.KeysLeft(), 0u);
         EXPECT_GT(f.keyboard.Polls(), 200u);
         EXPECT_EQ(f.speaker.bells, 0);
@@ -187,7 +192,7 @@ TEST(RunEngine, OtherKeysAreConsumedWithoutEffect) {
     f.keyboard.Press(0x3B00, 300);  // F1: its character is 0
     f.keyboard.Press(0x1C0D, 500);  // Enter
     engine::RunEngine(kAllFree, f.services);
-    EXPECT_EQ(f.Message(), "  1024" + kSuccess);
+    EXPECT_EQ(f.Message(), SuccessMessage(1024));
     EXPECT_EQ(f.keyboard.KeysLeft(), 0u);
 }
 
@@ -195,24 +200,23 @@ TEST(RunEngine, TooLittleMemoryStopsTheCallWithItsMessage) {
     // Too little for the expansion, and enough for it but not for the reduction's list.
     for (std::size_t spare : {std::size_t{10}, std::size_t{1000}}) {
         EngineFolder f(engine::kMemoryReserve + spare);
-        WriteEarlierResults(f);
+        f.WriteEarlierResults();
         f.WriteSystemRecord(kTenTwoWay);
         engine::RunEngine(kAllFree, f.services);
-        EXPECT_EQ(f.Message(), kOutOfMemory) << spare;
-        EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
-        EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");
+        EXPECT_EQ(f.Message(), testing_support::kOutOfMemoryMessage) << spare;
+        EXPECT_TRUE(f.KeepsEarlierResults());
         EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
     }
 }
 
 TEST(RunEngine, AMissingSystemFileChangesNothingButTheMessage) {
     EngineFolder f;
-    WriteEarlierResults(f);
+    f.WriteEarlierResults();
     auto before = Files(f);
-    engine::RunEngine(MakeRequest(), f.services);
+    engine::RunEngine(TextRequest(), f.services);
 
     auto after = Files(f);
-    EXPECT_EQ(after["VELTS.BMS"], cp437::FromUtf8("Fehler beim Öffnen von ") + f.File("VELTS.TRS"));
+    EXPECT_EQ(after["VELTS.BMS"], testing_support::SystemFileOpenFailed(f.File("VELTS.TRS")));
     after.erase("VELTS.BMS");
     EXPECT_EQ(after, before);
 }
@@ -222,19 +226,19 @@ TEST(RunEngine, MessagesNameTheFolderInCodePage437) {
     std::filesystem::create_directory(f.File("Jürgen"));
     os::ProgramFiles files(f.File("Jürgen"));
     engine::EngineServices services{files, f.keyboard, f.speaker, f.clock, f.heap};
-    engine::RunEngine(MakeRequest(), services);
+    engine::RunEngine(TextRequest(), services);
     EXPECT_EQ(f.Read("Jürgen/VELTS.BMS"),
-              cp437::FromUtf8("Fehler beim Öffnen von " + f.File("Jürgen/VELTS.TRS")));
+              testing_support::SystemFileOpenFailed(f.File("Jürgen/VELTS.TRS")));
 }
 
 TEST(RunEngine, AShortSystemFileIsAReadError) {
     for (std::size_t size : {0, 5, 43}) {
         EngineFolder f;
-        WriteEarlierResults(f);
+        f.WriteEarlierResults();
         f.Write("VELTS.TRS", std::string(size, '\x01'));
-        engine::RunEngine(MakeRequest(), f.services);
-        EXPECT_EQ(f.Message(), "Lesefehler in der Datei " + f.File("VELTS.TRS")) << size;
-        EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
+        engine::RunEngine(TextRequest(), f.services);
+        EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRS"))) << size;
+        EXPECT_TRUE(f.KeepsEarlierResults());
     }
 }
 
@@ -246,21 +250,22 @@ TEST(RunEngine, SystemsAboveTheRowLimitAreRefusedBeforeAnyWork) {
     };
     for (const Case& c :
          std::initializer_list<Case>{{10, 0, false}, {11, 0, true}, {10, 1, true}}) {
-        engine::SystemRecord record = MakeSystemRecord({}, 4);
+        engine::SystemRecord record = MakeSystemRecord({}, kPermutation);
         record.matchCount = static_cast<std::uint16_t>(c.threeWay + c.twoWay);
         for (int m = 0; m < record.matchCount; ++m) {
             const std::string& columns = m < c.threeWay ? three : two;
             record.grid[m] = {columns[0], columns[1], columns[2]};
         }
         EngineFolder f;
-        WriteEarlierResults(f);
+        f.WriteEarlierResults();
         f.WriteSystemRecord(record);
-        engine::RunEngine(MakeRequest("1", "13", "-1", "-1"), f.services);  // keeps no row
+        engine::RunEngine(TextRequest("1", "13", "-1", "-1"), f.services);  // keeps no row
         if (c.refused) {
-            EXPECT_EQ(f.Message(), kTooBig) << c.threeWay << " " << c.twoWay;
-            EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
+            EXPECT_EQ(f.Message(), testing_support::kTooBigMessage)
+                << c.threeWay << " " << c.twoWay;
+            EXPECT_TRUE(f.KeepsEarlierResults());
         } else {
-            EXPECT_EQ(f.Message(), "     0" + kSuccess);
+            EXPECT_EQ(f.Message(), SuccessMessage(0));
         }
     }
 }
@@ -278,11 +283,13 @@ TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
                                                      {"2", false},
                                                      {"3", false}}) {
         EngineFolder f;
-        f.Write("VELTS.TRD", Words({2, 1, 6}));
+        f.Write("VELTS.TRD", RowFile({1, 6}));
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-        engine::RunEngine(MakeRequest(c.mode), f.services);
-        EXPECT_EQ(f.Message(), c.computes ? "     3" + kSuccess : kNotAvailable) << c.mode;
-        EXPECT_EQ(f.Read("VELTS.TRD"), c.computes ? Words({3, 1, 3, 5}) : Words({2, 1, 6}));
+        engine::RunEngine(TextRequest(c.mode), f.services);
+        EXPECT_EQ(f.Message(), c.computes ? SuccessMessage(3)
+                                          : std::string(testing_support::kNotAvailableMessage))
+            << c.mode;
+        EXPECT_EQ(f.Read("VELTS.TRD"), c.computes ? RowFile({1, 3, 5}) : RowFile({1, 6}));
     }
 }
 
@@ -290,16 +297,16 @@ TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
     for (const std::string mode : {"2", "3"}) {
         EngineFolder f;
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-        engine::RunEngine(MakeRequest(mode), f.services);
-        EXPECT_EQ(f.Message(), kOpenFailed + f.File("VELTS.TRD"));
+        engine::RunEngine(TextRequest(mode), f.services);
+        EXPECT_EQ(f.Message(), OpenFailed(f.File("VELTS.TRD")));
 
-        f.Write("VELTS.TRD", Words({3, 1, 2}));
-        engine::RunEngine(MakeRequest(mode), f.services);
-        EXPECT_EQ(f.Message(), "Lesefehler in der Datei " + f.File("VELTS.TRD"));
+        f.Write("VELTS.TRD", testing_support::Words({3, 1, 2}));
+        engine::RunEngine(TextRequest(mode), f.services);
+        EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRD")));
 
         f.Write("VELTS.TRS", "");
-        engine::RunEngine(MakeRequest(mode), f.services);
-        EXPECT_EQ(f.Message(), "Lesefehler in der Datei " + f.File("VELTS.TRS"));
+        engine::RunEngine(TextRequest(mode), f.services);
+        EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRS")));
         EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.BLD")));
     }
 }
@@ -317,46 +324,48 @@ TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
              {{2026, 3, 5, 10, 0, 0}, {2026, 3, 5, 10, 0, 32}, 1},
          }) {
         EngineFolder f;
-        WriteEarlierResults(f);
+        f.WriteEarlierResults();
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         f.clock.Show({c.start, c.end});
-        std::string reportAtBell;
-        f.speaker.onBell = [&] { reportAtBell = f.Read("VELTS.BLD"); };
-        engine::RunEngine(MakeRequest(), f.services);
+        testing::AssertionResult earlierAtBell = testing::AssertionFailure() << "no bell";
+        f.speaker.onBell = [&] { earlierAtBell = f.KeepsEarlierResults(); };
+        engine::RunEngine(TextRequest(), f.services);
         EXPECT_EQ(f.speaker.bells, c.bells) << c.end.minute << ":" << c.end.second;
         if (c.bells) {
-            EXPECT_EQ(reportAtBell, "earlier report\r\n");
+            EXPECT_TRUE(earlierAtBell);
         }
-        EXPECT_EQ(f.Message(), "     3" + kSuccess);
+        EXPECT_EQ(f.Message(), SuccessMessage(3));
     }
 }
 
 TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
-    EngineFolder f;
-    std::filesystem::create_directory(f.File("VELTS.TRD"));
-    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-    engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.Message(), kOpenFailed + f.File("VELTS.TRD"));
-    EXPECT_EQ(f.Read("VELTS.BLD"), NineRowReport());
+    using enum EngineFolder::Unwritable;
+    for (auto how : {kFolder, kFullDevice}) {
+        EngineFolder f;
+        const std::string message = f.MakeUnwritable("VELTS.TRD", how);
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        engine::RunEngine(TextRequest(), f.services);
+        EXPECT_EQ(f.Message(), message);
+        EXPECT_EQ(f.Read("VELTS.BLD"), NineRowReport());
+    }
 }
 
 TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
     EngineFolder f;
-    WriteEarlierResults(f);
+    f.WriteEarlierResults();
     f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
     std::filesystem::create_directory(f.File("VELTS.BMS"));
-    engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
-    EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");
+    engine::RunEngine(TextRequest(), f.services);
+    EXPECT_TRUE(f.KeepsEarlierResults());
 }
 
 TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {
     EngineFolder f;
     f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
     f.keyboard.Press(os::kKeyEsc);
-    engine::RunEngine(MakeRequest("1", "-1", "-1", "-1"), f.services);
+    engine::RunEngine(kAllFree, f.services);
     EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
-    engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.Message(), "     3" + kSuccess);
+    engine::RunEngine(TextRequest(), f.services);
+    EXPECT_EQ(f.Message(), SuccessMessage(3));
     EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
 }

@@ -4,16 +4,16 @@
 
 namespace reference {
 
-engine::SystemRecord MixSystemRecord(std::string_view mix, std::uint16_t methodCode) {
-    static constexpr engine::OutcomeColumns kTwoWay[] = {
+engine::SystemRecord MixSystemRecord(std::string_view mix, engine::ReductionMethod method) {
+    static constexpr engine::MatchCoverage kTwoWay[] = {
         {'1', ' ', '2'}, {'1', '0', ' '}, {' ', '0', '2'}};
     engine::SystemRecord record;
     record.matchCount = static_cast<std::uint16_t>(mix.size());
-    record.methodCode = methodCode;
-    static constexpr engine::OutcomeColumns kSingleWay[] = {
+    record.method = method;
+    static constexpr engine::MatchCoverage kSingleWay[] = {
         {'1', ' ', ' '}, {' ', '0', ' '}, {' ', ' ', '2'}};
     for (std::size_t i = 0; i < mix.size(); ++i)
-        record.grid[i] = mix[i] == '3'   ? engine::OutcomeColumns{'1', '0', '2'}
+        record.grid[i] = mix[i] == '3'   ? engine::MatchCoverage{'1', '0', '2'}
                          : mix[i] == '2' ? kTwoWay[i % 3]
                                          : kSingleWay[i % 3];
     return record;

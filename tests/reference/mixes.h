@@ -13,10 +13,8 @@
 
 namespace reference {
 
-// The engine's method codes.
-enum MethodCode : std::uint16_t { kFast = 1, kMaximum, kMinus2, kPermutation, kBasicTip };
-
-engine::SystemRecord MixSystemRecord(std::string_view mix, std::uint16_t methodCode = kFast);
+engine::SystemRecord MixSystemRecord(
+    std::string_view mix, engine::ReductionMethod method = engine::ReductionMethod::kMinus1Fast);
 engine::FullSystem MixSystem(std::string_view mix);
 
 // Every mix of two- and three-way matches with 1 to maxLength matches, in every order.

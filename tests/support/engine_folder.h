@@ -2,11 +2,14 @@
 // A temporary program folder with scripted platform services, for driving the engine as
 // the user interface does: write VELTS.TRS, make the call, read the files back.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/engine_request.h"
 #include "engine/system_record.h"
@@ -44,11 +47,23 @@ private:
 };
 
 // The system of a call from the three outcome columns of every match, e.g. {"1 2", "1  ", "102"}.
-engine::SystemRecord MakeSystemRecord(std::initializer_list<std::string_view> matches,
-                                      std::uint16_t methodCode = 1, char drawCharacter = '0');
+engine::SystemRecord MakeSystemRecord(
+    std::initializer_list<std::string_view> matches,
+    engine::ReductionMethod method = engine::ReductionMethod::kMinus1Fast,
+    char drawCharacter = '0');
 
-engine::EngineRequest MakeRequest(std::string mode = "1", std::string param1 = " ",
+// The request of the texts the user interface passes; by default a computation.
+engine::EngineRequest TextRequest(std::string mode = "1", std::string param1 = " ",
                                   std::string param2 = "", std::string param3 = "");
+
+// Lines written in UTF-8, each ended by CR LF, as code page 437 bytes: a text file of the
+// engine.
+std::string TextFileLines(std::initializer_list<std::string_view> lines);
+
+// VELTS.TRD of the rows, and the rows a VELTS.TRD announces (its words after the count
+// and beyond the file's end are not read).
+std::string RowFile(const std::vector<std::uint16_t>& rows);
+std::vector<std::uint16_t> RowFileRows(const std::string& bytes);
 
 class EngineFolder {
 public:
@@ -62,6 +77,15 @@ public:
     void WriteSystemRecord(const engine::SystemRecord& record) const;
     // VELTS.BMS
     std::string Message() const { return Read("VELTS.BMS"); }
+    // Results of an earlier call in VELTS.TRD and VELTS.BLD, which a failed call must
+    // leave as they are.
+    void WriteEarlierResults() const;
+    testing::AssertionResult KeepsEarlierResults() const;
+    // Puts in the file's place what the engine cannot write: a folder, which fails the
+    // opening, or a link to /dev/full, which fails the writing. The message the engine
+    // gives for it.
+    enum class Unwritable { kFolder, kFullDevice };
+    std::string MakeUnwritable(std::string_view name, Unwritable how) const;
 
     TempDir dir;
     os::ProgramFiles files;

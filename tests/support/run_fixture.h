@@ -17,9 +17,10 @@ public:
     explicit RunFixture(std::size_t heapBytes = os::HeapBudget::kDefaultBytes)
         : folder(heapBytes) {}
 
-    void System(std::initializer_list<std::string_view> matches, std::uint16_t methodCode = 1,
+    void System(std::initializer_list<std::string_view> matches,
+                engine::ReductionMethod method = engine::ReductionMethod::kMinus1Fast,
                 char drawCharacter = '0') {
-        run.record = testing_support::MakeSystemRecord(matches, methodCode, drawCharacter);
+        run.record = testing_support::MakeSystemRecord(matches, method, drawCharacter);
         run.full = engine::BuildFullSystem(run.record);
     }
     void Keep(const std::vector<std::uint16_t>& rows) {
@@ -34,7 +35,7 @@ public:
     }
 
     testing_support::EngineFolder folder;
-    engine::EngineRequest request = testing_support::MakeRequest();
+    engine::EngineRequest request;
     engine::EngineCall run{request, folder.services};
 };
 
