@@ -9,8 +9,8 @@ constexpr std::size_t kFieldLength = 3;
 
 // The outcome columns a text names: "1", the draw keys "0", "x", "X" (as the draw
 // character) and "2", in any order and repetition; everything else is ignored.
-program::MatchCoverage CoverageOf(std::string_view text, char drawCharacter) {
-    program::MatchCoverage columns = {program::kBlank, program::kBlank, program::kBlank};
+engine::MatchCoverage CoverageOf(std::string_view text, char drawCharacter) {
+    engine::MatchCoverage columns = {program::kBlank, program::kBlank, program::kBlank};
     for (char c : text.substr(0, kFieldLength)) {
         if (c == '1')
             columns[0] = '1';
@@ -25,7 +25,7 @@ program::MatchCoverage CoverageOf(std::string_view text, char drawCharacter) {
 }  // namespace
 
 bool ValidateMatchInput(program::EditedSystem& system, MatchInputTexts& texts) {
-    std::array<program::MatchCoverage, program::kMaxMatches> scratch{};
+    std::array<engine::MatchCoverage, program::kMaxMatches> scratch{};
     bool valid = true;
     for (int m = 0; m < system.matchCount; ++m) {
         scratch[m] = CoverageOf(texts[m], system.drawCharacter);

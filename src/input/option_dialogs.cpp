@@ -79,7 +79,7 @@ void DrawCharacterDialog(const program::CommandContext& context) {
     if (!item) return;
     system.drawCharacter = *item == 1 ? 'X' : '0';
     // The number of ways does not change, so the derived values stay as they are.
-    for (program::MatchCoverage& columns : system.coverage)
+    for (engine::MatchCoverage& columns : system.coverage)
         if (columns[1] != program::kBlank) columns[1] = system.drawCharacter;
     Autosave(context);
 }

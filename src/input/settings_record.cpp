@@ -21,7 +21,7 @@ bool IsDrawCharacter(char c) {
 }
 
 // Column 1 "1", column 2 the draw character, column 3 "2", each or a blank; at least one.
-bool IsCoverage(const program::MatchCoverage& columns, char drawCharacter) {
+bool IsCoverage(const engine::MatchCoverage& columns, char drawCharacter) {
     const char covered[3] = {'1', drawCharacter, '2'};
     bool any = false;
     for (int c = 0; c < 3; ++c) {
@@ -63,7 +63,7 @@ std::optional<Settings> DecodeSettings(const SettingsRecordBytes& bytes) {
     if (settings.autosaveOption != program::kAutosaveOn &&
         settings.autosaveOption != program::kAutosaveOff)
         return {};
-    for (const program::MatchCoverage& columns : settings.coverage)
+    for (const engine::MatchCoverage& columns : settings.coverage)
         if (!IsCoverage(columns, settings.drawCharacter)) return {};
     settings.method = *method;
     return settings;
