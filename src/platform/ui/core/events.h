@@ -15,6 +15,7 @@ enum class EventType : std::uint8_t {
     kMouseDown,
     kMouseUp,
     kMouseMove,  // the pointer moved while the button is held
+    kMouseWheel,
     kCommand,
     kBroadcast,
     kResize,  // the terminal has a new size
@@ -27,6 +28,8 @@ struct Event {
     Point where;         // mouse position; the new size for kResize
     std::uint16_t command = 0;
     const void* info = nullptr;  // what a command or broadcast refers to
+    // Notches of the mouse wheel: -1 a notch away from the user (up), +1 towards (down).
+    std::int8_t wheel = 0;
 
     std::uint8_t CharCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
     std::uint8_t ScanCode() const { return static_cast<std::uint8_t>(keyCode >> 8); }
@@ -46,6 +49,11 @@ struct Event {
         Event e;
         e.what = what;
         e.where = where;
+        return e;
+    }
+    static Event Wheel(Point where, std::int8_t notches) {
+        Event e = Mouse(EventType::kMouseWheel, where);
+        e.wheel = notches;
         return e;
     }
     static Event Command(std::uint16_t command, const void* info = nullptr) {

@@ -151,6 +151,8 @@ Event TerminalScreen::MouseEvent() {
         buttonDown_ = false;
         return Event::Mouse(EventType::kMouseUp, where);
     }
+    if (mouse.bstate & BUTTON4_PRESSED) return Event::Wheel(where, -1);
+    if (mouse.bstate & BUTTON5_PRESSED) return Event::Wheel(where, 1);
     if ((mouse.bstate & REPORT_MOUSE_POSITION) && buttonDown_)
         return Event::Mouse(EventType::kMouseMove, where);
     return {};
