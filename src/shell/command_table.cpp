@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "program/commands.h"
+#include "program/help_window.h"
+#include "results/tip_rows.h"
 #include "shell/base_window.h"
 #include "shell/info_window.h"
 
@@ -17,6 +19,8 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommandTable[] = {
     {program::cm::kInfo, OpenInfoWindow},
+    {program::cm::kHilfe, program::OpenHelpWindow},
+    {program::cm::kTipreihen, results::ShowTipRows},
     {program::cm::kGrundfenster, OpenBaseWindow},
 };
 

@@ -1,18 +1,22 @@
-// VELTRON: prepares its files while the screen is still the plain console, takes the
-// terminal, runs the application until the user quits, and gives the terminal back.
+// VELTRON: loads its settings and prepares its files and texts while the screen is still the
+// plain console, takes the terminal, runs the application until the user quits, gives the
+// terminal back and releases the texts.
 #include "platform/os/clock.h"
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
 #include "platform/ui/terminal/bell_speaker.h"
 #include "platform/ui/terminal/terminal_keyboard.h"
 #include "platform/ui/terminal/terminal_screen.h"
+#include "program/help_loader.h"
 #include "program/program_state.h"
+#include "program/report_loader.h"
 #include "shell/startup_files.h"
 #include "shell/veltron_app.h"
 
-int main() {
-    program::ProgramState state(os::ProgramFiles::OfRunningProgram());
-    shell::PrepareResultFiles(state);
+namespace {
+
+// From taking the terminal to giving it back.
+void RunOnTheTerminal(program::ProgramState& state) {
     ui::TerminalScreen terminal;
     os::SetFatalErrorCleanup([&terminal] { terminal.Restore(); });
     ui::TerminalKeyboard keyboard(terminal);
@@ -27,5 +31,20 @@ int main() {
     }
     terminal.Restore();
     os::SetFatalErrorCleanup(nullptr);
+}
+
+}  // namespace
+
+int main() {
+    program::ProgramState state(os::ProgramFiles::OfRunningProgram());
+    // The saved settings ("initial") are loaded here, before the result files are checked:
+    // whether the last result is taken over depends on the autosave option.
+    shell::PrepareResultFiles(state);
+    // Their failures are console lines: the screen must still be the plain console.
+    program::LoadReportLines(state);
+    program::LoadHelpLines(state);
+    RunOnTheTerminal(state);
+    program::FreeHelpLines(state);
+    program::FreeReportLines(state);
     return 0;
 }
