@@ -11,7 +11,8 @@
 namespace program {
 namespace {
 
-// Below this the copy of a line (at most 256 bytes) might not be had any more.
+// Loading stops once the largest free block is this or less: the copy of a line (at most
+// 256 bytes) can always be had, and memory is left for the windows.
 constexpr std::size_t kLoadReserve = 10240;
 
 constexpr std::string_view kTooBigNotice[ReportLines::kNoticeLines] = {

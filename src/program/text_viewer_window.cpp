@@ -1,7 +1,5 @@
 #include "program/text_viewer_window.h"
 
-#include <algorithm>
-
 namespace program {
 
 TextViewerInterior::TextViewerInterior(const ui::Rect& bounds, ui::ScrollBar* horizontal,

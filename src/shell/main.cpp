@@ -1,6 +1,6 @@
-// VELTRON: loads its settings and prepares its files and texts while the screen is still the
-// plain console, takes the terminal, runs the application until the user quits, gives the
-// terminal back and releases the texts.
+// VELTRON: prepares its files and loads its texts while the screen is still the plain
+// console, takes the terminal, runs the application until the user quits, gives the terminal
+// back and releases the texts.
 #include "platform/os/clock.h"
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
@@ -37,7 +37,7 @@ void RunOnTheTerminal(program::ProgramState& state) {
 
 int main() {
     program::ProgramState state(os::ProgramFiles::OfRunningProgram());
-    // The saved settings ("initial") are loaded here, before the result files are checked:
+    // The settings load ("initial") belongs here, before the result files are checked:
     // whether the last result is taken over depends on the autosave option.
     shell::PrepareResultFiles(state);
     // Their failures are console lines: the screen must still be the plain console.
