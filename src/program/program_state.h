@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide state the user interface keeps: the file set, the system being edited,
-// and what it knows of the last result. One object, passed by reference to whatever needs it.
+// what it knows of the last result, and the report and help texts the viewer windows show.
+// One object, passed by reference to whatever needs it.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "platform/os/program_files.h"
 #include "platform/ui/core/geometry.h"
 #include "program/edited_system.h"
+#include "program/line_table.h"
+#include "program/output_window_counter.h"
 
 namespace program {
 
@@ -36,6 +39,8 @@ struct ProgramState {
     ProgramPaths paths;
     std::string applicationTitle = "VELTRON  Version 3.0";
     os::HeapBudget heap;
+    ReportLines reportLines{heap};
+    HelpLines helpLines{heap};
 
     program::EditedSystem system;
     // The last record written to VELTS.TRS: the groups beyond the match count keep
@@ -46,6 +51,7 @@ struct ProgramState {
     bool resultsValid = false;
     std::uint16_t reducedRowCount = 0;
     std::int32_t fullSystemRowCount = 0;
+    OutputWindowCounter outputWindowCounter;
 
     // The application's full extent, the basis of every centred dialog.
     ui::Rect screenExtent;

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "platform/ui/core/commands.h"
 #include "platform/ui/core/glyphs.h"
 #include "program/command_context.h"
+#include "program/zoomed_window.h"
 
 namespace shell {
 namespace {
@@ -34,10 +34,7 @@ void BaseWindow::Draw() {
 }
 
 void OpenBaseWindow(const program::CommandContext& context) {
-    ui::Application& app = context.app;
-    if (!app.Desktop().Insert(std::make_unique<BaseWindow>(app.Extent()))) return;
-    ui::Event zoom = ui::Event::Command(ui::cm::kZoom);
-    app.Desktop().HandleEvent(zoom);
+    program::InsertZoomed(context.app, std::make_unique<BaseWindow>(context.app.Extent()));
 }
 
 }  // namespace shell

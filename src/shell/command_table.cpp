@@ -6,6 +6,8 @@
 #include "input/option_dialogs.h"
 #include "input/settings_file.h"
 #include "program/commands.h"
+#include "program/help_window.h"
+#include "results/tip_rows.h"
 #include "shell/base_window.h"
 #include "shell/info_window.h"
 
@@ -23,6 +25,8 @@ constexpr CommandEntry kCommandTable[] = {
     {program::cm::kEinstellungSpeichern, input::SaveSettingsCommand},
     {program::cm::kAnzahlSpiele, input::MatchCountDialog},
     {program::cm::kNullzeichen, input::DrawCharacterDialog},
+    {program::cm::kHilfe, program::OpenHelpWindow},
+    {program::cm::kTipreihen, results::ShowTipRows},
     {program::cm::kGrundfenster, OpenBaseWindow},
     {program::cm::kAutospeichern, input::AutosaveDialog},
 };

@@ -1,5 +1,6 @@
-// VELTRON: prepares its files while the screen is still the plain console, takes the
-// terminal, runs the application until the user quits, and gives the terminal back.
+// VELTRON: prepares its files and loads its texts while the screen is still the plain
+// console, takes the terminal, runs the application until the user quits, gives the terminal
+// back and releases the texts.
 #include "input/settings_file.h"
 #include "platform/os/clock.h"
 #include "platform/os/io_error.h"
@@ -7,14 +8,16 @@
 #include "platform/ui/terminal/bell_speaker.h"
 #include "platform/ui/terminal/terminal_keyboard.h"
 #include "platform/ui/terminal/terminal_screen.h"
+#include "program/help_loader.h"
 #include "program/program_state.h"
+#include "program/report_loader.h"
 #include "shell/startup_files.h"
 #include "shell/veltron_app.h"
 
-int main() {
-    program::ProgramState state(os::ProgramFiles::OfRunningProgram());
-    input::ProcessSettings(state, "initial", "nein", nullptr);  // no window system yet
-    shell::PrepareResultFiles(state);
+namespace {
+
+// From taking the terminal to giving it back.
+void RunOnTheTerminal(program::ProgramState& state) {
     ui::TerminalScreen terminal;
     os::SetFatalErrorCleanup([&terminal] { terminal.Restore(); });
     ui::TerminalKeyboard keyboard(terminal);
@@ -29,5 +32,21 @@ int main() {
     }
     terminal.Restore();
     os::SetFatalErrorCleanup(nullptr);
+}
+
+}  // namespace
+
+int main() {
+    program::ProgramState state(os::ProgramFiles::OfRunningProgram());
+    // Before the result files are checked: whether the last result is taken over depends
+    // on the autosave option. No window system yet, so no confirmation.
+    input::ProcessSettings(state, "initial", "nein", nullptr);
+    shell::PrepareResultFiles(state);
+    // Their failures are console lines: the screen must still be the plain console.
+    program::LoadReportLines(state);
+    program::LoadHelpLines(state);
+    RunOnTheTerminal(state);
+    program::FreeHelpLines(state);
+    program::FreeReportLines(state);
     return 0;
 }

@@ -63,15 +63,20 @@ void TmuxSession::Keys(const std::vector<std::string>& names) {
     for (const std::string& name : names) Tmux("send-keys -t main " + name);
 }
 
+void TmuxSession::MouseReport(int button, int x, int y) {
+    char hex[64];
+    std::snprintf(hex, sizeof hex, "1b 5b 4d %02x %02x %02x", 32 + button, 32 + x + 1, 32 + y + 1);
+    Tmux(std::string("send-keys -t main -H ") + hex);
+}
+
 void TmuxSession::Click(int x, int y) {
-    auto report = [&](int button) {
-        char hex[64];
-        std::snprintf(hex, sizeof hex, "1b 5b 4d %02x %02x %02x", 32 + button, 32 + x + 1,
-                      32 + y + 1);
-        Tmux(std::string("send-keys -t main -H ") + hex);
-    };
-    report(0);  // press
-    report(3);  // release
+    MouseReport(0, x, y);  // press
+    MouseReport(3, x, y);  // release
+}
+
+void TmuxSession::Wheel(int x, int y, int notches) {
+    for (int i = 0; i < (notches < 0 ? -notches : notches); ++i)
+        MouseReport(notches < 0 ? 64 : 65, x, y);  // wheel up, wheel down
 }
 
 void TmuxSession::Restart() {

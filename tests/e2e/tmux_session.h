@@ -30,6 +30,8 @@ public:
     void Keys(const std::vector<std::string>& names);
     // A click of the left button at a screen cell, as the terminal reports it.
     void Click(int x, int y);
+    // Notches of the mouse wheel over a screen cell: negative up, positive down.
+    void Wheel(int x, int y, int notches);
     void Resize(int width, int height);
     // Starts the program again in the same folder, once the last run has ended.
     void Restart();
@@ -49,6 +51,8 @@ public:
 
 private:
     std::string Tmux(const std::string& arguments);
+    // A mouse report in the terminal's X10 form: button 0 press, 3 release, 64 and 65 wheel.
+    void MouseReport(int button, int x, int y);
 
     testing_support::TempDir programDir_;
     testing_support::TempDir workDir_;

@@ -53,6 +53,38 @@ TEST(TextFile, WritesCrLfAndReadsLineEndsCtrlZAndLongLines) {
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", std::string(255, 'a'), "c"}));
 }
 
+TEST(TextFile, TellsWhetherTheTextHasEnded) {
+    TempDir dir;
+    const struct {
+        std::string bytes;
+        std::vector<bool> atEndBeforeEachLine;  // and once more after the last line
+    } cases[] = {
+        {"", {true}},
+        {"a\r\n", {false, true}},
+        {"a\r\nb", {false, false, true}},
+        {"a\r\n\x1A"
+         "danach\r\n",
+         {false, true}},
+        {"\r\n", {false, true}},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(dir.File("t"), c.bytes);
+        auto in = os::TextFileReader::Open(dir.File("t"));
+        std::vector<bool> seen;
+        while (true) {
+            seen.push_back(in.AtEnd());
+            if (seen.back() || !in.ReadLine()) break;
+        }
+        EXPECT_EQ(seen, c.atEndBeforeEachLine) << c.bytes;
+    }
+
+    auto folder = os::TextFileReader::Open(dir.Path());  // opens, but cannot be read
+    ASSERT_TRUE(folder.IsOpen());
+    EXPECT_FALSE(folder.AtEnd());
+    EXPECT_FALSE(folder.ReadLine());
+    EXPECT_EQ(folder.Error(), EISDIR);
+}
+
 TEST(IoError, ErrnoMapsToClassicNumbers) {
     EXPECT_EQ(os::ClassicIoErrorNumber(ENOENT, os::IoOperation::Open), 2);
     EXPECT_EQ(os::ClassicIoErrorNumber(ENOTDIR, os::IoOperation::Create), 3);
@@ -71,4 +103,14 @@ TEST(IoErrorDeathTest, ReportRestoresTheScreenThenPrintsItsLineAndExitsWithItsNu
             os::ReportFatalIoError(EACCES, os::IoOperation::Create);
         },
         testing::ExitedWithCode(5), "^restored\nRuntime error 5 at [0-9A-F]{4}:[0-9A-F]{4}\n$");
+}
+
+TEST(IoErrorDeathTest, ConsoleMessageRestoresTheScreenThenPrintsItsLineAndExitsWithOne) {
+    EXPECT_EXIT(
+        {
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            os::SetFatalErrorCleanup([] { std::fputs("restored\n", stdout); });
+            os::EndWithConsoleMessage("Datei X kann nicht gelesen werden.");
+        },
+        testing::ExitedWithCode(1), "^restored\nDatei X kann nicht gelesen werden\\.\n$");
 }

@@ -228,7 +228,9 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
 TEST_F(StartedApp, ProgramCommandsAreHandledOthersPassThrough) {
     for (std::uint16_t command = program::cm::kEingeben; command <= program::cm::kAutospeichern;
          ++command) {
-        if (command == program::cm::kInfo || command == program::cm::kGrundfenster) continue;
+        if (command == program::cm::kInfo || command == program::cm::kHilfe ||
+            command == program::cm::kTipreihen || command == program::cm::kGrundfenster)
+            continue;  // they open windows and boxes
         ui::Event event = ui::Event::Command(command);
         app->HandleEvent(event);
         EXPECT_EQ(event.what, ui::EventType::kNothing) << command;

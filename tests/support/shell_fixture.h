@@ -60,6 +60,14 @@ struct ShellFixture {
         app->Run();
     }
     int Windows() const { return static_cast<int>(app->Desktop().Children().size()) - 1; }
+    // The windows of one kind on the desktop, back to front.
+    template <class W>
+    std::vector<W*> WindowsOf() const {
+        std::vector<W*> windows;
+        for (const auto& child : app->Desktop().Children())
+            if (auto* window = dynamic_cast<W*>(child.get())) windows.push_back(window);
+        return windows;
+    }
     std::string Row(int y, int x = 0, int width = -1) const { return screen.Text(y, x, width); }
 };
 

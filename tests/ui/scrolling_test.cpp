@@ -68,5 +68,21 @@ TEST_F(ScrollFixture, ArrowsTrackAndThumbAnswerTheMouse) {
     EXPECT_EQ(Row(10, 39, 1), "\xFE");
 }
 
+TEST_F(ScrollFixture, WheelNotchesMoveThreeStepsWhereThePointerIs) {
+    events.Add(Event::Wheel({10, 5}, 1));  // over the view: its vertical bar
+    events.Add(Event::Wheel({10, 5}, 1));
+    events.Add(Event::Wheel({10, 5}, -1));
+    RunScript();
+    EXPECT_EQ(view->Delta(), (Point{0, 3}));
+    events.Add(Event::Wheel({10, 12}, 1));  // over the horizontal bar
+    events.Add(Event::Wheel({39, 5}, -1));  // over the vertical bar
+    events.Add(Event::Wheel({39, 5}, -1));
+    RunScript();
+    EXPECT_EQ(view->Delta(), (Point{3, 0}));
+    events.Add(Event::Wheel({60, 5}, 1));  // beside the window: nothing moves
+    RunScript();
+    EXPECT_EQ(view->Delta(), (Point{3, 0}));
+}
+
 }  // namespace
 }  // namespace ui

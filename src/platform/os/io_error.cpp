@@ -57,4 +57,12 @@ void ReportFatalIoError(int errnoValue, IoOperation operation, std::source_locat
     std::_Exit(number);
 }
 
+void EndWithConsoleMessage(std::string_view line) {
+    if (Cleanup()) Cleanup()();
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
 }  // namespace os

@@ -4,6 +4,9 @@
 #include <utility>
 
 namespace os {
+namespace {
+constexpr int kTextEnd = 0x1A;  // Ctrl-Z
+}  // namespace
 
 TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)), error_(other.error_) {}
@@ -87,7 +90,7 @@ std::optional<std::string> TextFileReader::ReadLine() {
             break;
         }
         any = true;
-        if (c == 0x1A) {
+        if (c == kTextEnd) {
             ended_ = true;
             if (line.empty()) return std::nullopt;
             break;
@@ -102,6 +105,25 @@ std::optional<std::string> TextFileReader::ReadLine() {
     }
     if (!any || (ended_ && line.empty() && error_ != 0)) return std::nullopt;
     return line;
+}
+
+bool TextFileReader::AtEnd() {
+    if (!file_ || ended_) return true;
+    int c = std::getc(file_);
+    if (c == EOF) {
+        if (std::ferror(file_)) {
+            error_ = errno ? errno : EIO;
+            return false;
+        }
+        ended_ = true;
+        return true;
+    }
+    if (c == kTextEnd) {
+        ended_ = true;
+        return true;
+    }
+    std::ungetc(c, file_);
+    return false;
 }
 
 bool WriteWholeTextFile(const std::string& path, std::string_view text) {

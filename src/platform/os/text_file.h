@@ -48,8 +48,11 @@ public:
 
     bool IsOpen() const { return file_ != nullptr; }
     int Error() const { return error_; }
-    // The next line, or nothing at the end of the text (or on a read error: see error()).
+    // The next line, or nothing at the end of the text (or on a read error: see Error()).
     std::optional<std::string> ReadLine();
+    // Whether the text has ended: the end of the file or a Ctrl-Z is next. False on a read
+    // error, which the next ReadLine then reports.
+    bool AtEnd();
 
 private:
     std::FILE* file_ = nullptr;

@@ -121,6 +121,11 @@ void ScrollBar::HandleEvent(Event& event) {
         if (State(sf::kVisible) && KeyStep(event.keyCode)) ClearEvent(event);
         return;
     }
+    if (event.what == EventType::kMouseWheel) {
+        Wheel(event.wheel);
+        ClearEvent(event);
+        return;
+    }
     if (!event.IsMouse()) return;
     Point local = MakeLocal(event.where);
     int position = Vertical() ? local.y : local.x;

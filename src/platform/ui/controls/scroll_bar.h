@@ -2,20 +2,24 @@
 // A scroll bar, vertical when it is one column wide. A click on an arrow steps, on the
 // track pages, and dragging the thumb sets the value. It also answers the keyboard when
 // the focused view leaves the keys: vertically Up, Down, PgUp, PgDn, Ctrl-PgUp, Ctrl-PgDn;
-// horizontally Left, Right, Ctrl-Left, Ctrl-Right, Home, End. Every change of the value is
-// broadcast to the owner.
+// horizontally Left, Right, Ctrl-Left, Ctrl-Right, Home, End. A notch of the mouse wheel
+// over it moves three steps. Every change of the value is broadcast to the owner.
 #include "platform/ui/views/view.h"
 
 namespace ui {
 
 class ScrollBar : public View {
 public:
+    static constexpr int kWheelSteps = 3;
+
     explicit ScrollBar(const Rect& bounds);
 
     int Value() const { return value_; }
     int Maximum() const { return max_; }
     void SetParams(int value, int min, int max, int pageStep, int arrowStep);
     void SetValue(int value) { SetParams(value, min_, max_, pageStep_, arrowStep_); }
+    // Notches of the mouse wheel: negative towards the minimum.
+    void Wheel(int notches) { SetValue(value_ + notches * kWheelSteps * arrowStep_); }
 
     void Draw() override;
     void HandleEvent(Event& event) override;

@@ -37,6 +37,11 @@ void Scroller::ChangeBounds(const Rect& bounds) {
 }
 
 void Scroller::HandleEvent(Event& event) {
+    if (event.what == EventType::kMouseWheel && vertical_) {
+        vertical_->Wheel(event.wheel);
+        ClearEvent(event);
+        return;
+    }
     if (event.what != EventType::kBroadcast || event.command != cm::kScrollBarChanged) return;
     const auto* bar = std::get_if<const ScrollBar*>(&event.info);
     if (!bar || !*bar) return;

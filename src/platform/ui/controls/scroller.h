@@ -1,6 +1,7 @@
 #pragma once
 // A view onto something larger than itself, moved by its scroll bars: delta is the offset
-// of the top left cell shown, limit the size of the whole.
+// of the top left cell shown, limit the size of the whole. The mouse wheel over it moves
+// the vertical bar.
 #include "platform/ui/controls/scroll_bar.h"
 
 namespace ui {

@@ -28,6 +28,7 @@ enum class EventType : std::uint8_t {
     kMouseDown,
     kMouseUp,
     kMouseMove,  // the pointer moved while the button is held
+    kMouseWheel,
     kCommand,
     kBroadcast,
     kResize,  // the terminal has a new size
@@ -40,6 +41,8 @@ struct Event {
     Point where;         // mouse position; the new size for kResize
     std::uint16_t command = 0;
     EventInfo info;
+    // Notches of the mouse wheel: -1 a notch away from the user (up), +1 towards (down).
+    std::int8_t wheel = 0;
 
     std::uint8_t CharCode() const { return os::KeyCharacter(keyCode); }
     bool IsMouse() const {
@@ -58,6 +61,11 @@ struct Event {
         Event e;
         e.what = what;
         e.where = where;
+        return e;
+    }
+    static Event Wheel(Point where, std::int8_t notches) {
+        Event e = Mouse(EventType::kMouseWheel, where);
+        e.wheel = notches;
         return e;
     }
     static Event Command(std::uint16_t command, EventInfo info = {}) {

@@ -54,6 +54,17 @@ void Convert(const Cell& cell, cchar_t& out) {
     setcchar(&out, text, attributes, pair, nullptr);
 }
 
+// ncurses numbers the terminal's own extended keys (Ctrl-PgUp, Alt-Home, ...) from KEY_MAX + 1
+// upward, as many as its terminfo entry defines; the sequences registered here get codes
+// above the highest of them.
+int FirstFreeKeyCode() {
+    constexpr int kSearched = 1024;
+    int free = KEY_MAX + 1;
+    for (int code = KEY_MAX + 1; code <= KEY_MAX + kSearched; ++code)
+        if (keyname(code)) free = code + 1;
+    return free;
+}
+
 // A cell that no picture holds, so that everything is written after a change of size.
 constexpr Cell kUnknown = {0, 0};
 
@@ -82,9 +93,10 @@ TerminalScreen::TerminalScreen() {
     set_escdelay(25);
     SetUpColors();
     sequences_ = KnownSequences();
+    firstOwnCode_ = FirstFreeKeyCode();
     for (std::size_t i = 0; i < sequences_.size(); ++i)
         if (key_defined(sequences_[i].c_str()) == 0)
-            define_key(sequences_[i].c_str(), KEY_MAX + 1 + static_cast<int>(i));
+            define_key(sequences_[i].c_str(), firstOwnCode_ + static_cast<int>(i));
     mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
     mouseinterval(0);
     std::fputs(kButtonTrackingOn, stdout);
@@ -151,6 +163,8 @@ Event TerminalScreen::MouseEvent() {
         buttonDown_ = false;
         return Event::Mouse(EventType::kMouseUp, where);
     }
+    if (mouse.bstate & BUTTON4_PRESSED) return Event::Wheel(where, -1);
+    if (mouse.bstate & BUTTON5_PRESSED) return Event::Wheel(where, 1);
     if ((mouse.bstate & REPORT_MOUSE_POSITION) && buttonDown_)
         return Event::Mouse(EventType::kMouseMove, where);
     return {};
@@ -167,8 +181,8 @@ std::optional<Event> TerminalScreen::Read(int timeoutMs) {
         int code = static_cast<int>(input);
         if (code == KEY_RESIZE) return Event::Resize(Size());
         if (code == KEY_MOUSE) return MouseEvent();
-        std::size_t registered = static_cast<std::size_t>(code - KEY_MAX - 1);
-        if (code > KEY_MAX && registered < sequences_.size()) {
+        auto registered = static_cast<std::size_t>(code - firstOwnCode_);
+        if (code >= firstOwnCode_ && registered < sequences_.size()) {
             key = TranslateKey(TerminalInput::Sequence(sequences_[registered]));
         } else if (const char* name = keyname(code)) {
             key = TranslateKey(TerminalInput::KeyName(name));

@@ -45,6 +45,7 @@ private:
     bool buttonDown_ = false;
     bool cursorShown_ = true;
     std::vector<std::string> sequences_;  // registered escape sequences, by key code
+    int firstOwnCode_ = 0;                // the key code of the first of them
     PendingInput pending_;
     CellGrid shown_;
 };

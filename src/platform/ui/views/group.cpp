@@ -153,6 +153,7 @@ void Group::HandleEvent(Event& event) {
         case EventType::kMouseDown:
         case EventType::kMouseUp:
         case EventType::kMouseMove:
+        case EventType::kMouseWheel:
             RouteMouse(event);
             break;
         case EventType::kNothing:

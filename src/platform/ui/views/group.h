@@ -2,8 +2,8 @@
 // A view made of views. The group owns its children, keeps them in front-to-back order
 // (the last is in front), and routes events: keys and commands first to the children that
 // pre-process, then to the current child, then to those that post-process; broadcasts to
-// every child; mouse events to the child that captured the mouse, or else to the one in
-// front under the pointer.
+// every child; mouse events (the wheel's too) to the child that captured the mouse, or else
+// to the one in front under the pointer.
 #include <memory>
 #include <vector>
 
