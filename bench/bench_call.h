@@ -9,23 +9,16 @@
 
 #include "engine/engine_call.h"
 #include "platform/os/testing/manual_clock.h"
+#include "platform/os/testing/recording_speaker.h"
 #include "platform/os/testing/scripted_keyboard.h"
 #include "reference/mixes.h"
 
 namespace bench {
 
-class QuietSpeaker : public os::Speaker {
-public:
-    void ToneOn(unsigned) override {}
-    void ToneOff() override {}
-    void Delay(unsigned) override {}
-    void Bell() override {}
-};
-
 struct Services {
     os::ProgramFiles files{std::filesystem::temp_directory_path().string() + "/"};
     os::ScriptedKeyboard keyboard;
-    QuietSpeaker speaker;
+    os::RecordingSpeaker speaker;
     os::ManualClock clock;
     os::HeapBudget heap;
     engine::EngineServices services{files, keyboard, speaker, clock, heap};

@@ -79,7 +79,7 @@ TEST(OutcomeInputLine, TakesOutcomesAndEditingKeysRefusesTheRest) {
     for (const OutcomeCase& c : cases) {
         program::EditedSystem system;
         system.drawCharacter = c.drawCharacter;
-        testing_support::RecordingSpeaker speaker;
+        os::RecordingSpeaker speaker;
         ui::Group group({0, 0, 20, 1});
         group.SetState(ui::sf::kFocused, true);
         auto* line = group.Insert(
@@ -95,7 +95,7 @@ TEST(OutcomeInputLine, TakesOutcomesAndEditingKeysRefusesTheRest) {
 
 TEST(OutcomeInputLine, ARefusedKeyGivesTheShortToneAndGoesNoFurther) {
     program::EditedSystem system;
-    testing_support::RecordingSpeaker speaker;
+    os::RecordingSpeaker speaker;
     OutcomeInputLine line({0, 0, 5, 1}, 3, system, speaker);
     ui::Event blank = ui::Event::Key(keys::kSpace);
     line.HandleEvent(blank);

@@ -16,24 +16,11 @@
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"
-#include "platform/os/speaker.h"
+#include "platform/os/testing/recording_speaker.h"
 #include "platform/os/testing/scripted_keyboard.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
-
-class CountingSpeaker : public os::Speaker {
-public:
-    void ToneOn(unsigned) override {}
-    void ToneOff() override {}
-    void Delay(unsigned) override {}
-    void Bell() override {
-        ++bells;
-        if (onBell) onBell();
-    }
-    int bells = 0;
-    std::function<void()> onBell;
-};
 
 // Shows the given times one after the other, one per reading, and then stays at the last.
 class SteppingClock : public os::Clock {
@@ -90,7 +77,7 @@ public:
     TempDir dir;
     os::ProgramFiles files;
     os::ScriptedKeyboard keyboard;
-    CountingSpeaker speaker;
+    os::RecordingSpeaker speaker;
     SteppingClock clock;
     os::HeapBudget heap;
     engine::EngineServices services;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/speaker.h"
 #include "platform/os/testing/manual_clock.h"
+#include "platform/os/testing/recording_speaker.h"
 #include "platform/os/testing/scripted_keyboard.h"
 #include "platform/ui/testing/memory_screen.h"
 #include "platform/ui/testing/scripted_events.h"
@@ -17,15 +17,6 @@
 #include "support/temp_dir.h"
 
 namespace testing_support {
-
-class RecordingSpeaker : public os::Speaker {
-public:
-    std::vector<std::string> log;
-    void ToneOn(unsigned hertz) override { log.push_back("on " + std::to_string(hertz)); }
-    void ToneOff() override { log.push_back("off"); }
-    void Delay(unsigned ms) override { log.push_back("wait " + std::to_string(ms)); }
-    void Bell() override { log.push_back("bell"); }
-};
 
 class ProbingEvents : public ui::EventSource {
 public:
@@ -44,7 +35,7 @@ struct ShellFixture {
     ui::MemoryScreen screen;
     ProbingEvents events;
     os::ManualClock clock{{2024, 5, 1, 12, 0, 0}};
-    RecordingSpeaker speaker;
+    os::RecordingSpeaker speaker;
     os::ScriptedKeyboard keyboard;
     std::unique_ptr<shell::VeltronApp> app;
 
