@@ -1,7 +1,5 @@
 #include "engine/engine_call.h"
 
-#include <cctype>
-
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
 
@@ -45,9 +43,9 @@ bool EngineCall::AbortPoint() {
 }
 
 void EngineCall::CheckUserAbort() {
-    std::uint8_t key = os::KeyCharacter(services_.keyboard.ReadKey());
+    std::uint16_t key = services_.keyboard.ReadKey();
     DiscardWaitingKeys();
-    if (std::toupper(key) == 'A' || key == 27) StopWithMessage("Benutzerabbruch !");
+    if (IsAbortKey(key)) StopWithMessage("Benutzerabbruch !");
 }
 
 void EngineCall::RefreshMemoryView() {

@@ -14,6 +14,7 @@
 #include "engine/full_system.h"
 #include "engine/program_file_names.h"
 #include "engine/system_record.h"
+#include "platform/os/keyboard.h"
 
 namespace engine {
 
@@ -78,5 +79,11 @@ private:
 };
 
 inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
+
+// A, a and Esc end a computation, and a printout at its page break.
+inline bool IsAbortKey(std::uint16_t key) {
+    const std::uint8_t c = os::KeyCharacter(key);
+    return c == 'A' || c == 'a' || c == 27;
+}
 
 }  // namespace engine

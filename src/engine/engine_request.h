@@ -7,6 +7,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/keyboard.h"
+#include "platform/os/printer.h"
 #include "platform/os/program_files.h"
 #include "platform/os/speaker.h"
 
@@ -26,6 +27,7 @@ struct EngineServices {
     os::Speaker& speaker;
     os::Clock& clock;
     os::HeapBudget& heap;
+    os::Printer& printer;
 };
 
 }  // namespace engine

@@ -23,7 +23,8 @@ const std::string kOutOfMemory =
     cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !");
 const std::string kOpenFailed = cp437::FromUtf8("Fehler beim öffnen von ");
 const std::string kTooBig = "Dieses Mehrwegsystem kann nicht behandelt werden !";
-const std::string kNotAvailable = cp437::FromUtf8("Diese Funktion ist noch nicht verfügbar.");
+const std::string kPrintFinished =
+    cp437::FromUtf8("Die Ergebnisübertragung zum Drucker ist beendet.");
 
 // Ten two-way matches: 1024 rows, every one kept by a permutation with all counts free.
 const engine::SystemRecord kTenTwoWay =
@@ -146,7 +147,7 @@ TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
         int readings_ = 0;
     } clock;
     EngineFolder f;
-    engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap};
+    engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap, f.printer};
     f.Write("VELTS.BMS", "an earlier message");
     f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
     EXPECT_EXIT(engine::RunEngine(MakeRequest(), services), testing::ExitedWithCode(101), "");
@@ -221,7 +222,7 @@ TEST(RunEngine, MessagesNameTheFolderInCodePage437) {
     EngineFolder f;
     std::filesystem::create_directory(f.File("Jürgen"));
     os::ProgramFiles files(f.File("Jürgen"));
-    engine::EngineServices services{files, f.keyboard, f.speaker, f.clock, f.heap};
+    engine::EngineServices services{files, f.keyboard, f.speaker, f.clock, f.heap, f.printer};
     engine::RunEngine(MakeRequest(), services);
     EXPECT_EQ(f.Read("Jürgen/VELTS.BMS"),
               cp437::FromUtf8("Fehler beim Öffnen von " + f.File("Jürgen/VELTS.TRS")));
@@ -268,21 +269,25 @@ TEST(RunEngine, SystemsAboveTheRowLimitAreRefusedBeforeAnyWork) {
 TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
     struct Case {
         std::string mode;
-        bool computes;
+        std::string message;
     };
-    for (const Case& c : std::initializer_list<Case>{{"1", true},
-                                                     {"", true},
-                                                     {"x", true},
-                                                     {"2 ", true},
-                                                     {" 3", true},
-                                                     {"2", false},
-                                                     {"3", false}}) {
+    const std::string computed = "     3" + kSuccess;
+    for (const Case& c : std::initializer_list<Case>{{"1", computed},
+                                                     {"", computed},
+                                                     {"x", computed},
+                                                     {"2 ", computed},
+                                                     {" 3", computed},
+                                                     {"2", kPrintFinished},
+                                                     {"3", "OK"}}) {
         EngineFolder f;
         f.Write("VELTS.TRD", Words({2, 1, 6}));
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         engine::RunEngine(MakeRequest(c.mode), f.services);
-        EXPECT_EQ(f.Message(), c.computes ? "     3" + kSuccess : kNotAvailable) << c.mode;
-        EXPECT_EQ(f.Read("VELTS.TRD"), c.computes ? Words({3, 1, 3, 5}) : Words({2, 1, 6}));
+        EXPECT_EQ(f.Message(), c.message) << c.mode;
+        const bool computes = c.message == computed;
+        EXPECT_EQ(f.Read("VELTS.TRD"), computes ? Words({3, 1, 3, 5}) : Words({2, 1, 6}));
+        EXPECT_EQ(f.printer.jobsStarted, c.mode == "2" ? 1 : 0) << c.mode;
+        EXPECT_EQ(std::filesystem::exists(f.File("VELTS.TRG")), c.mode == "3") << c.mode;
     }
 }
 
@@ -301,6 +306,31 @@ TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
         engine::RunEngine(MakeRequest(mode), f.services);
         EXPECT_EQ(f.Message(), "Lesefehler in der Datei " + f.File("VELTS.TRS"));
         EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.BLD")));
+    }
+}
+
+TEST(RunEngine, PrintAndWinnerCallsRefuseRowsOfAnotherSystem) {
+    // Nine rows in the system of VELTS.TRS; the rows of an older, larger system, or a 0.
+    for (const std::string mode : {"2", "3"}) {
+        for (const std::string& rows :
+             {Words({3, 1, 2, 10}), Words({1, 0}), Words({2, 9, 65535}), Words({2, 65535, 1})}) {
+            EngineFolder f;
+            f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+            f.Write("VELTS.TRD", rows);
+            engine::RunEngine(MakeRequest(mode, "11"), f.services);
+            EXPECT_EQ(f.Message(), cp437::FromUtf8("Die Kürzung in " + f.File("VELTS.TRD") +
+                                                   " passt nicht zum Mehrwegsystem. Bitte neue "
+                                                   "Kürzung durchführen !"))
+                << mode;
+            EXPECT_EQ(f.printer.jobsStarted, 0);
+            EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.TRG")));
+        }
+        // The last row of the full system is one of its rows.
+        EngineFolder f;
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        f.Write("VELTS.TRD", Words({2, 1, 9}));
+        engine::RunEngine(MakeRequest(mode, "11"), f.services);
+        EXPECT_EQ(f.Message(), mode == "2" ? kPrintFinished : "OK");
     }
 }
 

@@ -28,7 +28,9 @@ engine::EngineRequest MakeRequest(std::string mode, std::string param1, std::str
 }
 
 EngineFolder::EngineFolder(std::size_t heapBytes)
-    : files(dir.Path()), heap(heapBytes), services{files, keyboard, speaker, clock, heap} {}
+    : files(dir.Path()),
+      heap(heapBytes),
+      services{files, keyboard, speaker, clock, heap, printer} {}
 
 void EngineFolder::WriteSystemRecord(const engine::SystemRecord& record) const {
     engine::SystemRecordBytes bytes{};

@@ -14,6 +14,7 @@
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"
 #include "platform/os/speaker.h"
+#include "platform/os/testing/memory_printer.h"
 #include "platform/os/testing/scripted_keyboard.h"
 #include "support/temp_dir.h"
 
@@ -69,6 +70,7 @@ public:
     CountingSpeaker speaker;
     SteppingClock clock;
     os::HeapBudget heap;
+    os::MemoryPrinter printer;
     engine::EngineServices services;
 };
 
