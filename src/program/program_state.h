@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide state the user interface keeps: the file set, the system being edited,
 // and what it knows of the last result. One object, passed by reference to whatever needs it.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,8 @@ struct ProgramState {
     bool resultsValid = false;
     std::uint16_t reducedRowCount = 0;
     std::int32_t fullSystemRowCount = 0;
+    // Wins in prize classes 1 to 3 as last read from VELTS.TRG.
+    std::array<std::uint16_t, 3> winnerCounts{};
 
     // The application's full extent, the basis of every centred dialog.
     ui::Rect screenExtent;

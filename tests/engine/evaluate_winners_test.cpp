@@ -32,6 +32,12 @@ TEST(EvaluateWinners, TheFourMatchExample) {
     EXPECT_EQ(f.Message(), "OK");
     EXPECT_EQ(f.Read("VELTS.TRG"), std::string("\x01\x00\x00\x00\x04\x00", 6));
     EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
+
+    // A reduced system of no rows: three zero counters.
+    f.Write("VELTS.TRD", Words({0}));
+    engine::RunEngine(MakeRequest("3", "1202"), f.services);
+    EXPECT_EQ(f.Message(), "OK");
+    EXPECT_EQ(f.Read("VELTS.TRG"), Counts(0, 0, 0));
 }
 
 TEST(EvaluateWinners, ClassesByWrongMatches) {
