@@ -96,7 +96,7 @@ TEST(PrintReducedSystem, PagesOfSeventyTwoLinesWithTheFeedsBetween) {
         EXPECT_EQ(f.folder.printer.lines, Printout(ReportOf(c.system, c.kept), c.pieces)) << c.kept;
         EXPECT_EQ(f.folder.printer.lines.size(), 72u * c.pages);
         EXPECT_EQ(f.folder.printer.Bytes().find('\f'), std::string::npos);
-        EXPECT_EQ(f.folder.keyboard.KeysLeft(), 3u - c.pages) << c.kept;
+        EXPECT_EQ(f.folder.keyboard.KeysLeft(), 2u - (c.pages - 1)) << "one key per page break";
         EXPECT_EQ(f.folder.printer.jobsFinished, 1);
     }
 }
