@@ -9,6 +9,7 @@
 
 #include "engine/engine_call.h"
 #include "platform/os/testing/manual_clock.h"
+#include "platform/os/testing/memory_printer.h"
 #include "platform/os/testing/recording_speaker.h"
 #include "platform/os/testing/scripted_keyboard.h"
 #include "reference/mixes.h"
@@ -21,7 +22,8 @@ struct Services {
     os::RecordingSpeaker speaker;
     os::ManualClock clock;
     os::HeapBudget heap;
-    engine::EngineServices services{files, keyboard, speaker, clock, heap};
+    os::MemoryPrinter printer;
+    engine::EngineServices services{files, keyboard, speaker, clock, heap, printer};
 };
 
 // One set for all benchmarks: the reductions leave nothing behind in it.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails on an include against the layers, on curses outside the terminal screen, and on
-# test doubles in the program. Lowest layer first; each may include itself and the ones
+# Fails on an include against the layers, on curses outside the terminal screen, on the
+# CUPS client outside the CUPS printer, and on test doubles in the program. Lowest layer first; each may include itself and the ones
 # it names.
 set -uo pipefail
 cd "$(dirname "$0")/../src"
@@ -32,6 +32,10 @@ while IFS= read -r file; do
     if grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<n?cursesw?(/[a-z]+)?\.h>' "$file" &&
         [ "$file" != platform/ui/terminal/terminal_screen.cpp ]; then
         complain "$file" "includes curses outside the terminal screen"
+    fi
+    if grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<cups/' "$file" &&
+        [ "$file" != platform/os/cups_printer.cpp ]; then
+        complain "$file" "includes the CUPS client outside the CUPS printer"
     fi
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
 exit $status

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev)
 if [ "${1:-all}" = all ]; then
-    packages+=(libgtest-dev libbenchmark-dev tmux)
+    packages+=(libgtest-dev libbenchmark-dev tmux cups-daemon cups-client)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,5 @@
 #include "engine/engine_call.h"
 
-#include <cctype>
-
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
 
@@ -9,6 +7,16 @@ namespace engine {
 
 EngineCall::EngineCall(const EngineRequest& request, EngineServices& services)
     : request_(request), services_(services), arena_(services.heap) {}
+
+MethodParameters EngineCall::ShownParameters() const {
+    if (keptParameters) return *keptParameters;
+    MethodParameters shown;
+    if (record.method == ReductionMethod::kPermutation)
+        shown.permutationCounts = request_.permutationCounts;
+    if (record.method == ReductionMethod::kBasicTip)
+        shown.basicTipClass = request_.basicTipClass.value_or(0);
+    return shown;
+}
 
 void EngineCall::StopWithMessage(std::string_view text) {
     // A message that cannot be written leaves the placeholder; the call still ends.
@@ -45,9 +53,9 @@ bool EngineCall::AbortPoint() {
 }
 
 void EngineCall::CheckUserAbort() {
-    std::uint8_t key = os::KeyCharacter(services_.keyboard.ReadKey());
+    std::uint16_t key = services_.keyboard.ReadKey();
     DiscardWaitingKeys();
-    if (std::toupper(key) == 'A' || key == 27) StopWithMessage("Benutzerabbruch !");
+    if (IsAbortKey(key)) StopWithMessage("Benutzerabbruch !");
 }
 
 void EngineCall::RefreshMemoryView() {

@@ -13,6 +13,7 @@
 #include "engine/full_system.h"
 #include "engine/program_file_names.h"
 #include "engine/system_record.h"
+#include "platform/os/keyboard.h"
 
 namespace engine {
 
@@ -61,6 +62,11 @@ public:
     SystemRecord record;
     FullSystem full;
     RowNumberList rowList;
+    // In a printout, the parameters kept beside the rows, when the file holds them.
+    std::optional<MethodParameters> keptParameters;
+    // What the method line shows: the kept parameters, or else the request's; only the
+    // method's own parameters, the others zero.
+    MethodParameters ShownParameters() const;
 
 private:
     void* AllocateCheckedBytes(std::size_t bytes);
@@ -76,5 +82,11 @@ private:
 };
 
 inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
+
+// A, a and Esc end a computation, and a printout at its page break.
+inline bool IsAbortKey(std::uint16_t key) {
+    const std::uint8_t c = os::KeyCharacter(key);
+    return c == 'A' || c == 'a' || c == 27;
+}
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/keyboard.h"
+#include "platform/os/printer.h"
 #include "platform/os/program_files.h"
 #include "platform/os/speaker.h"
 
@@ -28,6 +29,12 @@ struct PermutationCounts {
     std::int16_t awayWins = 0;
 };
 
+// The parameters of the method, as the report's method line shows them.
+struct MethodParameters {
+    PermutationCounts permutationCounts{};
+    std::int16_t basicTipClass = 0;
+};
+
 // The method is not asked for: it comes with the system in VELTS.TRS.
 struct EngineRequest {
     EngineMode mode = EngineMode::kCompute;
@@ -43,6 +50,7 @@ struct EngineServices {
     os::Speaker& speaker;
     os::Clock& clock;
     os::HeapBudget& heap;
+    os::Printer& printer;
 };
 
 }  // namespace engine

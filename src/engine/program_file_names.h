@@ -11,5 +11,6 @@ inline constexpr std::string_view kMessageFileName = "VELTS.BMS";
 inline constexpr std::string_view kRowNumberFileName = "VELTS.TRD";
 inline constexpr std::string_view kReportFileName = "VELTS.BLD";
 inline constexpr std::string_view kWinnerFileName = "VELTS.TRG";
+inline constexpr std::string_view kMethodParameterFileName = "VELTS.TRP";
 
 }  // namespace engine

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/file_messages.h"
+#include "engine/method_parameter_file.h"
 #include "engine/row_number_file.h"
+#include "engine/tip_row.h"
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kBlockRows = 15;
 constexpr std::string_view kIndent = "               ";
 
 std::string RightAligned(long value, std::size_t width) {
@@ -41,20 +43,19 @@ std::string PermutationTarget(std::int16_t count) {
 }
 
 std::string MethodSuffix(const EngineCall& run) {
-    const EngineRequest& request = run.Request();
+    const MethodParameters parameters = run.ShownParameters();
     switch (run.record.method) {
         case ReductionMethod::kMinus1Fast:
         case ReductionMethod::kMinus1Maximum:
         case ReductionMethod::kMinus2:
             return "";
         case ReductionMethod::kPermutation: {
-            const PermutationCounts& counts = request.permutationCounts;
+            const PermutationCounts& counts = parameters.permutationCounts;
             return "     (" + PermutationTarget(counts.homeWins) + "," +
                    PermutationTarget(counts.draws) + "," + PermutationTarget(counts.awayWins) + ")";
         }
         case ReductionMethod::kBasicTip:
-            // Reached only with a class: the selection refuses a request without one.
-            return "     ( Klasse " + std::to_string(request.basicTipClass.value_or(0)) + " )";
+            return "     ( Klasse " + std::to_string(parameters.basicTipClass) + " )";
     }
     return "";
 }
@@ -65,21 +66,9 @@ std::string MethodLine(const EngineCall& run) {
            MethodSuffix(run);
 }
 
-// Column `column` of the block: the row's character at every match. A single-way match
-// shows its one outcome; the multi-way matches take the row's characters in turn.
-void PutRow(const FullSystem& full, const MultiWayRow& text, std::span<char> block,
-            std::size_t column) {
-    int k = 0;
-    for (int m = 0; m < full.matchCount; ++m) {
-        char c = ' ';
-        if (full.matchWays[m] >= 2) {
-            c = text.chars[k++];
-        } else {
-            for (char outcome : full.matchOutcomes[m])
-                if (outcome != ' ' && c == ' ') c = outcome;
-        }
-        block[m * kBlockRows + column] = c;
-    }
+// Column `column` of the block: the row's character at every match.
+void PutRow(const TipRow& tips, std::span<char> block, std::size_t column) {
+    for (std::size_t m = 0; m < tips.length; ++m) block[m * kBlockRows + column] = tips.chars[m];
 }
 
 class ReportLines {
@@ -93,39 +82,60 @@ private:
     bool ok_ = true;
 };
 
-void WriteHeader(ReportLines& out, const EngineCall& run) {
-    const FullSystem& full = run.full;
-    out.Line("");
-    out.Line(std::string(kIndent) + "Mehrwegsystem              : (" +
-             std::to_string(full.twoWayCount) + ", " + std::to_string(full.threeWayCount) + ")");
-    out.Line("");
-    out.Line(std::string(kIndent) +
-             "Gesamtanzahl der Tipreihen : " + std::to_string(full.fullSize));
-    out.Line("");
-    out.Line(MethodLine(run));
-    out.Line("");
-    out.Line("");
-}
-
-void WriteBlock(ReportLines& out, std::span<const char> block, int matches, std::size_t filled,
-                std::size_t firstNumber) {
+// The lines of a block of `filled` rows, the first of them with the running number
+// `firstNumber`.
+std::vector<std::string> BlockLines(std::span<const char> block, int matches, std::size_t filled,
+                                    std::size_t firstNumber) {
+    std::vector<std::string> lines;
     std::string line(8, ' ');
     for (std::size_t c = 0; c < filled; ++c) line += RightAligned(firstNumber + c, 4);
-    out.Line(line);
-    out.Line("");
+    lines.push_back(line);
+    lines.emplace_back();
     for (int m = 0; m < matches; ++m) {
         line = "  " + RightAligned(m + 1, 5) + ".";
         for (std::size_t c = 0; c < kBlockRows; ++c) {
             char cell = block[m * kBlockRows + c];
             if (cell != ' ') line += std::string("   ") + cell;
         }
-        out.Line(line);
+        lines.push_back(line);
     }
-    out.Line("");
-    out.Line("");
+    lines.emplace_back();
+    lines.emplace_back();
+    return lines;
 }
 
 }  // namespace
+
+std::array<std::string, kHeaderLines> ReportHeader(const EngineCall& run) {
+    const FullSystem& full = run.full;
+    return {"",
+            std::string(kIndent) + "Mehrwegsystem              : (" +
+                std::to_string(full.twoWayCount) + ", " + std::to_string(full.threeWayCount) + ")",
+            "",
+            std::string(kIndent) + "Gesamtanzahl der Tipreihen : " + std::to_string(full.fullSize),
+            "",
+            MethodLine(run),
+            "",
+            ""};
+}
+
+std::span<char> AllocateBlockMatrix(EngineCall& run) {
+    return run.AllocateChecked<char>(run.full.matchCount * kBlockRows);
+}
+
+void ForEachBlock(const EngineCall& run, std::span<char> matrix,
+                  const std::function<bool(std::span<const std::string>)>& write) {
+    std::span<const std::uint16_t> rows = run.rowList.Used();
+    std::size_t column = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (column == 0) std::fill(matrix.begin(), matrix.end(), ' ');
+        PutRow(RowToTipRow(run.full, rows[r]), matrix, column++);
+        if (column == kBlockRows || r + 1 == rows.size()) {
+            if (!write(BlockLines(matrix, run.full.matchCount, column, r + 2 - column))) return;
+            column = 0;
+        }
+    }
+}
 
 void WriteReport(EngineCall& run) {
     const Arena::Mark mark = run.Memory().CurrentMark();
@@ -134,26 +144,20 @@ void WriteReport(EngineCall& run) {
     if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
 
     ReportLines out(file);
-    WriteHeader(out, run);
-    const int matches = run.full.matchCount;
-    std::span<char> block = run.AllocateChecked<char>(matches * kBlockRows);
+    for (const std::string& line : ReportHeader(run)) out.Line(line);
+    std::span<char> matrix = AllocateBlockMatrix(run);
     if (run.Stopped()) return;
-
-    std::span<const std::uint16_t> rows = run.rowList.Used();
-    std::size_t column = 0;
-    for (std::size_t r = 0; r < rows.size() && out.Ok(); ++r) {
-        if (column == 0) std::fill(block.begin(), block.end(), ' ');
-        PutRow(run.full, RowToText(run.full, rows[r]), block, column++);
-        if (column == kBlockRows || r + 1 == rows.size()) {
-            WriteBlock(out, block, matches, column, r + 2 - column);
-            column = 0;
-        }
-    }
+    ForEachBlock(run, matrix, [&out](std::span<const std::string> lines) {
+        for (const std::string& line : lines) out.Line(line);
+        return out.Ok();
+    });
     bool written = out.Ok();
     if (!file.Close() || !written) return run.StopWithFileMessage(kWriteFailedMessage, path);
     run.Memory().ReleaseTo(mark);
 
     WriteRowNumberFile(run);
+    if (run.Stopped()) return;
+    WriteMethodParameterFile(run);
     if (run.Stopped()) return;
     run.StopWithMessage(RightAligned(run.rowList.count, 6) +
                         std::string("Kürzung fehlerfrei durchgeführt."_cp437));

@@ -2,11 +2,31 @@
 // VELTS.BLD: the report of a reduction. A header with the system, its size and the method,
 // then the kept rows, fifteen side by side per block. The last step of every reduction:
 // after the report it saves the rows to VELTS.TRD and ends the call with the success
-// message, or ends it with a failure message.
+// message, or ends it with a failure message. The printout repeats the report's layout.
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "engine/engine_call.h"
 
 namespace engine {
 
 void WriteReport(EngineCall& run);
+
+inline constexpr std::size_t kHeaderLines = 8;
+inline constexpr std::size_t kBlockRows = 15;
+
+// The header lines of the call's system, method and kept rows.
+std::array<std::string, kHeaderLines> ReportHeader(const EngineCall& run);
+// The block assembled in memory, a character per match and row, from the call's memory;
+// empty when the memory guard has stopped the call.
+std::span<char> AllocateBlockMatrix(EngineCall& run);
+// The kept rows in list order, fifteen to a block: as each block is complete, its lines
+// (number line, empty line, a line per match, two empty lines) go to `write`. Ends early
+// when `write` returns false.
+void ForEachBlock(const EngineCall& run, std::span<char> matrix,
+                  const std::function<bool(std::span<const std::string>)>& write);
 
 }  // namespace engine

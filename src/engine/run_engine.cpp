@@ -1,19 +1,21 @@
 #include "engine/run_engine.h"
 
 #include "engine/engine_call.h"
+#include "engine/evaluate_winners.h"
 #include "engine/expand_system.h"
+#include "engine/print_reduced_system.h"
 #include "engine/read_system_record_file.h"
 #include "engine/reductions.h"
 #include "engine/report_writer.h"
+#include "engine/row_number_check.h"
 #include "engine/row_number_file.h"
 #include "platform/os/cp437.h"
 
 namespace engine {
 namespace {
 
-// The verdict of print and winner calls until printing and the winner evaluation exist:
-// they read everything back but must not report success.
-constexpr std::string_view kNotAvailableYet = "Diese Funktion ist noch nicht verfügbar."_cp437;
+constexpr std::string_view kPrintFinished =
+    "Die Ergebnisübertragung zum Drucker ist beendet."_cp437;
 
 // A computation that took longer than this, in packed date-time units, ends with a bell.
 constexpr std::int32_t kBellAfterUnits = 15;
@@ -59,11 +61,21 @@ void Compute(EngineCall& run, std::uint32_t start) {
     WriteReport(run);
 }
 
-void ReadReducedSystem(EngineCall& run) {
+// Print and winner calls: the reduced system of the last reduction, read back and checked,
+// printed or evaluated against the winning row.
+void UseReducedSystem(EngineCall& run) {
     if (!ReadSystem(run)) return;
     ReadRowNumberFile(run);
     if (run.Stopped()) return;
-    run.StopWithMessage(kNotAvailableYet);
+    RefuseStaleRowNumbers(run);
+    if (run.Stopped()) return;
+    if (run.Request().mode == EngineMode::kPrint) {
+        PrintReducedSystem(run);
+        if (!run.Stopped()) run.StopWithMessage(kPrintFinished);
+    } else {
+        EvaluateWinners(run, run.Request().winningRow);
+        if (!run.Stopped()) run.StopWithMessage("OK");
+    }
 }
 
 }  // namespace
@@ -79,7 +91,7 @@ void RunEngine(const EngineRequest& request, EngineServices& services) {
             break;
         case EngineMode::kPrint:
         case EngineMode::kWinnerDetermination:
-            ReadReducedSystem(run);
+            UseReducedSystem(run);
             break;
     }
 }

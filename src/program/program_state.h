@@ -2,6 +2,7 @@
 // The program-wide state the user interface keeps: the file set, the system being edited,
 // what it knows of the last result, and the report and help texts the viewer windows show.
 // One object, passed by reference to whatever needs it.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -52,6 +53,8 @@ struct ProgramState {
     std::uint16_t reducedRowCount = 0;
     std::int32_t fullSystemRowCount = 0;
     OutputWindowCounter outputWindowCounter;
+    // Wins in prize classes 1 to 3 as last read from VELTS.TRG.
+    std::array<std::uint16_t, 3> winnerCounts{};
 
     // The application's full extent, the basis of every centred dialog.
     ui::Rect screenExtent;

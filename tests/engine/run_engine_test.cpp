@@ -152,7 +152,7 @@ TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
         int readings_ = 0;
     } clock;
     EngineFolder f;
-    engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap};
+    engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap, f.printer};
     f.Write("VELTS.BMS", "an earlier message");
     f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
     EXPECT_EXIT(engine::RunEngine(TextRequest(), services), testing::ExitedWithCode(101), "");
@@ -225,7 +225,7 @@ TEST(RunEngine, MessagesNameTheFolderInCodePage437) {
     EngineFolder f;
     std::filesystem::create_directory(f.File("Jürgen"));
     os::ProgramFiles files(f.File("Jürgen"));
-    engine::EngineServices services{files, f.keyboard, f.speaker, f.clock, f.heap};
+    engine::EngineServices services{files, f.keyboard, f.speaker, f.clock, f.heap, f.printer};
     engine::RunEngine(TextRequest(), services);
     EXPECT_EQ(f.Read("Jürgen/VELTS.BMS"),
               testing_support::SystemFileOpenFailed(f.File("Jürgen/VELTS.TRS")));
@@ -273,23 +273,25 @@ TEST(RunEngine, SystemsAboveTheRowLimitAreRefusedBeforeAnyWork) {
 TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
     struct Case {
         std::string mode;
-        bool computes;
+        std::string message;
     };
-    for (const Case& c : std::initializer_list<Case>{{"1", true},
-                                                     {"", true},
-                                                     {"x", true},
-                                                     {"2 ", true},
-                                                     {" 3", true},
-                                                     {"2", false},
-                                                     {"3", false}}) {
+    const std::string computed = SuccessMessage(3);
+    for (const Case& c : std::initializer_list<Case>{{"1", computed},
+                                                     {"", computed},
+                                                     {"x", computed},
+                                                     {"2 ", computed},
+                                                     {" 3", computed},
+                                                     {"2", std::string(testing_support::kPrintFinishedMessage)},
+                                                     {"3", "OK"}}) {
         EngineFolder f;
         f.Write("VELTS.TRD", RowFile({1, 6}));
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         engine::RunEngine(TextRequest(c.mode), f.services);
-        EXPECT_EQ(f.Message(), c.computes ? SuccessMessage(3)
-                                          : std::string(testing_support::kNotAvailableMessage))
-            << c.mode;
-        EXPECT_EQ(f.Read("VELTS.TRD"), c.computes ? RowFile({1, 3, 5}) : RowFile({1, 6}));
+        EXPECT_EQ(f.Message(), c.message) << c.mode;
+        const bool computes = c.message == computed;
+        EXPECT_EQ(f.Read("VELTS.TRD"), computes ? RowFile({1, 3, 5}) : RowFile({1, 6}));
+        EXPECT_EQ(f.printer.jobsStarted, c.mode == "2" ? 1 : 0) << c.mode;
+        EXPECT_EQ(std::filesystem::exists(f.File("VELTS.TRG")), c.mode == "3") << c.mode;
     }
 }
 
@@ -308,6 +310,31 @@ TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
         engine::RunEngine(TextRequest(mode), f.services);
         EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRS")));
         EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.BLD")));
+    }
+}
+
+TEST(RunEngine, PrintAndWinnerCallsRefuseRowsOfAnotherSystem) {
+    // Nine rows in the system of VELTS.TRS; the rows of an older, larger system, or a 0.
+    for (const std::string mode : {"2", "3"}) {
+        for (const std::string& rows :
+             {testing_support::Words({3, 1, 2, 10}), testing_support::Words({1, 0}), testing_support::Words({2, 9, 65535}), testing_support::Words({2, 65535, 1})}) {
+            EngineFolder f;
+            f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+            f.Write("VELTS.TRD", rows);
+            engine::RunEngine(TextRequest(mode, "11"), f.services);
+            EXPECT_EQ(f.Message(), cp437::FromUtf8("Die Kürzung in " + f.File("VELTS.TRD") +
+                                                   " passt nicht zum Mehrwegsystem. Bitte neue "
+                                                   "Kürzung durchführen !"))
+                << mode;
+            EXPECT_EQ(f.printer.jobsStarted, 0);
+            EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.TRG")));
+        }
+        // The last row of the full system is one of its rows.
+        EngineFolder f;
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        f.Write("VELTS.TRD", testing_support::Words({2, 1, 9}));
+        engine::RunEngine(TextRequest(mode, "11"), f.services);
+        EXPECT_EQ(f.Message(), mode == "2" ? std::string(testing_support::kPrintFinishedMessage) : "OK");
     }
 }
 

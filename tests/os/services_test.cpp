@@ -34,3 +34,21 @@ TEST(ScriptedKeyboard, KeysAppearAfterTheirPolls) {
     EXPECT_EQ(keys.ReadKey(), os::kKeyEsc);
     EXPECT_FALSE(keys.KeyWaiting());
 }
+
+TEST(Keyboard, WaitingForAKeyPollsUntilOneComes) {
+    // The platform's own wait, on a keyboard whose key comes with the third poll.
+    class LateKey : public os::Keyboard {
+    public:
+        bool KeyWaiting() override { return ++polls >= 3; }
+        std::uint16_t ReadKey() override { return 0x1E61; }
+        int polls = 0;
+    } late;
+    EXPECT_EQ(late.WaitForKey(), 0x1E61);
+    EXPECT_EQ(late.polls, 3);
+
+    os::ScriptedKeyboard keys;
+    keys.Press(0x1C0D, 5);
+    EXPECT_EQ(keys.WaitForKey(), 0x1C0D);
+    EXPECT_EQ(keys.Polls(), 6u);
+    EXPECT_EQ(keys.WaitForKey(), os::kKeyEsc);  // a dry script never hangs a wait
+}

@@ -64,7 +64,9 @@ std::vector<std::uint16_t> RowFileRows(const std::string& bytes) {
 }
 
 EngineFolder::EngineFolder(std::size_t heapBytes)
-    : files(dir.Path()), heap(heapBytes), services{files, keyboard, speaker, clock, heap} {}
+    : files(dir.Path()),
+      heap(heapBytes),
+      services{files, keyboard, speaker, clock, heap, printer} {}
 
 void EngineFolder::WriteSystemRecord(const engine::SystemRecord& record) const {
     engine::SystemRecordBytes bytes{};

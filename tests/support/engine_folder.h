@@ -16,6 +16,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"
+#include "platform/os/testing/memory_printer.h"
 #include "platform/os/testing/recording_speaker.h"
 #include "platform/os/testing/scripted_keyboard.h"
 #include "support/temp_dir.h"
@@ -80,6 +81,7 @@ public:
     os::RecordingSpeaker speaker;
     SteppingClock clock;
     os::HeapBudget heap;
+    os::MemoryPrinter printer;
     engine::EngineServices services;
 };
 

@@ -18,8 +18,8 @@ inline constexpr std::string_view kNoMinus1Message =
     "Dieses Mehrwegsystem kann auf M1 nicht reduziert werden !";
 inline constexpr std::string_view kUserAbortMessage = "Benutzerabbruch !";
 inline constexpr std::string_view kParameterErrorMessage = "Parameteruebergabefehler !";
-inline constexpr std::string_view kNotAvailableMessage =
-    "Diese Funktion ist noch nicht verfügbar."_cp437;
+inline constexpr std::string_view kPrintFinishedMessage =
+    "Die Ergebnisübertragung zum Drucker ist beendet."_cp437;
 
 // The row count right-aligned in six characters, then the success text.
 std::string SuccessMessage(std::size_t count);

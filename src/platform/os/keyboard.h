@@ -11,6 +11,9 @@ public:
     virtual bool KeyWaiting() = 0;
     // The next key; only called when KeyWaiting() said yes.
     virtual std::uint16_t ReadKey() = 0;
+    // Waits until a key is pressed and reads it. Polls, sleeping briefly in between, so
+    // that the process idles while the user decides.
+    virtual std::uint16_t WaitForKey();
 };
 
 inline constexpr std::uint16_t kKeyEsc = 0x011B;

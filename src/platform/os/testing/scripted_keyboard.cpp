@@ -22,4 +22,10 @@ std::uint16_t ScriptedKeyboard::ReadKey() {
     return key;
 }
 
+std::uint16_t ScriptedKeyboard::WaitForKey() {
+    while (!keys_.empty())
+        if (KeyWaiting()) return ReadKey();
+    return kKeyEsc;
+}
+
 }  // namespace os

@@ -19,6 +19,9 @@ public:
     void Press(std::uint16_t key, unsigned afterPolls = 0);
     bool KeyWaiting() override;
     std::uint16_t ReadKey() override;
+    // The next key once it is visible; Esc when the script has run dry, so that a wait
+    // for a key can never hang a test.
+    std::uint16_t WaitForKey() override;
     std::size_t KeysLeft() const { return keys_.size(); }
     unsigned Polls() const { return polls_; }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The system printer as a printout uses it: one job of plain text lines, streamed as they
+// are written. A printer that is not ready is told before the first line; a failure along
+// the way is told by the line that failed or at the end of the job.
+#include <string_view>
+
+namespace os {
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Starts a job. False when the printer is not ready; nothing has been sent then.
+    virtual bool StartJob() = 0;
+    // The line followed by CR LF. False once the job has failed; later lines are not sent.
+    virtual bool WriteLine(std::string_view line) = 0;
+    // Ends the job, so that what was sent is printed. False when the job failed on the way.
+    virtual bool FinishJob() = 0;
+};
+
+}  // namespace os

@@ -1,0 +1,124 @@
+#include "results/winner_dialogs.h"
+
+#include <memory>
+
+#include "platform/os/binary_file.h"
+#include "platform/os/cp437.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/core/commands.h"
+#include "platform/ui/views/dialog.h"
+#include "program/beep_error.h"
+#include "program/dialog_bounds.h"
+#include "program/outcome_input_line.h"
+#include "results/winning_row.h"
+
+namespace results {
+namespace {
+
+constexpr int kDialogHeight = 17;
+
+// The line above the first match, so that the list stands in the middle of the dialog.
+int MatchListTop(int matches) {
+    return (kDialogHeight - matches) / 2 - 1;
+}
+
+std::string TwoColumns(int value) {
+    std::string digits = std::to_string(value);
+    return digits.size() >= 2 ? digits : " " + digits;
+}
+
+// Each match with its number and its three outcome columns, as the entry stands.
+void InsertMatchList(ui::Dialog& dialog, const program::EditedSystem& system) {
+    const int t = MatchListTop(system.matchCount);
+    for (int m = 1; m <= system.matchCount; ++m)
+        dialog.Insert(
+            std::make_unique<ui::StaticText>(ui::Rect(5, t + m, 15, t + m + 1),
+                                             TwoColumns(m) + ".  " + system.MatchCoverageText(m)));
+}
+
+// "Anzahl der Tipreihen" and "Gekürzt" at the given column.
+void InsertRowCounts(ui::Dialog& dialog, const program::ProgramState& state, int left, int right) {
+    dialog.Insert(std::make_unique<ui::StaticText>(
+        ui::Rect(left, 3, right, 4),
+        "Anzahl der Tipreihen : " + std::to_string(state.fullSystemRowCount)));
+    dialog.Insert(std::make_unique<ui::StaticText>(
+        ui::Rect(left, 4, right, 5),
+        std::string("Gekürzt              : "_cp437) + std::to_string(state.reducedRowCount)));
+}
+
+void ReadWinnerCounts(const program::CommandContext& context) {
+    const std::string& path = context.state.paths.winners;
+    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
+    if (!file.IsOpen())
+        return program::BeepError(
+            context, std::string("Fehler beim öffnen der Datei "_cp437) + cp437::FromUtf8(path));
+    for (std::uint16_t& counter : context.state.winnerCounts)
+        if (!file.ReadU16(counter))
+            return program::BeepError(context, "Lesefehler !  " + cp437::FromUtf8(path));
+}
+
+}  // namespace
+
+bool EnterWinningRow(const program::CommandContext& context, std::string& winningRow) {
+    const program::ProgramState& state = context.state;
+    winningRow = " ";
+    auto dialog = std::make_unique<ui::Dialog>(program::CenterDialogBounds(state, 10, 2, 70, 19),
+                                               "GEWINNERMITTLUNG");
+    InsertMatchList(*dialog, state.system);
+    InsertRowCounts(*dialog, state, 22, 58);
+    dialog->Insert(
+        std::make_unique<ui::Button>(ui::Rect(21, 12, 36, 14), "~O~k", ui::cm::kOk, true));
+    dialog->Insert(std::make_unique<ui::Button>(ui::Rect(41, 12, 56, 14), "Abbrechen",
+                                                ui::cm::kCancel, false));
+    auto* input = dialog->Insert(std::make_unique<program::OutcomeInputLine>(
+        ui::Rect(28, 8, 47, 9), 13, state.system, context.devices.speaker));
+    dialog->Insert(std::make_unique<ui::Label>(ui::Rect(31, 7, 43, 8), "~G~ewinnreihe", input));
+
+    ui::Dialog* shown = context.app.Desktop().Insert(std::move(dialog));
+    if (!shown) return false;
+    bool confirmed = false;
+    while (!confirmed) {
+        input->SetData(winningRow);
+        if (context.app.ExecView(*shown) != ui::cm::kOk) break;
+        winningRow = input->Data();
+        confirmed = NormalizeWinningRow(winningRow, state.system);
+        if (!confirmed)
+            program::BeepError(context,
+                               "\x03"
+                               "Eingabefehler !");
+    }
+    context.app.Desktop().Destroy(shown);
+    return confirmed;
+}
+
+void ShowWinnerResults(const program::CommandContext& context, const std::string& winningRow) {
+    ReadWinnerCounts(context);
+    const program::ProgramState& state = context.state;
+    auto dialog = std::make_unique<ui::Dialog>(program::CenterDialogBounds(state, 6, 2, 74, 19),
+                                               "GEWINNERGEBNISSE");
+    InsertMatchList(*dialog, state.system);
+    const int t = MatchListTop(state.system.matchCount);
+    for (int m = 1; m <= state.system.matchCount; ++m) {
+        const auto at = static_cast<std::size_t>(m - 1);
+        dialog->Insert(std::make_unique<ui::StaticText>(
+            ui::Rect(20, t + m, 22, t + m + 1),
+            at < winningRow.size() ? winningRow.substr(at, 1) : ""));
+    }
+    InsertRowCounts(*dialog, state, 32, 63);
+    for (int c = 1; c <= 3; ++c)
+        dialog->Insert(std::make_unique<ui::StaticText>(
+            ui::Rect(32, 6 + c, 63, 7 + c),
+            "Gewinne der Klasse " + std::to_string(c) + " : " +
+                std::to_string(state.winnerCounts[static_cast<std::size_t>(c - 1)])));
+    dialog->Insert(
+        std::make_unique<ui::Button>(ui::Rect(38, 12, 53, 14), "~O~k", ui::cm::kOk, true));
+
+    if (ui::Dialog* shown = context.app.Desktop().Insert(std::move(dialog))) {
+        context.app.ExecView(*shown);
+        context.app.Desktop().Destroy(shown);
+    }
+}
+
+}  // namespace results

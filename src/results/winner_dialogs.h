@@ -1,0 +1,20 @@
+#pragma once
+// The two dialogs of the winner determination: "GEWINNERMITTLUNG" asks for the winning
+// row, "GEWINNERGEBNISSE" shows the wins of the reduced system in prize classes 1 to 3.
+// Both list the matches as the entry stands.
+#include <string>
+
+#include "program/command_context.h"
+
+namespace results {
+
+// Runs "GEWINNERMITTLUNG" until the user cancels it or confirms a valid row; an invalid
+// one is refused with "Eingabefehler !" and shown again normalized. True when confirmed:
+// the row then holds one outcome per match.
+bool EnterWinningRow(const program::CommandContext& context, std::string& winningRow);
+
+// Reads VELTS.TRG into the program state's counters (a file that cannot be opened or read
+// is reported and leaves the counters it did not reach) and shows them with the row.
+void ShowWinnerResults(const program::CommandContext& context, const std::string& winningRow);
+
+}  // namespace results

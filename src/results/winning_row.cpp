@@ -1,0 +1,35 @@
+#include "results/winning_row.h"
+
+#include <algorithm>
+
+namespace results {
+namespace {
+
+// The first covered outcome of match m (1-based); a blank when none is covered.
+char FirstCovered(const program::EditedSystem& system, int m) {
+    const engine::MatchCoverage& columns = system.coverage[static_cast<std::size_t>(m - 1)];
+    auto covered =
+        std::find_if(columns.begin(), columns.end(), [](char c) { return c != program::kBlank; });
+    return covered == columns.end() ? program::kBlank : *covered;
+}
+
+}  // namespace
+
+bool NormalizeWinningRow(std::string& row, const program::EditedSystem& system) {
+    const int n = system.matchCount;
+    if (row == " ") row.clear();
+    for (int m = static_cast<int>(row.size()) + 1; m <= n; ++m) row += FirstCovered(system, m);
+    row.resize(static_cast<std::size_t>(n));
+    bool valid = true;
+    for (char& c : row) {
+        if (c == '0' || c == 'x' || c == 'X') {
+            c = system.drawCharacter;
+        } else if (c != '1' && c != '2') {
+            c = '-';
+            valid = false;
+        }
+    }
+    return valid;
+}
+
+}  // namespace results

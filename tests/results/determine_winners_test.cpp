@@ -1,0 +1,263 @@
+#include "results/determine_winners.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/os/cp437.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/core/keys.h"
+#include "results/winner_dialogs.h"
+#include "support/reduced_system_fixture.h"
+
+namespace results {
+namespace {
+
+using testing_support::ReducedSystemFixture;
+using testing_support::Words;
+namespace keys = ui::keys;
+using Screen = std::vector<std::string>;
+
+constexpr std::uint16_t kOne = 0x0231, kTwo = 0x0332, kZero = 0x0B30;
+
+// The four-match system whose five kept rows are 1210, 1202, 1220, 0212 and 0222.
+const std::initializer_list<std::string_view> kFourMatches = {"10 ", "  2", "102", " 02"};
+const std::vector<std::uint16_t> kFiveRows = {1, 4, 5, 8, 12};
+
+// Screen rows from y on, columns x to x + width, as UTF-8.
+std::vector<std::string> Area(const Screen& screen, int y, int height, int x, int width) {
+    std::vector<std::string> rows;
+    for (int row = y; row < y + height; ++row)
+        rows.push_back(cp437::ToUtf8(screen[row].substr(x, width)));
+    return rows;
+}
+
+std::string TrimmedRight(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// The lines of the message box in the middle of the screen, as the message (UTF-8) would
+// be shown: the box's text is 34 columns wide.
+std::vector<std::string> BoxLines(const Screen& screen) {
+    std::vector<std::string> lines;
+    for (int y = 10; y < 14; ++y) lines.push_back(TrimmedRight(screen[y].substr(23, 34)));
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+std::vector<std::string> ShownAs(const std::string& utf8) {
+    std::vector<std::string> lines;
+    for (const ui::TextLine& line : ui::WrapText(cp437::FromUtf8(utf8), 34))
+        lines.push_back(TrimmedRight(line.text));
+    return lines;
+}
+
+std::string Title(const Screen& screen, int y) {
+    const std::string row = cp437::ToUtf8(screen[y]);
+    for (const char* title : {"GEWINNERMITTLUNG", "GEWINNERGEBNISSE", "Error", "Information"})
+        if (row.find(std::string(" ") + title + " ") != std::string::npos) return title;
+    return "";
+}
+
+// The results dialog: the match list with the winning row, and the counts.
+std::vector<std::string> ResultsShown(const Screen& screen, int firstMatchRow, int matches) {
+    std::vector<std::string> shown = Area(screen, firstMatchRow, matches, 10, 16);
+    for (int y : {7, 8, 11, 12, 13}) shown.push_back(Area(screen, y, 1, 37, 26)[0]);
+    return shown;
+}
+
+TEST(DetermineWinners, TheWorkedExampleFromTheDialogToTheResults) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);
+    f.StartScripted({{kOne, kTwo, kZero, kTwo}, {keys::kEnter}, {keys::kEnter}});
+    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+
+    ASSERT_EQ(f.screens.size(), 3u);
+    EXPECT_EQ(Area(f.screens[0], 4, 1, 9, 60)[0],
+              "╔═[■]════════════════ GEWINNERMITTLUNG ════════════════════╗");
+    EXPECT_EQ(
+        Area(f.screens[0], 7, 2, 31, 28),
+        (std::vector<std::string>{"Anzahl der Tipreihen : 12   ", "Gekürzt              : 5    "}));
+    EXPECT_EQ(Area(f.screens[0], 10, 4, 14, 8),
+              (std::vector<std::string>{" 1.  10 ", " 2.    2", " 3.  102", " 4.   02"}));
+    EXPECT_EQ(Area(f.screens[0], 11, 1, 41, 11)[0], "Gewinnreihe");
+    EXPECT_EQ(Area(f.screens[1], 12, 1, 38, 17)[0], "1202             ");
+
+    ASSERT_EQ(f.engine.requests.size(), 1u);
+    EXPECT_EQ(f.engine.requests[0].mode, engine::EngineMode::kWinnerDetermination);
+    EXPECT_EQ(f.engine.requests[0].winningRow, "1202");
+    EXPECT_FALSE(f.engine.detailedProgress[0]);
+    EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners),
+              std::string("\x01\x00\x00\x00\x04\x00", 6));
+    EXPECT_FALSE(std::filesystem::exists(f.state.files.MakeProgramPath("VELTS.BMS")));
+    EXPECT_EQ(f.state.winnerCounts, (std::array<std::uint16_t, 3>{1, 0, 4}));
+
+    EXPECT_EQ(Area(f.screens[2], 4, 1, 5, 68)[0],
+              "╔═[■]════════════════════ GEWINNERGEBNISSE ════════════════════════╗");
+    EXPECT_EQ(ResultsShown(f.screens[2], 10, 4), (std::vector<std::string>{
+                                                     " 1.  10        1",
+                                                     " 2.    2       2",
+                                                     " 3.  102       0",
+                                                     " 4.   02       2",
+                                                     "Anzahl der Tipreihen : 12 ",
+                                                     "Gekürzt              : 5  ",
+                                                     "Gewinne der Klasse 1 : 1  ",
+                                                     "Gewinne der Klasse 2 : 0  ",
+                                                     "Gewinne der Klasse 3 : 4  ",
+                                                 }));
+    EXPECT_EQ(f.Windows(), 1);
+}
+
+TEST(DetermineWinners, TheMatchListStandsInTheMiddleOfTheDialog) {
+    struct Case {
+        int matches;
+        int firstRow;  // on the screen: the dialog's line 2 for 13 matches, 8 for one
+    };
+    for (const Case& c : std::initializer_list<Case>{{13, 6}, {1, 12}, {4, 10}}) {
+        ReducedSystemFixture f;
+        std::vector<std::string> columns(static_cast<std::size_t>(c.matches), "1 2");
+        columns[0] = "1  ";
+        f.Reduced({}, {1});
+        f.state.system.matchCount = static_cast<std::uint16_t>(c.matches);
+        for (int m = 0; m < c.matches; ++m)
+            f.state.system.coverage[m] = {columns[m][0], columns[m][1], columns[m][2]};
+        f.StartScripted({{keys::kEsc}});
+        DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+        ASSERT_EQ(f.screens.size(), 1u);
+        const Screen& screen = f.screens[0];
+        EXPECT_EQ(Area(screen, c.firstRow - 1, 1, 14, 8)[0].find_first_not_of(' '),
+                  std::string::npos);
+        EXPECT_EQ(Area(screen, c.firstRow, 1, 14, 8)[0], " 1.  1  ");
+        EXPECT_EQ(Area(screen, c.firstRow + c.matches - 1, 1, 14, 8)[0],
+                  (c.matches < 10 ? " " : "") + std::to_string(c.matches) +
+                      (c.matches > 1 ? ".  1 2" : ".  1  "));
+        EXPECT_EQ(Area(screen, c.firstRow + c.matches, 1, 14, 8)[0].find_first_not_of(' '),
+                  std::string::npos);
+    }
+}
+
+TEST(DetermineWinners, ThePresetBlankGivesTheFirstCoveredOutcomes) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);
+    f.StartScripted({{keys::kEnter}, {keys::kEnter}});
+    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    ASSERT_EQ(f.engine.requests.size(), 1u);
+    EXPECT_EQ(f.engine.requests[0].winningRow, "1210");
+    ASSERT_EQ(f.screens.size(), 2u);
+    EXPECT_EQ(Title(f.screens[1], 4), "GEWINNERGEBNISSE");
+    // Against 1210: the kept rows 1210, 1202, 1220, 0212 and 0222 have 0, 2, 1, 2 and 3 wrong.
+    EXPECT_EQ(f.state.winnerCounts, (std::array<std::uint16_t, 3>{1, 1, 2}));
+}
+
+TEST(DetermineWinners, ABlankKeptFromThePresetIsRefusedAndShownMarked) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);
+    // " 1", then Enter closes the error box.
+    f.StartScripted({{keys::kEnd, kOne, keys::kEnter}, {keys::kEnter}, {keys::kEsc}});
+    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+
+    ASSERT_EQ(f.screens.size(), 3u);
+    EXPECT_EQ(Title(f.screens[1], 8), "Error");
+    EXPECT_EQ(f.screens[1][10].substr(23, 34),
+              std::string(9, ' ') + "Eingabefehler !" + std::string(10, ' '));
+    EXPECT_EQ(f.speaker.log,
+              (std::vector<std::string>{"on 1000", "wait 10", "on 500", "wait 10", "off"}));
+    // Completed from the entry, the blank marked.
+    EXPECT_EQ(Title(f.screens[2], 4), "GEWINNERMITTLUNG");
+    EXPECT_EQ(Area(f.screens[2], 12, 1, 38, 17)[0], "-110             ");
+    EXPECT_TRUE(f.engine.requests.empty());
+}
+
+TEST(DetermineWinners, CancellingTouchesNothing) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);
+    testing_support::WriteBytes(f.state.paths.winners, Words({7, 8, 9}));
+    f.state.winnerCounts = {7, 8, 9};
+    f.Start();
+    f.Keys({kOne, kTwo, keys::kEsc});
+    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    EXPECT_TRUE(f.engine.requests.empty());
+    EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners), Words({7, 8, 9}));
+    EXPECT_FALSE(std::filesystem::exists(f.state.files.MakeProgramPath("VELTS.BMS")));
+    EXPECT_EQ(f.state.winnerCounts, (std::array<std::uint16_t, 3>{7, 8, 9}));
+    EXPECT_EQ(f.Windows(), 1);
+}
+
+TEST(DetermineWinners, RefusedWithoutAResult) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);
+    f.state.resultsValid = false;
+    f.StartScripted({{keys::kEnter}});
+    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    ASSERT_EQ(f.screens.size(), 1u);
+    EXPECT_EQ(Title(f.screens[0], 8), "Error");
+    EXPECT_EQ(BoxLines(f.screens[0]),
+              ShownAs("Gewinnermittlung nicht möglich. Bitte neue Kürzung durchführen !"));
+    EXPECT_EQ(f.speaker.log.size(), 5u);
+    EXPECT_TRUE(f.engine.requests.empty());
+}
+
+TEST(DetermineWinners, ADrawCharacterChangedSinceTheReductionStillMatches) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);  // reduced with "0"
+    f.state.system.drawCharacter = 'X';  // then changed, with the entry
+    for (auto& columns : f.state.system.coverage)
+        if (columns[1] == '0') columns[1] = 'X';
+    f.StartScripted({{kOne, kTwo, kZero, kTwo, keys::kEnter}, {keys::kEnter}});
+    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    ASSERT_EQ(f.engine.requests.size(), 1u);
+    EXPECT_EQ(f.engine.requests[0].winningRow, "12X2");
+    EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners),
+              std::string("\x01\x00\x00\x00\x04\x00", 6));
+    ASSERT_EQ(f.screens.size(), 2u);
+    EXPECT_EQ(Area(f.screens[1], 10, 4, 10, 16), (std::vector<std::string>{
+                                                     " 1.  1X        1",
+                                                     " 2.    2       2",
+                                                     " 3.  1X2       X",
+                                                     " 4.   X2       2",
+                                                 }));
+}
+
+TEST(DetermineWinners, AnEngineFailureIsShownInsteadOfTheResults) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);
+    std::filesystem::remove(f.state.paths.rowNumbers);
+    f.StartScripted({{keys::kEnter}, {keys::kEnter}});
+    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    ASSERT_EQ(f.screens.size(), 2u);
+    EXPECT_EQ(Title(f.screens[1], 8), "Information");
+    EXPECT_EQ(BoxLines(f.screens[1]),
+              ShownAs("Fehler beim öffnen von " + f.state.paths.rowNumbers));
+    EXPECT_FALSE(std::filesystem::exists(f.state.paths.winners));
+    EXPECT_EQ(f.Windows(), 1);
+}
+
+TEST(ShowWinnerResults, AWinnerFileThatCannotBeReadLeavesTheCountersItDoesNotReach) {
+    struct Case {
+        bool exists;
+        std::string bytes;
+        std::string message;
+        std::string firstCount;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {false, "", "Fehler beim öffnen der Datei ", "7"},
+             {true, std::string("\x03\x00\x05", 3), "Lesefehler !  ", "3"},
+         }) {
+        ReducedSystemFixture f;
+        f.Reduced(kFourMatches, kFiveRows);
+        if (c.exists) testing_support::WriteBytes(f.state.paths.winners, c.bytes);
+        f.state.winnerCounts = {7, 8, 9};
+        f.StartScripted({{keys::kEnter}, {keys::kEnter}});
+        ShowWinnerResults(f.app->CommandContext(), "1202");
+        ASSERT_EQ(f.screens.size(), 2u);
+        EXPECT_EQ(Title(f.screens[0], 8), "Error");
+        EXPECT_EQ(BoxLines(f.screens[0]), ShownAs(c.message + f.state.paths.winners));
+        EXPECT_EQ(
+            Area(f.screens[1], 11, 3, 37, 24),
+            (std::vector<std::string>{"Gewinne der Klasse 1 : " + c.firstCount,
+                                      "Gewinne der Klasse 2 : 8", "Gewinne der Klasse 3 : 9"}));
+    }
+}
+
+}  // namespace
+}  // namespace results

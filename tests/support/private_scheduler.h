@@ -1,0 +1,46 @@
+#pragma once
+// A CUPS scheduler of the test's own: configured in a temporary folder, reached through
+// its socket there, stopped with the object. Its queues are raw queues whose backend
+// appends every job to a file of the folder. It needs root (as CI runs) and the
+// cups-daemon and cups-client packages; Unavailable() says why it cannot run.
+#include <sys/types.h>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+class PrivateScheduler {
+public:
+    // Why no private scheduler can run here, or empty when one can.
+    static std::string Unavailable();
+
+    // Starts the scheduler and waits until it answers (see Running()).
+    PrivateScheduler();
+    ~PrivateScheduler();
+    PrivateScheduler(const PrivateScheduler&) = delete;
+    PrivateScheduler& operator=(const PrivateScheduler&) = delete;
+
+    bool Running() const { return running_; }
+    // The scheduler's address for the CUPS client (CUPS_SERVER, cupsSetServer).
+    std::string Socket() const { return dir_.File("cups.sock"); }
+    // A raw queue printing into Captured(queue); made the default destination if asked.
+    bool AddCaptureQueue(const std::string& queue, bool makeDefault = true);
+    // A cups-client command on this scheduler, e.g. Admin("cupsdisable", "testq").
+    bool Admin(const std::string& program, const std::string& arguments);
+    // Waits until the queue has printed this many jobs in all; false after a timeout.
+    bool WaitForJobs(const std::string& queue, int jobs) const;
+    // What the queue has printed so far.
+    std::string Captured(const std::string& queue) const;
+    // Ends the scheduler at once with the signal, as a scheduler that dies would end.
+    void Stop(int signal);
+
+private:
+    std::string CaptureFile(const std::string& queue) const { return dir_.File(queue + ".prn"); }
+
+    TempDir dir_;
+    pid_t pid_ = -1;
+    bool running_ = false;
+};
+
+}  // namespace testing_support

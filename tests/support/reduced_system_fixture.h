@@ -1,0 +1,61 @@
+#pragma once
+// The program on a memory screen with a reduced system on disk: the entry, VELTS.TRS and
+// VELTS.TRD of one reduction, and the engine reached through a runner double.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/system_record.h"
+#include "support/engine_folder.h"
+#include "support/engine_runner_double.h"
+#include "support/shell_fixture.h"
+
+namespace testing_support {
+
+struct ReducedSystemFixture : ShellFixture {
+    // The system of the last reduction, the same in the entry and in VELTS.TRS, e.g.
+    // {"10 ", "  2"}, and the rows it kept.
+    void Reduced(std::initializer_list<std::string_view> matches, std::vector<std::uint16_t> rows,
+                 char drawCharacter = '0') {
+        engine::SystemRecordBytes bytes{};
+        engine::EncodeSystemRecord(MakeSystemRecord(matches, engine::ReductionMethod::kPermutation, drawCharacter), bytes);
+        WriteBytes(state.paths.systemRecord, std::string(bytes.begin(), bytes.end()));
+        std::vector<std::uint16_t> words{static_cast<std::uint16_t>(rows.size())};
+        words.insert(words.end(), rows.begin(), rows.end());
+        WriteBytes(state.paths.rowNumbers, Words(words));
+
+        state.system.matchCount = static_cast<std::uint16_t>(matches.size());
+        state.system.drawCharacter = drawCharacter;
+        std::int32_t size = 1;
+        int m = 0;
+        for (std::string_view columns : matches) {
+            state.system.coverage[m++] = {columns[0], columns[1], columns[2]};
+            size *= static_cast<std::int32_t>(3 - std::count(columns.begin(), columns.end(), ' '));
+        }
+        state.system.DeriveMultiWayData();
+        state.fullSystemRowCount = size;
+        state.reducedRowCount = static_cast<std::uint16_t>(rows.size());
+        state.resultsValid = true;
+    }
+    // Starts the program with the keys in steps: before each step the script pauses, and
+    // the screen at every pause is kept in `screens`.
+    void StartScripted(std::initializer_list<std::initializer_list<std::uint16_t>> steps) {
+        Start();
+        events.atPause = [this] {
+            std::vector<std::string> rows;
+            for (int y = 0; y < 25; ++y) rows.push_back(Row(y));
+            screens.push_back(rows);
+        };
+        for (std::initializer_list<std::uint16_t> keys : steps) {
+            events.script.Idle();
+            events.script.Keys(keys);
+        }
+    }
+
+    EngineRunnerDouble engine{state};
+    std::vector<std::vector<std::string>> screens;
+};
+
+}  // namespace testing_support
