@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/os/cp437.h"
+#include "support/disk_full.h"
 #include "support/run_fixture.h"
 
 using testing_support::RunFixture;
@@ -177,20 +179,25 @@ TEST(ReportWriter, ASystemOfSingleOutcomesShowsItsOneRow) {
 }
 
 TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheRowFileAlone) {
+    constexpr std::size_t kRoom = 100;  // enough for the message, not for the report
     for (bool asDirectory : {true, false}) {
         RunFixture f;
-        if (asDirectory)
-            std::filesystem::create_directory(f.folder.File("VELTS.BLD"));
-        else
-            std::filesystem::create_symlink("/dev/full", f.folder.File("VELTS.BLD"));
+        if (asDirectory) std::filesystem::create_directory(f.folder.File("VELTS.BLD"));
         f.folder.Write("VELTS.TRD", Words({1, 3}));
         f.System({"10 ", "102"});
         f.Keep({1, 6});
-        engine::WriteReport(f.run);
+        {
+            std::optional<testing_support::DiskFull> disk;
+            if (!asDirectory) disk.emplace(kRoom);  // the report needs more room than this
+            engine::WriteReport(f.run);
+        }
         EXPECT_TRUE(f.run.Stopped());
         EXPECT_EQ(f.folder.Read("VELTS.TRD"), Words({1, 3}));
         EXPECT_EQ(f.folder.Message(),
                   (asDirectory ? kOpenFailed : "Schreibfehler. ") + f.folder.File("VELTS.BLD"));
+        if (!asDirectory) {
+            EXPECT_EQ(f.folder.Read("VELTS.BLD").size(), kRoom);
+        }
     }
 }
 

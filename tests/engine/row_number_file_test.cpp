@@ -1,10 +1,12 @@
 #include "engine/row_number_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/os/cp437.h"
+#include "support/disk_full.h"
 #include "support/run_fixture.h"
 
 using testing_support::RunFixture;
@@ -86,9 +88,18 @@ TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
     EXPECT_EQ(notCreated.folder.Message(), kOpenFailed + notCreated.folder.File("VELTS.TRD"));
 
     RunFixture full;
-    std::filesystem::create_symlink("/dev/full", full.folder.File("VELTS.TRD"));
-    full.Keep({1});
-    engine::WriteRowNumberFile(full.run);
+    full.System({"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "});
+    full.KeepFirst(256);  // 514 bytes
+    {
+        testing_support::DiskFull disk(256);  // enough for the message only
+        engine::WriteRowNumberFile(full.run);
+    }
     EXPECT_TRUE(full.run.Stopped());
     EXPECT_EQ(full.folder.Message(), "Schreibfehler. " + full.folder.File("VELTS.TRD"));
+
+    RunFixture fifo;  // no regular file: refused without waiting for a reader
+    ASSERT_EQ(mkfifo(fifo.folder.File("VELTS.TRD").c_str(), 0644), 0);
+    fifo.Keep({1});
+    engine::WriteRowNumberFile(fifo.run);
+    EXPECT_EQ(fifo.folder.Message(), kOpenFailed + fifo.folder.File("VELTS.TRD"));
 }

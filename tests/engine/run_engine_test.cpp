@@ -1,6 +1,7 @@
 #include "engine/run_engine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -217,6 +218,20 @@ TEST(RunEngine, AMissingSystemFileChangesNothingButTheMessage) {
     EXPECT_EQ(after, before);
 }
 
+TEST(RunEngine, ASystemFileThatIsNoRegularFileCannotBeOpened) {
+    for (bool asFifo : {true, false}) {
+        EngineFolder f;
+        WriteEarlierResults(f);
+        if (asFifo)
+            ASSERT_EQ(mkfifo(f.File("VELTS.TRS").c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(f.File("VELTS.TRS"));
+        engine::RunEngine(MakeRequest(), f.services);
+        EXPECT_EQ(f.Message(), cp437::FromUtf8("Fehler beim Öffnen von ") + f.File("VELTS.TRS"));
+        EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
+    }
+}
+
 TEST(RunEngine, MessagesNameTheFolderInCodePage437) {
     EngineFolder f;
     std::filesystem::create_directory(f.File("Jürgen"));
@@ -341,13 +356,18 @@ TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
 }
 
 TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
-    EngineFolder f;
-    WriteEarlierResults(f);
-    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-    std::filesystem::create_directory(f.File("VELTS.BMS"));
-    engine::RunEngine(MakeRequest(), f.services);
-    EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
-    EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");
+    for (bool asFifo : {true, false}) {  // a FIFO that no one reads must not hold the call
+        EngineFolder f;
+        WriteEarlierResults(f);
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        if (asFifo)
+            ASSERT_EQ(mkfifo(f.File("VELTS.BMS").c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(f.File("VELTS.BMS"));
+        engine::RunEngine(MakeRequest(), f.services);
+        EXPECT_EQ(f.Read("VELTS.TRD"), Words({2, 1, 3}));
+        EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");
+    }
 }
 
 TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {

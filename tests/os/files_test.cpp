@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +52,40 @@ TEST(TextFile, WritesCrLfAndReadsLineEndsCtrlZAndLongLines) {
     std::vector<std::string> lines;
     while (auto line = in.ReadLine()) lines.push_back(*line);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", std::string(255, 'a'), "c"}));
+}
+
+TEST(ProgramFile, ANonRegularFileFailsToOpenAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0755), 0);
+    struct Case {
+        const char* name;
+        int error;
+    };
+    for (Case c : {Case{"fifo", EACCES}, Case{"folder", EISDIR}, Case{"/dev/null", EACCES}}) {
+        SCOPED_TRACE(c.name);
+        std::string path = c.name[0] == '/' ? c.name : dir.File(c.name);
+        for (bool forReading : {true, false}) {
+            os::BinaryFile file =
+                forReading ? os::BinaryFile::OpenForReading(path) : os::BinaryFile::Create(path);
+            EXPECT_FALSE(file.IsOpen());
+            EXPECT_EQ(file.Error(), c.error);
+        }
+        os::TextFileReader reader = os::TextFileReader::Open(path);
+        EXPECT_FALSE(reader.IsOpen());
+        EXPECT_EQ(reader.Error(), c.error);
+        os::TextFileWriter writer = os::TextFileWriter::Create(path);
+        EXPECT_FALSE(writer.IsOpen());
+        EXPECT_EQ(writer.Error(), c.error);
+        EXPECT_EQ(os::ClassicIoErrorNumber(c.error, os::IoOperation::Open), 5);
+    }
+    // A regular file reached through a link is a regular file, and blocks nothing after.
+    WriteBytes(dir.File("real"), "ab");
+    ASSERT_EQ(symlink(dir.File("real").c_str(), dir.File("link").c_str()), 0);
+    auto in = os::BinaryFile::OpenForReading(dir.File("link"));
+    std::uint16_t value = 0;
+    EXPECT_TRUE(in.ReadU16(value));
+    EXPECT_EQ(value, 0x6261);
 }
 
 TEST(IoError, ErrnoMapsToClassicNumbers) {
