@@ -23,8 +23,9 @@ enum class EventType : std::uint8_t {
 struct Event {
     EventType what = EventType::kNothing;
     std::uint16_t keyCode = 0;
-    bool shift = false;  // Shift was held with a cursor key
-    Point where;         // mouse position; the new size for kResize
+    bool shift = false;        // Shift was held with a cursor key
+    bool doubleClick = false;  // a press soon after the last one, on the same cell
+    Point where;               // mouse position; the new size for kResize
     std::uint16_t command = 0;
     const void* info = nullptr;  // what a command or broadcast refers to
 
@@ -42,10 +43,11 @@ struct Event {
         e.shift = shift;
         return e;
     }
-    static Event Mouse(EventType what, Point where) {
+    static Event Mouse(EventType what, Point where, bool doubleClick = false) {
         Event e;
         e.what = what;
         e.where = where;
+        e.doubleClick = doubleClick;
         return e;
     }
     static Event Command(std::uint16_t command, const void* info = nullptr) {
