@@ -2,41 +2,16 @@
 // follows a resized terminal, and how it leaves.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "platform/os/cp437.h"
+#include "session_checks.h"
 #include "tmux_session.h"
 
 namespace e2e {
 namespace {
 
-bool IsClock(const std::string& text) {
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return false;
-    for (int i : {0, 1, 3, 4, 6, 7})
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
-
 const std::string kEmblemTop = "\xDB\xDB      \xDB\xDB";
-
-bool StartPictureAt(const std::vector<std::string>& rows, int width, int height) {
-    return static_cast<int>(rows.size()) == height && IsClock(rows[0].substr(width - 9, 8)) &&
-           rows[height - 1].substr(width - 25, 17) == "Freier Speicher :";
-}
-
-// Quits with Alt-X and tells whether the program ended with exit code 0 and left the
-// terminal as it found it.
-void ExpectCleanExit(TmuxSession& session) {
-    session.Keys({"M-x"});
-    ASSERT_TRUE(session.WaitForText("SESSION-DONE"));
-    std::vector<std::string> rows = session.Screen();
-    EXPECT_TRUE(Contains(rows, "VELTRON-EXIT=0"));
-    EXPECT_TRUE(Contains(rows, "TTY-COOKED"));
-    EXPECT_EQ(
-        session.Format("#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{cursor_flag}"),
-        "0 0 0 1");
-}
 
 TEST(ProgramSession, StartsFromAnotherFolderAnswersKeysAndMouseAndQuits) {
     TmuxSession session({});

@@ -1,0 +1,20 @@
+#pragma once
+// What the end-to-end tests look for on the screen and in how the program left its
+// terminal.
+#include <string>
+#include <vector>
+
+#include "tmux_session.h"
+
+namespace e2e {
+
+bool IsClock(const std::string& text);
+// The program's start picture, at the terminal's size: clock and free-memory display.
+bool StartPictureAt(const std::vector<std::string>& rows, int width, int height);
+// Waits for the end of the session and tells whether the terminal is as the program found
+// it: cooked (echo on), the alternate screen and the mouse reports off, the cursor shown.
+void ExpectTerminalGivenBack(TmuxSession& session);
+// Quits with Alt-X: exit code 0, and the terminal given back.
+void ExpectCleanExit(TmuxSession& session);
+
+}  // namespace e2e
