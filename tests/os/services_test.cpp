@@ -41,6 +41,7 @@ TEST(HeapBudget, ChargesPastTheBudgetFailWithoutEffect) {
     EXPECT_EQ(budget.LargestFreeBlock(), 400u);
     budget.Refund(600);
     EXPECT_EQ(budget.FreeTotal(), 1000u);
+    EXPECT_EQ(budget.LowestFree(), 400u);  // the low point stays, a refused charge is none
 }
 
 TEST(ScriptedKeyboard, KeysAppearAfterTheirPolls) {
