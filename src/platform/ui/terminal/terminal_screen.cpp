@@ -259,14 +259,15 @@ Event TerminalScreen::Translate(int kind, unsigned input) {
 std::optional<Event> TerminalScreen::Read(int timeoutMs) {
     if (!active_) return std::nullopt;
     timeout(0);
-    // What the library holds already comes first; then input is waited for outside it, so
-    // that input that is readable but yields nothing, again and again, shows its end.
+    // What the library holds already comes first. A wait for more happens outside it, so
+    // that input that is readable but yields nothing, again and again, shows its end (a
+    // read without a wait, as a computation polls, looks once).
     for (int emptyReads = 0;; ++emptyReads) {
         wint_t input = 0;
         int kind = get_wch(&input);
         if (kind != ERR) return Translate(kind, static_cast<unsigned>(input));
         if (emptyReads == kEmptyReadsAtTheEnd) EndAsAfterHangUp();
-        if (!InputReadable(emptyReads == 0 ? timeoutMs : 0)) return std::nullopt;
+        if (timeoutMs == 0 || !InputReadable(emptyReads == 0 ? timeoutMs : 0)) return std::nullopt;
     }
 }
 
