@@ -40,7 +40,7 @@ public:
     void SelectNext(bool forwards);
     void BringToFront(View* view);
     Phase CurrentPhase() const { return phase_; }
-    // The part of the group that a child may write.
+    // The area of the group that a child may write.
     virtual Rect ChildArea(const View&) const { return Extent(); }
 
     void Draw() override;

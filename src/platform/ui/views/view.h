@@ -93,7 +93,7 @@ public:
     void WriteStr(int x, int y, std::string_view text, Attr attr);
     // Whether the cell is on the screen and not covered.
     bool CellExposed(Point local) const;
-    // The part of the view that its own drawing may write (all of it, unless a view keeps
+    // The area of the view that its own drawing may write (all of it, unless a view keeps
     // a border for a child of its own).
     virtual Rect DrawArea() const { return Extent(); }
 
