@@ -5,7 +5,6 @@
 #include <cctype>
 
 namespace e2e {
-namespace {
 
 bool IsClock(const std::string& text) {
     if (text.size() != 8 || text[2] != ':' || text[5] != ':') return false;
@@ -14,22 +13,23 @@ bool IsClock(const std::string& text) {
     return true;
 }
 
-}  // namespace
-
 bool StartPictureAt(const std::vector<std::string>& rows, int width, int height) {
     return static_cast<int>(rows.size()) == height && IsClock(rows[0].substr(width - 9, 8)) &&
            rows[height - 1].substr(width - 25, 17) == "Freier Speicher :";
 }
 
-void ExpectCleanExit(TmuxSession& session) {
-    session.Keys({"M-x"});
+void ExpectTerminalGivenBack(TmuxSession& session) {
     ASSERT_TRUE(session.WaitForText("SESSION-DONE"));
-    std::vector<std::string> rows = session.Screen();
-    EXPECT_TRUE(Contains(rows, "VELTRON-EXIT=0"));
-    EXPECT_TRUE(Contains(rows, "TTY-COOKED"));
+    EXPECT_TRUE(Contains(session.Screen(), "TTY-COOKED"));
     EXPECT_EQ(
         session.Format("#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{cursor_flag}"),
         "0 0 0 1");
+}
+
+void ExpectCleanExit(TmuxSession& session) {
+    session.Keys({"M-x"});
+    ExpectTerminalGivenBack(session);
+    EXPECT_TRUE(Contains(session.Screen(), "VELTRON-EXIT=0"));
 }
 
 }  // namespace e2e

@@ -1,5 +1,6 @@
 #pragma once
-// What the end-to-end tests look for on the program's screen, and how a session should end.
+// What the end-to-end tests look for on the screen and in how the program left its
+// terminal.
 #include <string>
 #include <vector>
 
@@ -10,12 +11,13 @@ namespace e2e {
 // The top row of the emblem in the middle of the base window.
 inline const std::string kEmblemTop = "\xDB\xDB      \xDB\xDB";
 
-// The program's picture at that terminal size: the clock at the right of the menu bar, the
-// free-memory display at the right of the status line.
+bool IsClock(const std::string& text);
+// The program's start picture, at the terminal's size: clock and free-memory display.
 bool StartPictureAt(const std::vector<std::string>& rows, int width, int height);
-
-// Quits with Alt-X and checks that the program ended with exit code 0 and left the terminal
-// as it found it.
+// Waits for the end of the session and tells whether the terminal is as the program found
+// it: cooked (echo on), the alternate screen and the mouse reports off, the cursor shown.
+void ExpectTerminalGivenBack(TmuxSession& session);
+// Quits with Alt-X: exit code 0, and the terminal given back.
 void ExpectCleanExit(TmuxSession& session);
 
 }  // namespace e2e

@@ -24,6 +24,16 @@ std::string Run(const std::string& command) {
     return output;
 }
 
+// The character that begins at `at`, which moves past it.
+char32_t DecodeUtf8(const std::string& text, std::size_t& at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at++);
+    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t ch = more == 0 ? lead : lead & (0x3F >> more);
+    for (; more > 0 && at < text.size(); --more) ch = ch << 6 | (byte(at++) & 0x3F);
+    return ch;
+}
+
 std::string UniqueServerName() {
     static std::atomic<int> counter{0};
     return "veltron-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
@@ -40,8 +50,9 @@ TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), width_(
     if (options.prepareProgramFolder) options.prepareProgramFolder(programDir_.Path());
     // What the pane runs: the program, then a report on how it left the terminal.
     std::string script = workDir_.File("run.sh");
-    std::ofstream(script) << "env LC_ALL=" << options.locale << " TERM=tmux-256color "
-                          << program.string() << "\necho VELTRON-EXIT=$?\n"
+    std::ofstream(script) << (options.hangUpsIgnored ? "trap '' HUP\n" : "")
+                          << "env LC_ALL=" << options.locale << " TERM=" << options.term << " "
+                          << program.string() << " " << options.input << "\necho VELTRON-EXIT=$?\n"
                           << "if stty -a | grep -q ' icanon' && stty -a | grep -q ' echo '; then\n"
                           << "  echo TTY-COOKED; else echo TTY-RAW; fi\n"
                           << "echo SESSION-DONE\n"
@@ -104,7 +115,7 @@ std::vector<std::string> TmuxSession::Screen() {
 }
 
 bool TmuxSession::WaitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
-                          std::chrono::seconds timeout) {
+                          std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         if (condition(Screen())) return true;
@@ -113,12 +124,78 @@ bool TmuxSession::WaitFor(const std::function<bool(const std::vector<std::string
     return false;
 }
 
-bool TmuxSession::WaitForText(const std::string& utf8) {
-    return WaitFor([&](const auto& rows) { return Contains(rows, utf8); });
+bool TmuxSession::WaitForText(const std::string& utf8, std::chrono::milliseconds timeout) {
+    return WaitFor([&](const auto& rows) { return Contains(rows, utf8); }, timeout);
 }
 
 bool TmuxSession::WaitWithoutText(const std::string& utf8) {
     return WaitFor([&](const auto& rows) { return !Contains(rows, utf8); });
+}
+
+std::vector<std::vector<TmuxSession::StyledCell>> TmuxSession::StyledScreen() {
+    std::string text = Tmux("capture-pane -e -p -t main");
+    std::vector<std::vector<StyledCell>> rows(1);
+    StyledCell style;
+    auto apply = [&style](int code) {
+        if (code == 0)
+            style = {};
+        else if (code == 1)
+            style.bold = true;
+        else if (code == 22)
+            style.bold = false;
+        else if (code == 7)
+            style.reverse = true;
+        else if (code == 27)
+            style.reverse = false;
+        else if (code >= 30 && code <= 37)
+            style.foreground = code - 30;
+        else if (code == 39)
+            style.foreground = -1;
+        else if (code >= 90 && code <= 97)
+            style.foreground = code - 90 + 8;
+        else if (code >= 40 && code <= 47)
+            style.background = code - 40;
+        else if (code == 49)
+            style.background = -1;
+        else if (code >= 100 && code <= 107)
+            style.background = code - 100 + 8;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') {
+            rows.emplace_back();
+            ++i;
+        } else if (text.compare(i, 2, "\033[") == 0) {
+            std::size_t end = text.find('m', i);
+            std::string parameters = text.substr(i + 2, end - i - 2);
+            if (parameters.empty()) apply(0);
+            for (std::size_t at = 0; at <= parameters.size();) {
+                std::size_t next = parameters.find(';', at);
+                if (next == std::string::npos) next = parameters.size();
+                if (next > at) apply(std::stoi(parameters.substr(at, next - at)));
+                at = next + 1;
+            }
+            i = end + 1;
+        } else if (text[i] == '\033') {  // another escape (a character set): skipped
+            i += 3;
+        } else {
+            StyledCell cell = style;
+            cell.ch = DecodeUtf8(text, i);
+            rows.back().push_back(cell);
+        }
+    }
+    return rows;
+}
+
+int TmuxSession::ProgramPid() {
+    std::string shell = Format("#{pane_pid}");
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    int pid = 0;
+    children >> pid;
+    return pid;
+}
+
+void TmuxSession::CloseTerminal() {
+    Tmux("kill-server");
 }
 
 std::string TmuxSession::Format(const std::string& text) {

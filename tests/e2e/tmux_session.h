@@ -15,6 +15,11 @@ class TmuxSession {
 public:
     struct Options {
         std::string locale = "C.UTF-8";
+        std::string term = "tmux-256color";
+        // A shell redirection of the program's standard input ("</dev/null"); none: the
+        // terminal.
+        std::string input;
+        bool hangUpsIgnored = false;  // the program starts with SIGHUP ignored
         int width = 80;
         int height = 25;
         // Runs on the program folder before the program starts.
@@ -38,13 +43,28 @@ public:
 
     // The screen rows in code page 437, each padded to the full width.
     std::vector<std::string> Screen();
+    // The screen's cells with their colours and attributes, row by row.
+    struct StyledCell {
+        char32_t ch = U' ';
+        int foreground = -1;  // terminal colour numbers; -1 the terminal's own
+        int background = -1;
+        bool bold = false;
+        bool reverse = false;
+    };
+    std::vector<std::vector<StyledCell>> StyledScreen();
     // Polls the screen until the condition holds; false after the timeout.
     bool WaitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
-                 std::chrono::seconds timeout = std::chrono::seconds(30));
-    bool WaitForText(const std::string& utf8);
+                 std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    bool WaitForText(const std::string& utf8,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(30));
     bool WaitWithoutText(const std::string& utf8);
     // A tmux format evaluated for the pane ("#{cursor_flag}").
     std::string Format(const std::string& text);
+
+    // The running program's process id, or 0.
+    int ProgramPid();
+    // Ends the tmux server: the program's terminal is gone.
+    void CloseTerminal();
 
     const std::string& ProgramFolder() const { return programDir_.Path(); }
     const std::string& WorkFolder() const { return workDir_.Path(); }

@@ -1,6 +1,7 @@
 #include "engine/evaluate_winners.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -9,9 +10,9 @@
 #include "support/run_fixture.h"
 
 using testing_support::EngineFolder;
-using testing_support::TextRequest;
 using testing_support::MakeSystemRecord;
 using testing_support::RunFixture;
+using testing_support::TextRequest;
 using testing_support::Words;
 
 namespace {
@@ -26,7 +27,8 @@ std::string Counts(std::uint16_t first, std::uint16_t second, std::uint16_t thir
 TEST(EvaluateWinners, TheFourMatchExample) {
     // Tip rows 1210, 1202, 1220, 0212 and 0222 against 1202: hits 2, 4, 2, 2, 2.
     EngineFolder f;
-    f.WriteSystemRecord(MakeSystemRecord({"10 ", "  2", "102", " 02"}, engine::ReductionMethod::kPermutation));
+    f.WriteSystemRecord(
+        MakeSystemRecord({"10 ", "  2", "102", " 02"}, engine::ReductionMethod::kPermutation));
     f.Write("VELTS.TRD", Words({5, 1, 4, 5, 8, 12}));
     engine::RunEngine(TextRequest("3", "1202"), f.services);
     EXPECT_EQ(f.Message(), "OK");
@@ -81,7 +83,8 @@ TEST(EvaluateWinners, DrawsMatchWhateverTheirCharacter) {
     for (const Case& c : std::initializer_list<Case>{{'0', "X0"}, {'X', "0X"}, {'X', "xx"}}) {
         RunFixture f;
         std::string draw(1, c.reducedWith);
-        f.System({"1" + draw + " ", " " + draw + "2"}, engine::ReductionMethod::kMinus1Fast, c.reducedWith);
+        f.System({"1" + draw + " ", " " + draw + "2"}, engine::ReductionMethod::kMinus1Fast,
+                 c.reducedWith);
         f.Keep({1, 2, 3, 4});  // 1X 12 XX X2 in the character of the reduction
         engine::EvaluateWinners(f.run, c.winningRow);
         EXPECT_EQ(f.folder.Read("VELTS.TRG"), Counts(1, 2, 1)) << c.winningRow;
@@ -97,10 +100,10 @@ TEST(EvaluateWinners, AWinnerFileThatCannotBeWrittenStopsTheCall) {
     EXPECT_EQ(notCreated.Message(),
               cp437::FromUtf8("Fehler beim öffnen von ") + notCreated.File("VELTS.TRG"));
 
-    EngineFolder full;
-    std::filesystem::create_symlink("/dev/full", full.File("VELTS.TRG"));
-    full.WriteSystemRecord(MakeSystemRecord({"102"}));
-    full.Write("VELTS.TRD", Words({1, 2}));
-    engine::RunEngine(TextRequest("3", "0"), full.services);
-    EXPECT_EQ(full.Message(), "Schreibfehler. " + full.File("VELTS.TRG"));
+    EngineFolder fifo;  // no regular file: refused without waiting for a reader
+    ASSERT_EQ(mkfifo(fifo.File("VELTS.TRG").c_str(), 0644), 0);
+    fifo.WriteSystemRecord(MakeSystemRecord({"102"}));
+    fifo.Write("VELTS.TRD", Words({1, 2}));
+    engine::RunEngine(TextRequest("3", "0"), fifo.services);
+    EXPECT_EQ(fifo.Message(), cp437::FromUtf8("Fehler beim öffnen von ") + fifo.File("VELTS.TRG"));
 }

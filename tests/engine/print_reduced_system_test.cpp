@@ -10,9 +10,9 @@
 #include "support/run_fixture.h"
 
 using testing_support::EngineFolder;
-using testing_support::TextRequest;
 using testing_support::MakeSystemRecord;
 using testing_support::RunFixture;
+using testing_support::TextRequest;
 using testing_support::Words;
 
 namespace {
@@ -128,11 +128,26 @@ TEST(PrintReducedSystem, MethodLineOfEveryMethodInPlainAscii) {
         const char* line;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {engine::ReductionMethod::kMinus1Fast, {}, 0, R"(               Gekuerzt ( MINUS1,  "S" )  : 123)"},
-             {engine::ReductionMethod::kMinus1Maximum, {}, 0, R"(               Gekuerzt ( MINUS1,  "M" )  : 123)"},
-             {engine::ReductionMethod::kMinus2, {}, 0, "               Gekuerzt ( MINUS2 )        : 123"},
-             {engine::ReductionMethod::kPermutation, {5, -1, 2}, 0, "               Gekuerzt ( Permutation )   : 123     ( 5,  , 2)"},
-             {engine::ReductionMethod::kBasicTip, {}, 3, "               Gekuerzt ( Grundtip )      : 123     ( Klasse 3 )"},
+             {engine::ReductionMethod::kMinus1Fast,
+              {},
+              0,
+              R"(               Gekuerzt ( MINUS1,  "S" )  : 123)"},
+             {engine::ReductionMethod::kMinus1Maximum,
+              {},
+              0,
+              R"(               Gekuerzt ( MINUS1,  "M" )  : 123)"},
+             {engine::ReductionMethod::kMinus2,
+              {},
+              0,
+              "               Gekuerzt ( MINUS2 )        : 123"},
+             {engine::ReductionMethod::kPermutation,
+              {5, -1, 2},
+              0,
+              "               Gekuerzt ( Permutation )   : 123     ( 5,  , 2)"},
+             {engine::ReductionMethod::kBasicTip,
+              {},
+              3,
+              "               Gekuerzt ( Grundtip )      : 123     ( Klasse 3 )"},
          }) {
         RunFixture f;
         f.System({"1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2"}, c.method);
@@ -206,7 +221,8 @@ TEST(PrintReducedSystem, AFailureDuringTheJobEndsItWithItsMessage) {
 
 TEST(PrintReducedSystem, ThePrintoutAfterARestartShowsTheParametersOfTheReduction) {
     EngineFolder f;
-    f.WriteSystemRecord(MakeSystemRecord({"10 ", "  2", "102", " 02"}, engine::ReductionMethod::kPermutation));
+    f.WriteSystemRecord(
+        MakeSystemRecord({"10 ", "  2", "102", " 02"}, engine::ReductionMethod::kPermutation));
     engine::RunEngine(TextRequest("1", " 1", "-1", " 2"), f.services);
     ASSERT_EQ(f.Message().substr(0, 6), "     1");
     EXPECT_EQ(f.Read("VELTS.TRP"), Words({1, 0xFFFF, 2, 0}));
@@ -226,7 +242,8 @@ TEST(PrintReducedSystem, ThePrintoutAfterARestartShowsTheParametersOfTheReductio
 
 TEST(PrintReducedSystem, EveryReductionKeepsItsParametersBeforeTheSuccessMessage) {
     EngineFolder basic;
-    basic.WriteSystemRecord(MakeSystemRecord({"102", "102", "102"}, engine::ReductionMethod::kBasicTip));
+    basic.WriteSystemRecord(
+        MakeSystemRecord({"102", "102", "102"}, engine::ReductionMethod::kBasicTip));
     engine::RunEngine(TextRequest("1", "2"), basic.services);
     EXPECT_EQ(basic.Read("VELTS.TRP"), Words({0, 0, 0, 2}));
 

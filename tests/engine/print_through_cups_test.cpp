@@ -12,9 +12,9 @@
 #include "support/private_scheduler.h"
 
 using testing_support::EngineFolder;
-using testing_support::TextRequest;
 using testing_support::MakeSystemRecord;
 using testing_support::PrivateScheduler;
+using testing_support::TextRequest;
 using testing_support::Words;
 
 TEST(PrintThroughCups, TheRawQueueCapturesThePrintoutByteForByte) {

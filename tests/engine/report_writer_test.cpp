@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "platform/os/cp437.h"
+#include "support/disk_full.h"
 #include "support/engine_messages.h"
 #include "support/run_fixture.h"
 
@@ -198,17 +202,26 @@ TEST(ReportWriter, RunningNumbersContinueAcrossBlocks) {
 }
 
 TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheRowFileAlone) {
-    using enum testing_support::EngineFolder::Unwritable;
-    for (auto how : {kFolder, kFullDevice}) {
+    constexpr std::size_t kRoom = 100;  // enough for the message, not for the report
+    for (bool asDirectory : {true, false}) {
         RunFixture f;
-        const std::string message = f.folder.MakeUnwritable("VELTS.BLD", how);
+        if (asDirectory) std::filesystem::create_directory(f.folder.File("VELTS.BLD"));
         f.folder.Write("VELTS.TRD", RowFile({3}));
         f.System({"10 ", "102"});
         f.Keep({1, 6});
-        engine::WriteReport(f.run);
+        {
+            std::optional<testing_support::DiskFull> disk;
+            if (!asDirectory) disk.emplace(kRoom);  // the report needs more room than this
+            engine::WriteReport(f.run);
+        }
         EXPECT_TRUE(f.run.Stopped());
         EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile({3}));
-        EXPECT_EQ(f.folder.Message(), message);
+        EXPECT_EQ(f.folder.Message(),
+                  asDirectory ? testing_support::OpenFailed(f.folder.File("VELTS.BLD"))
+                              : testing_support::WriteFailed(f.folder.File("VELTS.BLD")));
+        if (!asDirectory) {
+            EXPECT_EQ(f.folder.Read("VELTS.BLD").size(), kRoom);
+        }
     }
 }
 

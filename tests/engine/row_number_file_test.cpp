@@ -1,10 +1,13 @@
 #include "engine/row_number_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
 
+#include "platform/os/cp437.h"
+#include "support/disk_full.h"
 #include "support/engine_messages.h"
 #include "support/run_fixture.h"
 
@@ -77,14 +80,28 @@ TEST(RowNumberFile, TheListComesFromTheCallsMemory) {
     EXPECT_EQ(f.folder.Message(), testing_support::kOutOfMemoryMessage);
 }
 
-TEST(RowNumberFile, AFileThatCannotBeWrittenStopsTheCall) {
-    using enum testing_support::EngineFolder::Unwritable;
-    for (auto how : {kFolder, kFullDevice}) {
-        RunFixture f;
-        const std::string message = f.folder.MakeUnwritable("VELTS.TRD", how);
-        f.Keep({1});
-        engine::WriteRowNumberFile(f.run);
-        EXPECT_TRUE(f.run.Stopped());
-        EXPECT_EQ(f.folder.Message(), message);
+TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
+    RunFixture notCreated;
+    std::filesystem::create_directory(notCreated.folder.File("VELTS.TRD"));
+    notCreated.Keep({1});
+    engine::WriteRowNumberFile(notCreated.run);
+    EXPECT_TRUE(notCreated.run.Stopped());
+    EXPECT_EQ(notCreated.folder.Message(),
+              testing_support::OpenFailed(notCreated.folder.File("VELTS.TRD")));
+
+    RunFixture full;
+    full.System({"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "});
+    full.KeepFirst(256);  // 514 bytes
+    {
+        testing_support::DiskFull disk(256);  // enough for the message only
+        engine::WriteRowNumberFile(full.run);
     }
+    EXPECT_TRUE(full.run.Stopped());
+    EXPECT_EQ(full.folder.Message(), testing_support::WriteFailed(full.folder.File("VELTS.TRD")));
+
+    RunFixture fifo;  // no regular file: refused without waiting for a reader
+    ASSERT_EQ(mkfifo(fifo.folder.File("VELTS.TRD").c_str(), 0644), 0);
+    fifo.Keep({1});
+    engine::WriteRowNumberFile(fifo.run);
+    EXPECT_EQ(fifo.folder.Message(), testing_support::OpenFailed(fifo.folder.File("VELTS.TRD")));
 }

@@ -1,6 +1,7 @@
 #include "engine/run_engine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -221,6 +222,20 @@ TEST(RunEngine, AMissingSystemFileChangesNothingButTheMessage) {
     EXPECT_EQ(after, before);
 }
 
+TEST(RunEngine, ASystemFileThatIsNoRegularFileCannotBeOpened) {
+    for (bool asFifo : {true, false}) {
+        EngineFolder f;
+        f.WriteEarlierResults();
+        if (asFifo)
+            ASSERT_EQ(mkfifo(f.File("VELTS.TRS").c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(f.File("VELTS.TRS"));
+        engine::RunEngine(TextRequest(), f.services);
+        EXPECT_EQ(f.Message(), testing_support::SystemFileOpenFailed(f.File("VELTS.TRS")));
+        EXPECT_TRUE(f.KeepsEarlierResults());
+    }
+}
+
 TEST(RunEngine, MessagesNameTheFolderInCodePage437) {
     EngineFolder f;
     std::filesystem::create_directory(f.File("Jürgen"));
@@ -276,13 +291,14 @@ TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
         std::string message;
     };
     const std::string computed = SuccessMessage(3);
-    for (const Case& c : std::initializer_list<Case>{{"1", computed},
-                                                     {"", computed},
-                                                     {"x", computed},
-                                                     {"2 ", computed},
-                                                     {" 3", computed},
-                                                     {"2", std::string(testing_support::kPrintFinishedMessage)},
-                                                     {"3", "OK"}}) {
+    for (const Case& c :
+         std::initializer_list<Case>{{"1", computed},
+                                     {"", computed},
+                                     {"x", computed},
+                                     {"2 ", computed},
+                                     {" 3", computed},
+                                     {"2", std::string(testing_support::kPrintFinishedMessage)},
+                                     {"3", "OK"}}) {
         EngineFolder f;
         f.Write("VELTS.TRD", RowFile({1, 6}));
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
@@ -317,7 +333,8 @@ TEST(RunEngine, PrintAndWinnerCallsRefuseRowsOfAnotherSystem) {
     // Nine rows in the system of VELTS.TRS; the rows of an older, larger system, or a 0.
     for (const std::string mode : {"2", "3"}) {
         for (const std::string& rows :
-             {testing_support::Words({3, 1, 2, 10}), testing_support::Words({1, 0}), testing_support::Words({2, 9, 65535}), testing_support::Words({2, 65535, 1})}) {
+             {testing_support::Words({3, 1, 2, 10}), testing_support::Words({1, 0}),
+              testing_support::Words({2, 9, 65535}), testing_support::Words({2, 65535, 1})}) {
             EngineFolder f;
             f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
             f.Write("VELTS.TRD", rows);
@@ -334,7 +351,8 @@ TEST(RunEngine, PrintAndWinnerCallsRefuseRowsOfAnotherSystem) {
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         f.Write("VELTS.TRD", testing_support::Words({2, 1, 9}));
         engine::RunEngine(TextRequest(mode, "11"), f.services);
-        EXPECT_EQ(f.Message(), mode == "2" ? std::string(testing_support::kPrintFinishedMessage) : "OK");
+        EXPECT_EQ(f.Message(),
+                  mode == "2" ? std::string(testing_support::kPrintFinishedMessage) : "OK");
     }
 }
 
@@ -366,24 +384,31 @@ TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
 }
 
 TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
-    using enum EngineFolder::Unwritable;
-    for (auto how : {kFolder, kFullDevice}) {
+    for (bool asFifo : {true, false}) {
         EngineFolder f;
-        const std::string message = f.MakeUnwritable("VELTS.TRD", how);
+        if (asFifo)
+            ASSERT_EQ(mkfifo(f.File("VELTS.TRD").c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(f.File("VELTS.TRD"));
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         engine::RunEngine(TextRequest(), f.services);
-        EXPECT_EQ(f.Message(), message);
+        EXPECT_EQ(f.Message(), OpenFailed(f.File("VELTS.TRD")));
         EXPECT_EQ(f.Read("VELTS.BLD"), NineRowReport());
     }
 }
 
 TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
-    EngineFolder f;
-    f.WriteEarlierResults();
-    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-    std::filesystem::create_directory(f.File("VELTS.BMS"));
-    engine::RunEngine(TextRequest(), f.services);
-    EXPECT_TRUE(f.KeepsEarlierResults());
+    for (bool asFifo : {true, false}) {  // a FIFO that no one reads must not hold the call
+        EngineFolder f;
+        f.WriteEarlierResults();
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        if (asFifo)
+            ASSERT_EQ(mkfifo(f.File("VELTS.BMS").c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(f.File("VELTS.BMS"));
+        engine::RunEngine(TextRequest(), f.services);
+        EXPECT_TRUE(f.KeepsEarlierResults());
+    }
 }
 
 TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,12 +78,40 @@ TEST(TextFile, TellsWhetherTheTextHasEnded) {
         }
         EXPECT_EQ(seen, c.atEndBeforeEachLine) << c.bytes;
     }
+}
 
-    auto folder = os::TextFileReader::Open(dir.Path());  // opens, but cannot be read
-    ASSERT_TRUE(folder.IsOpen());
-    EXPECT_FALSE(folder.AtEnd());
-    EXPECT_FALSE(folder.ReadLine());
-    EXPECT_EQ(folder.Error(), EISDIR);
+TEST(ProgramFile, ANonRegularFileFailsToOpenAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0755), 0);
+    struct Case {
+        const char* name;
+        int error;
+    };
+    for (Case c : {Case{"fifo", EACCES}, Case{"folder", EISDIR}, Case{"/dev/null", EACCES}}) {
+        SCOPED_TRACE(c.name);
+        std::string path = c.name[0] == '/' ? c.name : dir.File(c.name);
+        for (bool forReading : {true, false}) {
+            os::BinaryFile file =
+                forReading ? os::BinaryFile::OpenForReading(path) : os::BinaryFile::Create(path);
+            EXPECT_FALSE(file.IsOpen());
+            EXPECT_EQ(file.Error(), c.error);
+        }
+        os::TextFileReader reader = os::TextFileReader::Open(path);
+        EXPECT_FALSE(reader.IsOpen());
+        EXPECT_EQ(reader.Error(), c.error);
+        os::TextFileWriter writer = os::TextFileWriter::Create(path);
+        EXPECT_FALSE(writer.IsOpen());
+        EXPECT_EQ(writer.Error(), c.error);
+        EXPECT_EQ(os::ClassicIoErrorNumber(c.error, os::IoOperation::Open), 5);
+    }
+    // A regular file reached through a link is a regular file, and blocks nothing after.
+    WriteBytes(dir.File("real"), "ab");
+    ASSERT_EQ(symlink(dir.File("real").c_str(), dir.File("link").c_str()), 0);
+    auto in = os::BinaryFile::OpenForReading(dir.File("link"));
+    std::uint16_t value = 0;
+    EXPECT_TRUE(in.ReadU16(value));
+    EXPECT_EQ(value, 0x6261);
 }
 
 TEST(IoError, ErrnoMapsToClassicNumbers) {

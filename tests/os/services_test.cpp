@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/testing/scripted_keyboard.h"
@@ -15,6 +18,21 @@ TEST(Clock, PackedDateTimeLayout) {
     EXPECT_EQ(packed & 0x1F, 29u);
 }
 
+// The clock view wakes just after the second turns and must show the new second.
+TEST(Clock, ReadJustAfterTheSecondTurnsGivesTheNewSecond) {
+    using namespace std::chrono;
+    auto second = [] { return floor<seconds>(system_clock::now()); };
+    const auto before = second();
+    auto turned = before;
+    while (turned == before) turned = second();
+    os::DateTime now = os::SystemClock().Now();
+    std::time_t expected = system_clock::to_time_t(turned);
+    std::tm local{};
+    localtime_r(&expected, &local);
+    EXPECT_EQ(now.second, local.tm_sec);
+    EXPECT_EQ(now.minute, local.tm_min);
+}
+
 TEST(HeapBudget, ChargesPastTheBudgetFailWithoutEffect) {
     os::HeapBudget budget(1000);
     EXPECT_TRUE(budget.Charge(600));
@@ -23,6 +41,7 @@ TEST(HeapBudget, ChargesPastTheBudgetFailWithoutEffect) {
     EXPECT_EQ(budget.LargestFreeBlock(), 400u);
     budget.Refund(600);
     EXPECT_EQ(budget.FreeTotal(), 1000u);
+    EXPECT_EQ(budget.LowestFree(), 400u);  // the low point stays, a refused charge is none
 }
 
 TEST(ScriptedKeyboard, KeysAppearAfterTheirPolls) {

@@ -185,12 +185,15 @@ TEST_F(TextLoadersDeathTest, FailuresEndTheProgramWithTheirConsoleLineOrTheIoErr
                     "VELTS\\.HLP kann nicht ge\xC3\xB6"
                     "ffnet werden\\.\n$");
 
-    std::filesystem::create_directory(state_.paths.report);  // opens, but cannot be read
-    EXPECT_EXIT(WithOutputOnStderr([&] { LoadReportLines(state_); }), testing::ExitedWithCode(1),
-                "^Datei " + dir_.Path() + "VELTS\\.BLD kann nicht gelesen werden\\.\n$");
-
+    // No regular file: a help text that cannot be opened, a report that exists but cannot
+    // be opened (never emptied in its place).
     std::filesystem::create_directory(state_.paths.help);
-    EXPECT_EXIT(WithOutputOnStderr([&] { LoadHelpLines(state_); }), testing::ExitedWithCode(5),
+    EXPECT_EXIT(WithOutputOnStderr([&] { LoadHelpLines(state_); }), testing::ExitedWithCode(1),
+                "^Datei " + dir_.Path() +
+                    "VELTS\\.HLP kann nicht ge\xC3\xB6"
+                    "ffnet werden\\.\n$");
+    std::filesystem::create_directory(state_.paths.report);
+    EXPECT_EXIT(WithOutputOnStderr([&] { LoadReportLines(state_); }), testing::ExitedWithCode(5),
                 "^Runtime error 5 at ");
 
     ProgramState nowhere{os::ProgramFiles(dir_.File("missing/"))};  // cannot be created

@@ -172,6 +172,27 @@ TEST_F(StartedApp, InfoWindowShowsTheTitleAndTwoLines) {
     EXPECT_EQ(Row(5, 21, 36), cp437::FromUtf8("╔═[■]══════════ INFO ══════════[↑]═╗"));
 }
 
+TEST_F(StartedApp, NarrowInfoAndTinyBaseWindowsKeepTheirTextInsideTheFrame) {
+    Keys({keys::kF2});
+    RunScript();
+    auto* info = dynamic_cast<ui::Window*>(app->Desktop().Current());
+    ASSERT_NE(info, nullptr);
+    info->ResizeTo({16, 15});  // the title is 20 characters wide
+    auto* base = app->Desktop().Insert(std::make_unique<BaseWindow>(ui::Rect{40, 2, 56, 8}));
+    ASSERT_NE(base, nullptr);  // 16 x 6: the emblem's first row falls on the top line
+    app->Redraw();
+    // The info window: screen columns 21 to 36, rows 5 to 19; the base window columns 40
+    // to 55, rows 3 to 8.
+    for (int y = 6; y < 19; ++y) {
+        EXPECT_EQ(Row(y, 21, 1), "\xB3") << y;
+        EXPECT_EQ(Row(y, 36, 1), "\xB3") << y;
+    }
+    EXPECT_EQ(Row(10, 21, 16), cp437::FromUtf8("│TRON  Version │"));  // centred, cut
+    EXPECT_EQ(Row(3, 40, 16), cp437::FromUtf8("╔═[■]══════[↑]═╗"));   // not the emblem
+    EXPECT_EQ(Row(4, 40, 16), cp437::FromUtf8("║   ██    ██   ║"));
+    EXPECT_EQ(Row(8, 40, 16), cp437::FromUtf8("╚═════════════─┘"));
+}
+
 TEST_F(StartedApp, MenuItemsRunTheirCommandsAndBeendenQuits) {
     Keys(
         {keys::AltCode('F'), keys::kDown, keys::kDown, keys::kDown, keys::kEnter});  // Grundfenster

@@ -1,7 +1,10 @@
 #include "shell/startup_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/temp_dir.h"
@@ -105,4 +108,34 @@ TEST_F(StartupFilesDeathTest, FileFailuresEndTheProgramWithTheIoErrorReport) {
 
     program::ProgramState nowhere{os::ProgramFiles(dir_.File("missing/"))};
     EXPECT_EXIT(shell::CheckResultFiles(nowhere), testing::ExitedWithCode(2), "");
+}
+
+// A FIFO or a folder in a result file's place fails as that file's open fails, at once: the
+// report cannot be emptied (autosave off), the last result cannot be taken over (autosave on).
+TEST_F(StartupFilesDeathTest, FilesThatAreNoRegularFilesFailAtOnce) {
+    const auto prepared = [](const char* name, bool asFifo) {
+        return [=] {
+            alarm(5);  // a start that waits ends by the alarm, not with the report
+            dup2(STDERR_FILENO, STDOUT_FILENO);  // the report goes to stdout
+            TempDir dir;
+            program::ProgramState state{os::ProgramFiles(dir.Path())};
+            WriteBytes(dir.File("VELTS.BLD"), "report\r\n");
+            for (const char* other : {"VELTS.TRD", "VELTS.TRG", "VELTS.TRS"})
+                WriteBytes(dir.File(other), Words({1, 2}));
+            std::filesystem::remove(dir.File(name));
+            if (asFifo)
+                mkfifo(dir.File(name).c_str(), 0644);
+            else
+                std::filesystem::create_directory(dir.File(name));
+            state.autosaveOption = std::string_view(name) == "VELTS.BLD" ? 1 : 0;
+            shell::PrepareResultFiles(state);
+            std::_Exit(0);
+        };
+    };
+    for (bool asFifo : {true, false})
+        for (const char* name : {"VELTS.BLD", "VELTS.TRD"}) {
+            SCOPED_TRACE(std::string(name) + (asFifo ? " as FIFO" : " as folder"));
+            EXPECT_EXIT(prepared(name, asFifo)(), testing::ExitedWithCode(5),
+                        "^Runtime error 5 at ");
+        }
 }

@@ -87,14 +87,4 @@ testing::AssertionResult EngineFolder::KeepsEarlierResults() const {
     return testing::AssertionSuccess();
 }
 
-std::string EngineFolder::MakeUnwritable(std::string_view name, Unwritable how) const {
-    const std::string path = File(name);
-    if (how == Unwritable::kFolder) {
-        std::filesystem::create_directory(path);
-        return OpenFailed(path);
-    }
-    std::filesystem::create_symlink("/dev/full", path);
-    return WriteFailed(path);
-}
-
 }  // namespace testing_support

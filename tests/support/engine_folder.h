@@ -69,12 +69,6 @@ public:
     // leave as they are.
     void WriteEarlierResults() const;
     testing::AssertionResult KeepsEarlierResults() const;
-    // Puts in the file's place what the engine cannot write: a folder, which fails the
-    // opening, or a link to /dev/full, which fails the writing. The message the engine
-    // gives for it.
-    enum class Unwritable { kFolder, kFullDevice };
-    std::string MakeUnwritable(std::string_view name, Unwritable how) const;
-
     TempDir dir;
     os::ProgramFiles files;
     os::ScriptedKeyboard keyboard;

@@ -20,7 +20,8 @@ struct ReducedSystemFixture : ShellFixture {
     void Reduced(std::initializer_list<std::string_view> matches, std::vector<std::uint16_t> rows,
                  char drawCharacter = '0') {
         engine::SystemRecordBytes bytes{};
-        engine::EncodeSystemRecord(MakeSystemRecord(matches, engine::ReductionMethod::kPermutation, drawCharacter), bytes);
+        engine::EncodeSystemRecord(
+            MakeSystemRecord(matches, engine::ReductionMethod::kPermutation, drawCharacter), bytes);
         WriteBytes(state.paths.systemRecord, std::string(bytes.begin(), bytes.end()));
         std::vector<std::uint16_t> words{static_cast<std::uint16_t>(rows.size())};
         words.insert(words.end(), rows.begin(), rows.end());

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
+#include <regex>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -160,8 +163,67 @@ TEST(KeyTranslation, TheRegisteredSequencesAreExactlyTheseKeys) {
         EXPECT_EQ(key->code, code) << Printable(sequence);
         EXPECT_FALSE(key->shift) << Printable(sequence);
     }
+    // Besides these, only the modified cursor keys in xterm's form, for terminal descriptions
+    // that lack them; what they mean is checked against the descriptions below.
+    const std::regex modifiedCursorKey("\033\\[[1-6];[2-8][ABCDHF~]");
     for (const std::string& sequence : registered)
-        EXPECT_EQ(expected.count(sequence), 1u) << Printable(sequence) << " is not expected here";
+        EXPECT_TRUE(expected.count(sequence) == 1 || std::regex_match(sequence, modifiedCursorKey))
+            << Printable(sequence) << " is not expected here";
+}
+
+// The modified cursor keys a terminal description names (kEND5, kPRV6, kDN7, kUP, ...)
+// with the escape sequences they stand for, as the terminfo compiler lists them.
+std::map<std::string, std::string> ModifiedCursorKeys(const std::string& term) {
+    auto capabilities = [&](const std::string& options) {
+        std::set<std::string> lines;
+        FILE* pipe = popen(("infocmp -1 " + options + " " + term + " 2>/dev/null").c_str(), "r");
+        char line[512];
+        while (pipe && std::fgets(line, sizeof line, pipe)) lines.insert(line);
+        if (pipe) pclose(pipe);
+        return lines;
+    };
+    // The terminal's own capabilities are the ones listed only with -x.
+    std::set<std::string> standard = capabilities("");
+    const std::regex modified(R"(^\s*(k(UP|DN|LFT|RIT|HOM|END|IC|DC|PRV|NXT)[0-9]?)=(.*),\s*$)");
+    std::map<std::string, std::string> keys;
+    for (const std::string& line : capabilities("-x")) {
+        std::smatch match;
+        if (standard.count(line) || !std::regex_match(line, match, modified)) continue;
+        std::string sequence = match[3];
+        for (std::size_t at; (at = sequence.find("\\E")) != std::string::npos;)
+            sequence.replace(at, 2, "\033");
+        keys[match[1]] = sequence;
+    }
+    return keys;
+}
+
+// What becomes of each: the Ctrl combinations the program knows, Shift-Up and Shift-Down as
+// shifted cursor keys; nothing for every other.
+std::optional<KeyPress> ExpectedKey(const std::string& name) {
+    const std::map<std::string, KeyPress> known = {
+        {"kLFT5", {keys::kCtrlLeft}}, {"kRIT5", {keys::kCtrlRight}}, {"kHOM5", {keys::kCtrlHome}},
+        {"kEND5", {keys::kCtrlEnd}},  {"kPRV5", {keys::kCtrlPgUp}},  {"kNXT5", {keys::kCtrlPgDn}},
+        {"kUP", {keys::kUp, true}},   {"kDN", {keys::kDown, true}},
+    };
+    auto it = known.find(name);
+    return it == known.end() ? std::nullopt : std::optional<KeyPress>(it->second);
+}
+
+TEST(KeyTranslation, ModifiedCursorKeysOfEveryTerminalDescription) {
+    const std::map<std::string, std::string> xterm = ModifiedCursorKeys("xterm-256color");
+    const std::map<std::string, std::string> tmux = ModifiedCursorKeys("tmux-256color");
+    ASSERT_EQ(xterm.size(), 52u);  // ten keys with five modifier sets, and kUP and kDN
+    ASSERT_EQ(tmux, xterm);
+    // screen-256color names none: the same keys arrive as their bare sequences, which are
+    // registered and mean what the keys' names mean.
+    ASSERT_TRUE(ModifiedCursorKeys("screen-256color").empty());
+    const std::vector<std::string>& registered = KnownSequences();
+    for (const auto& [name, sequence] : xterm) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(TranslateKey(TerminalInput::KeyName(name)), ExpectedKey(name));
+        EXPECT_EQ(TranslateKey(TerminalInput::Sequence(sequence)), ExpectedKey(name));
+        EXPECT_NE(std::find(registered.begin(), registered.end(), sequence), registered.end());
+    }
 }
 
 TEST(KeyCodes, AltCodesOfLettersAndDigits) {

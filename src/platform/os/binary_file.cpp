@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/os/regular_file.h"
+
 namespace os {
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
@@ -27,13 +29,15 @@ BinaryFile::~BinaryFile() {
 }
 
 BinaryFile BinaryFile::OpenForReading(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    return BinaryFile(fd, fd < 0 ? errno : 0);
+    int error = 0;
+    int fd = OpenRegularFile(path, O_RDONLY, error);
+    return BinaryFile(fd, error);
 }
 
 BinaryFile BinaryFile::Create(const std::string& path) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    return BinaryFile(fd, fd < 0 ? errno : 0);
+    int error = 0;
+    int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, error);
+    return BinaryFile(fd, error);
 }
 
 bool BinaryFile::AtEnd() {

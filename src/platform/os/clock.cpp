@@ -5,9 +5,12 @@
 namespace os {
 
 DateTime SystemClock::Now() {
-    std::time_t seconds = std::time(nullptr);
+    // The precise clock, as the wake-ups use it: time() reads a coarse one that lags by up
+    // to a tick, and just after a wake-up on the second would still give the one before.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
-    localtime_r(&seconds, &local);
+    localtime_r(&now.tv_sec, &local);
     return {static_cast<std::uint16_t>(local.tm_year + 1900),
             static_cast<std::uint16_t>(local.tm_mon + 1),
             static_cast<std::uint16_t>(local.tm_mday),

@@ -5,6 +5,7 @@ namespace os {
 bool HeapBudget::Charge(std::size_t bytes) {
     if (bytes > FreeTotal()) return false;
     used_ += bytes;
+    if (used_ > peakUsed_) peakUsed_ = used_;
     return true;
 }
 

@@ -1,11 +1,29 @@
 #include "platform/os/text_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <utility>
+
+#include "platform/os/regular_file.h"
 
 namespace os {
 namespace {
 constexpr int kTextEnd = 0x1A;  // Ctrl-Z
+
+// The regular file as a stream, or null with the errno in `error`.
+std::FILE* OpenStream(const std::string& path, int flags, const char* mode, int& error) {
+    int fd = OpenRegularFile(path, flags, error);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, mode);
+    if (!file) {
+        error = errno;
+        ::close(fd);
+    }
+    return file;
+}
+
 }  // namespace
 
 TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
@@ -26,8 +44,7 @@ TextFileWriter::~TextFileWriter() {
 
 TextFileWriter TextFileWriter::Create(const std::string& path) {
     TextFileWriter writer;
-    writer.file_ = std::fopen(path.c_str(), "wbe");
-    if (!writer.file_) writer.error_ = errno;
+    writer.file_ = OpenStream(path, O_WRONLY | O_CREAT | O_TRUNC, "wb", writer.error_);
     return writer;
 }
 
@@ -73,8 +90,7 @@ TextFileReader::~TextFileReader() {
 
 TextFileReader TextFileReader::Open(const std::string& path) {
     TextFileReader reader;
-    reader.file_ = std::fopen(path.c_str(), "rbe");
-    if (!reader.file_) reader.error_ = errno;
+    reader.file_ = OpenStream(path, O_RDONLY, "rb", reader.error_);
     return reader;
 }
 

@@ -37,8 +37,9 @@ enum class EventType : std::uint8_t {
 struct Event {
     EventType what = EventType::kNothing;
     std::uint16_t keyCode = 0;
-    bool shift = false;  // Shift was held with a cursor key
-    Point where;         // mouse position; the new size for kResize
+    bool shift = false;        // Shift was held with a cursor key
+    bool doubleClick = false;  // a press soon after the last one, on the same cell
+    Point where;               // mouse position; the new size for kResize
     std::uint16_t command = 0;
     EventInfo info;
     // Notches of the mouse wheel: -1 a notch away from the user (up), +1 towards (down).
@@ -57,10 +58,11 @@ struct Event {
         e.shift = shift;
         return e;
     }
-    static Event Mouse(EventType what, Point where) {
+    static Event Mouse(EventType what, Point where, bool doubleClick = false) {
         Event e;
         e.what = what;
         e.where = where;
+        e.doubleClick = doubleClick;
         return e;
     }
     static Event Wheel(Point where, std::int8_t notches) {

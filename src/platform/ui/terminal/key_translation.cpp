@@ -65,30 +65,25 @@ constexpr NamedKey kNamedKeys[] = {
     {"KEY_A3", {keys::kPgUp}},
     {"KEY_C1", {keys::kEnd}},
     {"KEY_C3", {keys::kPgDn}},
+    // Shift with a cursor key: the key, marked as shifted (a window being sized grows).
     {"KEY_SLEFT", {keys::kLeft, true}},
     {"KEY_SRIGHT", {keys::kRight, true}},
     {"KEY_SR", {keys::kUp, true}},
     {"KEY_SF", {keys::kDown, true}},
-    {"kUP2", {keys::kUp, true}},
-    {"kDN2", {keys::kDown, true}},
+    {"kUP", {keys::kUp, true}},
+    {"kDN", {keys::kDown, true}},
     {"KEY_SHOME", {keys::kHome, true}},
     {"KEY_SEND", {keys::kEnd, true}},
     {"KEY_SIC", {keys::kIns, true}},
     {"KEY_SDC", {keys::kDel, true}},
+    // The Ctrl combinations the program knows. Every other modified cursor key (the
+    // terminal descriptions name them kUP5, kHOM3, kPRV6, ...) means nothing to it.
     {"kLFT5", {keys::kCtrlLeft}},
     {"kRIT5", {keys::kCtrlRight}},
     {"kHOM5", {keys::kCtrlHome}},
     {"kEND5", {keys::kCtrlEnd}},
     {"kPRV5", {keys::kCtrlPgUp}},
     {"kNXT5", {keys::kCtrlPgDn}},
-    {"kUP5", {Scan(0x8D)}},
-    {"kDN5", {Scan(0x91)}},
-    {"kIC5", {Scan(0x92)}},
-    {"kDC5", {Scan(0x93)}},
-    {"kUP3", {Scan(0x98)}},
-    {"kLFT3", {Scan(0x9B)}},
-    {"kRIT3", {Scan(0x9D)}},
-    {"kDN3", {Scan(0xA0)}},
 };
 
 // Function key n (1 to 12) with a modifier group: 0 none, 1 Shift, 2 Ctrl, 3 Alt.
@@ -124,22 +119,57 @@ std::optional<KeyPress> FromKeyName(std::string_view name) {
 
 struct SequenceKey {
     std::string sequence;
-    KeyPress key;
+    std::optional<KeyPress> key;  // nothing for a key that means nothing to us
 };
 
 // xterm's modifier parameters: 2 Shift, 3 Alt, 5 Ctrl; as our modifier groups 1, 3, 2.
 constexpr std::array<std::pair<char, int>, 3> kModifiers = {{{'2', 1}, {'3', 3}, {'5', 2}}};
+
+// A cursor key as xterm sends it with modifiers: CSI 1 ; m <final> or CSI <number> ; m ~,
+// m being 1 plus the sum of Shift 1, Alt 2 and Ctrl 4. The terminal descriptions name the
+// key k<name><m> (kEND5 is Ctrl-End); with Shift alone its name is the standard one.
+struct ModifiedCursorKey {
+    std::string_view name;
+    std::string_view parameter;  // "1" before the modifier, or the key's number
+    char final;
+    std::string_view shiftedName;
+};
+
+constexpr ModifiedCursorKey kModifiedCursorKeys[] = {
+    {"UP", "1", 'A', "kUP"},
+    {"DN", "1", 'B', "kDN"},
+    {"RIT", "1", 'C', "KEY_SRIGHT"},
+    {"LFT", "1", 'D', "KEY_SLEFT"},
+    {"HOM", "1", 'H', "KEY_SHOME"},
+    {"END", "1", 'F', "KEY_SEND"},
+    {"IC", "2", '~', "KEY_SIC"},
+    {"DC", "3", '~', "KEY_SDC"},
+    {"PRV", "5", '~', "KEY_SPREVIOUS"},
+    {"NXT", "6", '~', "KEY_SNEXT"},
+};
+constexpr char kFirstModifier = '2';  // Shift
+constexpr char kLastModifier = '8';   // Shift, Alt and Ctrl
 
 std::vector<SequenceKey> BuildSequences() {
     std::vector<SequenceKey> table;
     constexpr std::string_view kAltCharacters =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-=";
     for (char c : kAltCharacters)
-        table.push_back({std::string("\033") + c, {keys::AltCode(static_cast<std::uint8_t>(c))}});
+        table.push_back(
+            {std::string("\033") + c, KeyPress{keys::AltCode(static_cast<std::uint8_t>(c))}});
     for (std::string_view home : {"\033[1~", "\033[H", "\033OH", "\033[7~"})
-        table.push_back({std::string(home), {keys::kHome}});
+        table.push_back({std::string(home), KeyPress{keys::kHome}});
     for (std::string_view end : {"\033[4~", "\033[F", "\033OF", "\033[8~"})
-        table.push_back({std::string(end), {keys::kEnd}});
+        table.push_back({std::string(end), KeyPress{keys::kEnd}});
+    // Registered even where they mean nothing to us, so that they arrive as one key and
+    // not as Esc followed by typed characters.
+    for (const ModifiedCursorKey& key : kModifiedCursorKeys)
+        for (char m = kFirstModifier; m <= kLastModifier; ++m) {
+            std::string name = m == kFirstModifier ? std::string(key.shiftedName)
+                                                   : "k" + std::string(key.name) + m;
+            table.push_back(
+                {"\033[" + std::string(key.parameter) + ";" + m + key.final, FromKeyName(name)});
+        }
     // Modified function keys: F1 to F4 as CSI 1;m P..S, F5 to F12 as CSI n;m ~.
     constexpr std::array<std::string_view, 8> kTilde = {"15", "17", "18", "19",
                                                         "20", "21", "23", "24"};

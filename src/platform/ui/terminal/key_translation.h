@@ -28,10 +28,12 @@ struct KeyPress {
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
-// Nothing for input that is no key of ours.
+// Nothing for input that is no key of ours, such as a modified cursor key the program has
+// no use for.
 std::optional<KeyPress> TranslateKey(const TerminalInput& input);
 
-// The escape sequences TranslateKey understands, for registering with the terminal.
+// The escape sequences to register with the terminal where its description lacks them:
+// TranslateKey understands each, or knows it as a key that means nothing.
 const std::vector<std::string>& KnownSequences();
 
 }  // namespace ui

@@ -3,66 +3,66 @@
 
 #include <langinfo.h>
 #include <ncurses.h>
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/os/cp437.h"
+#include "platform/ui/terminal/fatal_signals.h"
 #include "platform/ui/terminal/key_translation.h"
 
 namespace ui {
 namespace {
 
+static_assert(COLOR_BLACK == 0 && COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_YELLOW == 3 &&
+                  COLOR_BLUE == 4 && COLOR_MAGENTA == 5 && COLOR_CYAN == 6 && COLOR_WHITE == 7,
+              "TerminalLook numbers colours as the curses library does");
+
 constexpr const char* kButtonTrackingOn = "\033[?1002h";  // report drags with the button held
 constexpr const char* kButtonTrackingOff = "\033[?1002l";
-constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr const char* kMouseReportsOff = "\033[?1000l";
 
-bool BrightColors() {
-    return COLORS >= 16;
+// The curses library numbers the terminal description's own keys (the modified cursor
+// keys among them) from KEY_MAX + 1 upwards, differently for each description; our own
+// codes for the sequences we register come after the highest of them.
+constexpr int kHighestCodeScanned = KEY_MAX + 4096;
+
+// Readable input that yields nothing this many times in a row is the end of the input.
+constexpr int kEmptyReadsAtTheEnd = 3;
+
+// The terminal whose modes the curses library sets: its output, as it is a terminal.
+int TerminalFd() {
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO, STDIN_FILENO})
+        if (isatty(fd)) return fd;
+    return -1;
 }
 
-short PairOf(int foreground, int background) {
-    return static_cast<short>(1 + background * 16 + foreground);
-}
-
-void SetUpColors() {
-    if (!has_colors()) return;
-    start_color();
-    for (int background = 0; background < 8; ++background) {
-        for (int foreground = 0; foreground < 16; ++foreground) {
-            if (PairOf(foreground, background) >= COLOR_PAIRS) return;
-            short fg = kCursesColor[foreground & 7];
-            if (foreground >= 8 && BrightColors()) fg = static_cast<short>(fg + 8);
-            init_pair(PairOf(foreground, background), fg, kCursesColor[background]);
-        }
+// A string capability of the terminal description, without its padding marks ("$<2>"),
+// added to `out`.
+void AddCapability(std::string& out, const char* capability) {
+    if (capability == nullptr) return;
+    for (const char* p = capability; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<')
+            if (const char* end = std::strchr(p, '>')) {
+                p = end;
+                continue;
+            }
+        out.push_back(*p);
     }
 }
 
-void Convert(const Cell& cell, cchar_t& out) {
-    wchar_t text[2] = {static_cast<wchar_t>(cp437::kToUnicode[cell.ch]), 0};
-    if (cell.ch == 0) text[0] = L' ';
-    int foreground = cell.attr & 0x0F;
-    int background = (cell.attr >> 4) & 0x07;
-    attr_t attributes = foreground >= 8 && !BrightColors() ? A_BOLD : A_NORMAL;
-    short pair = has_colors() && PairOf(foreground, background) < COLOR_PAIRS
-                     ? PairOf(foreground, background)
-                     : 0;
-    setcchar(&out, text, attributes, pair, nullptr);
-}
-
-// ncurses numbers the terminal's own extended keys (Ctrl-PgUp, Alt-Home, ...) from KEY_MAX + 1
-// upward, as many as its terminfo entry defines; the sequences registered here get codes
-// above the highest of them.
-int FirstFreeKeyCode() {
-    constexpr int kSearched = 1024;
-    int free = KEY_MAX + 1;
-    for (int code = KEY_MAX + 1; code <= KEY_MAX + kSearched; ++code)
-        if (keyname(code)) free = code + 1;
-    return free;
+// A string capability, or null when the description has none.
+const char* Capability(const char* name) {
+    const char* capability = tigetstr(name);
+    return capability == reinterpret_cast<const char*>(-1) ? nullptr : capability;
 }
 
 // A cell that no picture holds, so that everything is written after a change of size.
@@ -79,9 +79,37 @@ int MillisecondsToNextSecond() {
     return static_cast<int>(1000 - now % 1000) + 2;  // wake just after the clock turns
 }
 
+// What gives the terminal back at once, as a fatal signal's handler must: mouse reports
+// off, plain attributes, the cursor shown, the keypad back in its normal mode, the cursor
+// on the bottom row, the normal screen again.
+std::string RestoreBytes() {
+    std::string bytes = kButtonTrackingOff;
+    if (const char* mouse = Capability("XM"))
+        AddCapability(bytes, tiparm(mouse, 0));
+    else
+        bytes += kMouseReportsOff;
+    AddCapability(bytes, Capability("sgr0"));
+    AddCapability(bytes, Capability("cnorm"));
+    AddCapability(bytes, Capability("rmkx"));
+    if (const char* move = Capability("cup")) AddCapability(bytes, tiparm(move, LINES - 1, 0));
+    AddCapability(bytes, Capability("rmcup"));
+    return bytes;
+}
+
+// Whether input (or its end) is there within the timeout; false when a signal came first.
+bool InputReadable(int timeoutMs) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&input, 1, timeoutMs) > 0;
+}
+
 }  // namespace
 
 TerminalScreen::TerminalScreen() {
+    InstallFatalSignalHandlers();
+    const int terminalFd = TerminalFd();
+    termios shellModes{};
+    bool hasModes = terminalFd >= 0 && tcgetattr(terminalFd, &shellModes) == 0;
+    GiveTerminalBackOnFatalSignals(STDOUT_FILENO, "", terminalFd, hasModes ? &shellModes : nullptr);
     UseUtf8();
     initscr();
     active_ = true;
@@ -91,31 +119,55 @@ TerminalScreen::TerminalScreen() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     set_escdelay(25);
-    SetUpColors();
-    sequences_ = KnownSequences();
-    firstOwnCode_ = FirstFreeKeyCode();
-    for (std::size_t i = 0; i < sequences_.size(); ++i)
-        if (key_defined(sequences_[i].c_str()) == 0)
-            define_key(sequences_[i].c_str(), firstOwnCode_ + static_cast<int>(i));
+    if (has_colors() && start_color() == OK && COLORS >= 8) {
+        depth_ = COLORS >= 16 ? ColorDepth::kSixteen : ColorDepth::kEight;
+        pairs_ = ColorPairs(std::min(COLOR_PAIRS, 0x7FFF));
+    }
+    RegisterSequences();
     mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
     mouseinterval(0);
     std::fputs(kButtonTrackingOn, stdout);
     std::fflush(stdout);
     curs_set(0);
     cursorShown_ = false;
+    ChangeRestoreBytes(RestoreBytes());
 }
 
 TerminalScreen::~TerminalScreen() {
     Restore();
 }
 
+void TerminalScreen::RegisterSequences() {
+    int highest = KEY_MAX;
+    for (int code = KEY_MAX + 1; code <= kHighestCodeScanned; ++code)
+        if (keyname(code) != nullptr) highest = code;
+    firstOwnCode_ = highest + 1;
+    sequences_ = KnownSequences();
+    for (std::size_t i = 0; i < sequences_.size(); ++i)
+        if (key_defined(sequences_[i].c_str()) == 0)
+            define_key(sequences_[i].c_str(), firstOwnCode_ + static_cast<int>(i));
+}
+
 void TerminalScreen::Restore() {
     if (!active_) return;
     active_ = false;
+    ForgetTerminalOnFatalSignals();
     std::fputs(kButtonTrackingOff, stdout);
     std::fflush(stdout);
     curs_set(1);
     endwin();
+}
+
+void TerminalScreen::EndAsAfterHangUp() {
+    Restore();
+    // Even when hang-ups are ignored: without its input the program can serve no one.
+    ::signal(SIGHUP, SIG_DFL);
+    sigset_t hangUp;
+    sigemptyset(&hangUp);
+    sigaddset(&hangUp, SIGHUP);
+    ::sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
+    ::raise(SIGHUP);
+    std::_Exit(128 + SIGHUP);
 }
 
 Point TerminalScreen::Size() const {
@@ -132,6 +184,20 @@ void TerminalScreen::Show(const CellGrid& cells, std::optional<Point> cursor) {
     int rows = std::min(cells.Size().y, LINES);
     int columns = std::min(cells.Size().x, COLS);
     std::vector<cchar_t> line(static_cast<std::size_t>(std::max(columns, 0)));
+    auto convert = [this](const Cell& cell, cchar_t& out) {
+        wchar_t text[2] = {static_cast<wchar_t>(cp437::kToUnicode[cell.ch]), 0};
+        if (cell.ch == 0) text[0] = L' ';
+        TerminalLook look = LookOf(cell.attr, depth_);
+        attr_t attributes = (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : 0);
+        ColorPairs::Pair pair;
+        if (depth_ != ColorDepth::kMonochrome) {
+            pair = pairs_.For(look.foreground, look.background);
+            if (pair.isNew)
+                init_pair(static_cast<short>(pair.number), static_cast<short>(look.foreground),
+                          static_cast<short>(look.background));
+        }
+        setcchar(&out, text, attributes, static_cast<short>(pair.number), nullptr);
+    };
     for (int y = 0; y < rows; ++y) {
         int first = 0;
         while (first < columns && cells.At({first, y}) == shown_.At({first, y})) ++first;
@@ -139,7 +205,7 @@ void TerminalScreen::Show(const CellGrid& cells, std::optional<Point> cursor) {
         int last = columns - 1;
         while (cells.At({last, y}) == shown_.At({last, y})) --last;
         for (int x = first; x <= last; ++x) {
-            Convert(cells.At({x, y}), line[x - first]);
+            convert(cells.At({x, y}), line[x - first]);
             shown_.At({x, y}) = cells.At({x, y});
         }
         mvadd_wchnstr(y, first, line.data(), last - first + 1);
@@ -157,7 +223,8 @@ Event TerminalScreen::MouseEvent() {
     Point where{mouse.x, mouse.y};
     if (mouse.bstate & BUTTON1_PRESSED) {
         buttonDown_ = true;
-        return Event::Mouse(EventType::kMouseDown, where);
+        return Event::Mouse(EventType::kMouseDown, where,
+                            doubleClicks_.Press(where, std::chrono::steady_clock::now()));
     }
     if (mouse.bstate & BUTTON1_RELEASED) {
         buttonDown_ = false;
@@ -170,18 +237,16 @@ Event TerminalScreen::MouseEvent() {
     return {};
 }
 
-std::optional<Event> TerminalScreen::Read(int timeoutMs) {
-    if (!active_) return std::nullopt;
-    timeout(timeoutMs);
-    wint_t input = 0;
-    int kind = get_wch(&input);
-    if (kind == ERR) return std::nullopt;
+Event TerminalScreen::Translate(int kind, unsigned input) {
     std::optional<KeyPress> key;
     if (kind == KEY_CODE_YES) {
         int code = static_cast<int>(input);
-        if (code == KEY_RESIZE) return Event::Resize(Size());
+        if (code == KEY_RESIZE) {
+            ChangeRestoreBytes(RestoreBytes());  // the bottom row has moved
+            return Event::Resize(Size());
+        }
         if (code == KEY_MOUSE) return MouseEvent();
-        auto registered = static_cast<std::size_t>(code - firstOwnCode_);
+        std::size_t registered = static_cast<std::size_t>(code - firstOwnCode_);
         if (code >= firstOwnCode_ && registered < sequences_.size()) {
             key = TranslateKey(TerminalInput::Sequence(sequences_[registered]));
         } else if (const char* name = keyname(code)) {
@@ -191,6 +256,21 @@ std::optional<Event> TerminalScreen::Read(int timeoutMs) {
         key = TranslateKey(TerminalInput::Character(static_cast<char32_t>(input)));
     }
     return key ? Event::Key(key->code, key->shift) : Event{};
+}
+
+std::optional<Event> TerminalScreen::Read(int timeoutMs) {
+    if (!active_) return std::nullopt;
+    timeout(0);
+    // What the library holds already comes first. A wait for more happens outside it, so
+    // that input that is readable but yields nothing, again and again, shows its end (a
+    // read without a wait, as a computation polls, looks once).
+    for (int emptyReads = 0;; ++emptyReads) {
+        wint_t input = 0;
+        int kind = get_wch(&input);
+        if (kind != ERR) return Translate(kind, static_cast<unsigned>(input));
+        if (emptyReads == kEmptyReadsAtTheEnd) EndAsAfterHangUp();
+        if (timeoutMs == 0 || !InputReadable(emptyReads == 0 ? timeoutMs : 0)) return std::nullopt;
+    }
 }
 
 Event TerminalScreen::Next(bool wait) {

@@ -109,6 +109,10 @@ void Frame::StartDrag(Event& event) {
         drag_ = Drag::kCloseIcon;
     } else if (OnZoomIcon(local)) {
         drag_ = Drag::kZoomIcon;
+    } else if (local.y == 0 && event.doubleClick && (window_.Flags() & wf::kZoom)) {
+        ClearEvent(event);
+        PutEvent(Event::Command(cm::kZoom, &window_));
+        return;
     } else if (local.y == s.y - 1 && local.x >= s.x - 2 && (window_.Flags() & wf::kGrow)) {
         drag_ = Drag::kResize;
         grip_ = s - local;

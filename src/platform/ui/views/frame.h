@@ -1,7 +1,8 @@
 #pragma once
 // The frame of a window: border, title, number, close and zoom icons and the resize
 // corner. It moves and resizes its window with the mouse: the title row drags, the
-// bottom right corner resizes, the icons act when the button is released over them.
+// bottom right corner resizes, the icons act when the button is released over them, and a
+// double click on the title row zooms.
 #include "platform/ui/views/view.h"
 
 namespace ui {

@@ -40,6 +40,8 @@ public:
     void SelectNext(bool forwards);
     void BringToFront(View* view);
     Phase CurrentPhase() const { return phase_; }
+    // The area of the group that a child may write.
+    virtual Rect ChildArea(const View&) const { return Extent(); }
 
     void Draw() override;
     void HandleEvent(Event& event) override;

@@ -26,7 +26,9 @@ Rect MenuBox::BoundsFor(const MenuBar& bar, int index, int screenWidth) {
 }
 
 MenuBox::MenuBox(const MenuBar& bar, int index, int screenWidth)
-    : View(BoundsFor(bar, index, screenWidth)), bar_(bar), index_(index) {}
+    : View(BoundsFor(bar, index, screenWidth)), bar_(bar), index_(index) {
+    SetState(sf::kShadow, true);
+}
 
 int MenuBox::ItemAtRow(int row) const {
     const std::vector<MenuItem>& items = bar_.Submenus()[index_].items;

@@ -1,6 +1,6 @@
 #pragma once
-// The framed list of an open submenu: item texts on the left, key texts on the right,
-// the highlighted item in the selection colours.
+// The framed list of an open submenu, with a shadow: item texts on the left, key texts on
+// the right, the highlighted item in the selection colours.
 #include "platform/ui/views/view.h"
 
 namespace ui {

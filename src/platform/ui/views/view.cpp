@@ -11,17 +11,25 @@
 namespace ui {
 namespace {
 
-// The screen cells a view may write: inside every owner, inside the screen, and not under
-// a view that lies above it or above one of its owners.
+constexpr Point kShadowOffset = {2, 1};
+constexpr Attr kShadowAttr = MakeAttr(kDarkGray, kBlack);
+
+// The screen cells a view may write: inside the area each owner gives it, inside the
+// screen, and not under a view that lies above it or above one of its owners. Cells in
+// the shadow of such a view are written in the shadow's colour.
 struct Exposure {
     CellGrid* canvas = nullptr;
     Rect clip;  // screen coordinates
     std::vector<Rect> covers;
+    std::vector<Rect> shadows;  // the shadow casters' bounds, moved by the offset
 
-    bool Exposes(Point global) const {
-        if (!clip.Contains(global)) return false;
-        return std::none_of(covers.begin(), covers.end(),
-                            [&](const Rect& r) { return r.Contains(global); });
+    bool Exposes(Point global) const { return clip.Contains(global) && !Within(covers, global); }
+    bool Shadowed(Point global) const { return Within(shadows, global); }
+
+private:
+    static bool Within(const std::vector<Rect>& rects, Point global) {
+        return std::any_of(rects.begin(), rects.end(),
+                           [&](const Rect& r) { return r.Contains(global); });
     }
 };
 
@@ -29,18 +37,23 @@ std::optional<Exposure> ExposureOf(const View& view) {
     if (!view.State(sf::kVisible)) return std::nullopt;
     Exposure exposure;
     Point origin = view.MakeGlobal({0, 0});
-    exposure.clip = Rect(origin, origin + view.Size());
+    exposure.clip = view.DrawArea().Moved(origin.x, origin.y);
     const View* inner = &view;
     while (Group* group = inner->Owner()) {
         if (!group->State(sf::kVisible)) return std::nullopt;
         Point groupOrigin = group->MakeGlobal({0, 0});
-        exposure.clip = exposure.clip.Intersect(Rect(groupOrigin, groupOrigin + group->Size()));
+        exposure.clip =
+            exposure.clip.Intersect(group->ChildArea(*inner).Moved(groupOrigin.x, groupOrigin.y));
         bool above = false;
         for (const auto& child : group->Children()) {
-            if (child.get() == inner)
+            if (child.get() == inner) {
                 above = true;
-            else if (above && child->State(sf::kVisible))
-                exposure.covers.push_back(child->Bounds().Moved(groupOrigin.x, groupOrigin.y));
+            } else if (above && child->State(sf::kVisible)) {
+                Rect bounds = child->Bounds().Moved(groupOrigin.x, groupOrigin.y);
+                exposure.covers.push_back(bounds);
+                if (child->State(sf::kShadow))
+                    exposure.shadows.push_back(bounds.Moved(kShadowOffset.x, kShadowOffset.y));
+            }
         }
         inner = group;
     }
@@ -120,7 +133,10 @@ void View::WriteLine(int x, int y, int width, int height, const DrawBuffer& buff
     for (int row = y; row < y + height; ++row) {
         for (int i = 0; i < width; ++i) {
             Point global = origin + Point{x + i, row};
-            if (exposure->Exposes(global)) exposure->canvas->At(global) = buffer[i];
+            if (!exposure->Exposes(global)) continue;
+            Cell& cell = exposure->canvas->At(global);
+            cell = buffer[i];
+            if (exposure->Shadowed(global)) cell.attr = kShadowAttr;
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The base of everything on the screen: a rectangle in its owner's coordinates that draws
 // itself and handles events. A view writes cells only where no view above it covers them,
-// so any view can redraw itself alone at any time.
+// so any view can redraw itself alone at any time; where a view above casts its shadow
+// (two columns to its right, one row below it) the cells are written dark.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -26,6 +27,7 @@ inline constexpr std::uint16_t kSelected = 0x04;  // the current view of its own
 inline constexpr std::uint16_t kFocused = 0x08;   // selected all the way up to the root
 inline constexpr std::uint16_t kModal = 0x10;
 inline constexpr std::uint16_t kDisabled = 0x20;
+inline constexpr std::uint16_t kShadow = 0x40;  // casts a shadow on what lies below it
 }  // namespace sf
 
 namespace of {  // options
@@ -90,6 +92,9 @@ public:
     void WriteStr(int x, int y, std::string_view text, Attr attr);
     // Whether the cell is on the screen and not covered.
     bool CellExposed(Point local) const;
+    // The area of the view that its own drawing may write (all of it, unless a view keeps
+    // a border for a child of its own).
+    virtual Rect DrawArea() const { return Extent(); }
 
     void SetCursor(int x, int y) { cursor_ = {x, y}; }
     Point Cursor() const { return cursor_; }

@@ -11,7 +11,18 @@ namespace ui {
 Window::Window(const Rect& bounds, std::string title, int number, SchemeKind scheme)
     : Group(bounds), title_(std::move(title)), number_(number), scheme_(scheme), unzoomed_(bounds) {
     SetOptions(of::kSelectable | of::kTopSelect);
-    Insert(std::make_unique<Frame>(*this));
+    SetState(sf::kShadow, true);
+    frame_ = Insert(std::make_unique<Frame>(*this));
+}
+
+bool Window::OnFrameLine(const Rect& r) const {
+    Point s = Size();
+    return (r.Width() == 1 && (r.a.x == 0 || r.a.x == s.x - 1)) ||
+           (r.Height() == 1 && (r.a.y == 0 || r.a.y == s.y - 1));
+}
+
+Rect Window::ChildArea(const View& child) const {
+    return &child == frame_ || OnFrameLine(child.Bounds()) ? Extent() : Interior();
 }
 
 void Window::SizeLimits(Point& min, Point& max) const {

@@ -1,7 +1,7 @@
 #pragma once
-// A framed window: title, optional number, colour scheme, and what the user may do with it
-// (move, resize, close, zoom). Ctrl-F5 lets the keyboard move it (cursor keys) and resize
-// it (Shift and cursor keys) until Enter keeps or Esc undoes the change.
+// A framed window with a shadow: title, optional number, colour scheme, and what the user
+// may do with it (move, resize, close, zoom). Ctrl-F5 lets the keyboard move it (cursor keys) and
+// resize it (Shift and cursor keys) until Enter keeps or Esc undoes the change.
 #include <string>
 
 #include "platform/ui/views/group.h"
@@ -35,6 +35,10 @@ public:
     bool Sizing() const { return sizing_; }
 
     void HandleEvent(Event& event) override;
+    // What the window and its views draw stays inside the frame, but for the frame and
+    // what is set into one of its lines (the scroll bars).
+    Rect DrawArea() const override { return Interior(); }
+    Rect ChildArea(const View& child) const override;
     void SizeLimits(Point& min, Point& max) const override;
     void CalcBounds(Rect& bounds, Point delta) const override;
 
@@ -49,10 +53,13 @@ public:
 
 private:
     bool HandleSizingKey(const Event& event);
+    Rect Interior() const { return {1, 1, Size().x - 1, Size().y - 1}; }
+    bool OnFrameLine(const Rect& r) const;
 
     std::string title_;
     int number_;
     SchemeKind scheme_;
+    Frame* frame_ = nullptr;
     std::uint8_t flags_ = wf::kAll;
     Rect unzoomed_;
     bool sizing_ = false;

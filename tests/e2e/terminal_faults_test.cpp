@@ -1,0 +1,185 @@
+// The program in terminals of several kinds and under trouble: modified keys, damaged
+// files, input that ends, signals, terminals with 8 colours or none.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/os/cp437.h"
+#include "session_checks.h"
+#include "tmux_session.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool Started(const std::vector<std::string>& rows) {
+    return StartPictureAt(rows, 80, 25);
+}
+
+// Everything but the clock.
+std::vector<std::string> WithoutClock(std::vector<std::string> rows) {
+    rows[0].replace(71, 8, 8, ' ');
+    return rows;
+}
+
+TEST(TerminalFaults, ModifiedCursorKeysNeitherQuitNorOpenMenus) {
+    // The keys that quit or opened menus under one description or another.
+    const std::vector<std::string> keys = {"C-End",  "C-S-PPage", "C-IC",     "M-IC",
+                                           "M-S-IC", "M-PPage",   "C-M-Down", "C-Up",
+                                           "C-Home", "M-Home",    "C-M-Home", "C-S-Left"};
+    for (const char* term : {"xterm-256color", "tmux-256color", "screen-256color"}) {
+        SCOPED_TRACE(term);
+        TmuxSession::Options options;
+        options.term = term;
+        TmuxSession session(options);
+        ASSERT_TRUE(session.WaitFor(Started));
+        const std::vector<std::string> before = WithoutClock(session.Screen());
+        session.Keys(keys);
+        session.Keys({"F2"});  // answered once every key before it has been read
+        ASSERT_TRUE(session.WaitForText("VELTRON  Version 3.0"));
+        session.Keys({"M-F3"});
+        ASSERT_TRUE(session.WaitWithoutText("VELTRON  Version 3.0"));
+        EXPECT_EQ(WithoutClock(session.Screen()), before);  // no menu, no further window
+        ExpectCleanExit(session);
+    }
+}
+
+// A FIFO as VELTS.TRD: a first start (no result file yet) does not open it and starts; with
+// the last result to take over it cannot be opened, and the start ends as that open's
+// failure ends.
+TEST(TerminalFaults, AFifoAsTheRowNumberFileStartsOrEndsAtOnce) {
+    for (bool withLastResult : {false, true}) {
+        SCOPED_TRACE(withLastResult ? "with the last result" : "first start");
+        TmuxSession::Options options;
+        options.prepareProgramFolder = [withLastResult](const std::string& folder) {
+            ASSERT_EQ(mkfifo((folder + "VELTS.TRD").c_str(), 0644), 0);
+            if (!withLastResult) return;
+            for (const char* name : {"VELTS.BLD", "VELTS.TRS", "VELTS.TRG"})
+                std::ofstream(folder + name) << "x";
+        };
+        TmuxSession session(options);
+        if (withLastResult) {
+            ASSERT_TRUE(session.WaitForText("SESSION-DONE", 1s));
+            std::vector<std::string> rows = session.Screen();
+            EXPECT_EQ(rows[0].substr(0, 19), "Runtime error 5 at ");
+            EXPECT_TRUE(Contains(rows, "VELTRON-EXIT=5"));
+        } else {
+            ASSERT_TRUE(session.WaitFor(Started, 1s));
+            ExpectCleanExit(session);
+        }
+    }
+}
+
+TEST(TerminalFaults, InputAtItsEndEndsTheProgramAsAHangUpDoes) {
+    TmuxSession::Options options;
+    options.input = "</dev/null";
+    TmuxSession session(options);
+    ASSERT_TRUE(session.WaitForText("SESSION-DONE", 1s));
+    EXPECT_TRUE(Contains(session.Screen(), "VELTRON-EXIT=129"));
+    ExpectTerminalGivenBack(session);
+}
+
+TEST(TerminalFaults, ATerminalThatGoesAwayEndsTheProgramThoughHangUpsAreIgnored) {
+    TmuxSession::Options options;
+    options.hangUpsIgnored = true;
+    TmuxSession session(options);
+    ASSERT_TRUE(session.WaitFor(Started));
+    const int pid = session.ProgramPid();
+    ASSERT_GT(pid, 0);
+    session.CloseTerminal();
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    auto running = [&] {
+        std::ifstream file(stat);
+        std::string field, name, state;
+        return file >> field >> name >> state && state != "Z";
+    };
+    auto deadline = std::chrono::steady_clock::now() + 1s;
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(running());
+}
+
+TEST(TerminalFaults, ASignalThatEndsTheProgramGivesTheTerminalBackFirst) {
+    for (int signal : {SIGHUP, SIGQUIT, SIGTERM, SIGINT, SIGUSR1, SIGPIPE}) {
+        SCOPED_TRACE(strsignal(signal));
+        TmuxSession session({});
+        ASSERT_TRUE(session.WaitFor(Started));
+        ASSERT_EQ(kill(session.ProgramPid(), signal), 0);
+        ASSERT_TRUE(session.WaitForText("SESSION-DONE", 1s));
+        EXPECT_TRUE(Contains(session.Screen(), "VELTRON-EXIT=" + std::to_string(128 + signal)));
+        ExpectTerminalGivenBack(session);
+    }
+}
+
+// The Fenster menu open with its first item highlighted: the title in columns 11 to 19 of
+// row 0, its hot letter in column 12; the box from column 11, the items' hot letters in
+// column 13 of rows 2 and 3.
+std::vector<std::vector<TmuxSession::StyledCell>> OpenMenuUnder(const char* term) {
+    TmuxSession::Options options;
+    options.term = term;
+    TmuxSession session(options);
+    EXPECT_TRUE(session.WaitFor(Started));
+    session.Keys({"M-f"});
+    EXPECT_TRUE(session.WaitForText("Grundfenster"));
+    return session.StyledScreen();
+}
+
+TEST(TerminalFaults, EightColoursShowTheMenuInItsColours) {
+    auto cells = OpenMenuUnder("screen");
+    auto expect = [&](int x, int y, int foreground, int background, bool bold, const char* what) {
+        const TmuxSession::StyledCell& cell = cells[y][x];
+        EXPECT_EQ(cell.foreground, foreground) << what;
+        EXPECT_EQ(cell.background, background) << what;
+        EXPECT_EQ(cell.bold, bold) << what;
+    };
+    constexpr int kBlack = 0, kRed = 1, kGreen = 2, kCyan = 6, kWhite = 7;
+    expect(6, 0, kBlack, kWhite, false, "menu bar");
+    expect(5, 0, kRed, kWhite, false, "hot letter");
+    expect(15, 0, kBlack, kGreen, false, "open title");
+    expect(12, 0, kRed, kGreen, false, "hot letter of the open title");
+    expect(13, 2, kRed, kGreen, false, "hot letter of the highlighted item");
+    expect(16, 2, kBlack, kGreen, false, "highlighted item");
+    expect(16, 3, kBlack, kWhite, false, "item");
+    expect(13, 3, kRed, kWhite, false, "hot letter of an item");
+    expect(0, 1, kWhite, kCyan, true, "active frame of the base window");
+    expect(40, 24, kBlack, kWhite, false, "status line");
+}
+
+TEST(TerminalFaults, MonochromeShowsTheSelectedItemReversedAndHotLettersBold) {
+    auto cells = OpenMenuUnder("vt100");
+    auto expect = [&](int x, int y, bool bold, bool reverse, const char* what) {
+        EXPECT_EQ(cells[y][x].bold, bold) << what;
+        EXPECT_EQ(cells[y][x].reverse, reverse) << what;
+        EXPECT_EQ(cells[y][x].foreground, -1) << what;
+    };
+    expect(6, 0, false, false, "menu bar");
+    expect(5, 0, true, false, "hot letter");
+    expect(15, 0, false, true, "open title");
+    expect(12, 0, true, true, "hot letter of the open title");
+    expect(13, 2, true, true, "hot letter of the highlighted item");
+    expect(16, 2, false, true, "highlighted item");
+    expect(16, 3, false, false, "item");
+    expect(13, 3, true, false, "hot letter of an item");
+}
+
+TEST(TerminalFaults, ADoubleClickOnTheTitleZoomsTheWindow) {
+    TmuxSession session({});
+    ASSERT_TRUE(session.WaitFor(Started));
+    session.Keys({"F2"});
+    ASSERT_TRUE(session.WaitForText("VELTRON  Version 3.0"));
+    session.Click(40, 5);  // the info window's title row
+    session.Click(40, 5);
+    ASSERT_TRUE(session.WaitFor([](const std::vector<std::string>& rows) {
+        return rows[1].substr(0, 5) == cp437::FromUtf8("╔═[■]") && Contains(rows, " INFO ");
+    }));
+    ExpectCleanExit(session);
+}
+
+}  // namespace
+}  // namespace e2e
