@@ -25,6 +25,7 @@ void RunOnTheTerminal(program::ProgramState& state) {
     os::SystemClock clock;
     try {
         shell::VeltronApp app(state, terminal, terminal, {clock, speaker, keyboard});
+        app.OpenFirstEntry();
         app.Run();
     } catch (...) {
         terminal.Restore();  // the terminal comes back before the failure is reported

@@ -21,6 +21,12 @@ bool StartPictureAt(const std::vector<std::string>& rows, int width, int height)
            rows[height - 1].substr(width - 25, 17) == "Freier Speicher :";
 }
 
+void DismissFirstEntry(TmuxSession& session) {
+    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
+    session.Keys({"Escape"});
+    ASSERT_TRUE(session.WaitWithoutText(" EINGABEN "));
+}
+
 void ExpectCleanExit(TmuxSession& session) {
     session.Keys({"M-x"});
     ASSERT_TRUE(session.WaitForText("SESSION-DONE"));

@@ -14,6 +14,9 @@ inline const std::string kEmblemTop = "\xDB\xDB      \xDB\xDB";
 // free-memory display at the right of the status line.
 bool StartPictureAt(const std::vector<std::string>& rows, int width, int height);
 
+// The match input dialog the program opens by itself at start-up, left with Esc.
+void DismissFirstEntry(TmuxSession& session);
+
 // Quits with Alt-X and checks that the program ended with exit code 0 and left the terminal
 // as it found it.
 void ExpectCleanExit(TmuxSession& session);
