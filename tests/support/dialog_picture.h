@@ -95,8 +95,8 @@ inline void ExpectPicture(const std::vector<std::string>& screen, ui::Point corn
 }
 
 // A message box as the screen shows it: its title, then its text rows (code page 437, the
-// blanks at their ends cut, the empty rows after the text dropped), one per line. The box
-// stands centred on the desktop of the 80 x 25 screen.
+// blanks at their ends cut, the empty rows after the text dropped), one per line; empty
+// when there is no box. The box stands centred on the desktop of the 80 x 25 screen.
 inline std::string ShownMessage(const std::vector<std::string>& screen) {
     constexpr int kLeft = (80 - ui::kMessageBoxWidth) / 2;
     constexpr int kTop = 1 + (23 - ui::kMessageBoxHeight) / 2;
@@ -104,6 +104,7 @@ inline std::string ShownMessage(const std::vector<std::string>& screen) {
     std::string shown;
     for (const char* title : {"Error", "Information", "Confirm"})
         if (frame.find(std::string(" ") + title + " ") != std::string::npos) shown = title;
+    if (shown.empty()) return shown;
     std::vector<std::string> rows;
     for (int y = kTop + 2; y < kTop + 6; ++y) {
         std::string row = screen.at(y).substr(kLeft + 3, ui::kMessageBoxWidth - 6);
