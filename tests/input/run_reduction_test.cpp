@@ -94,9 +94,10 @@ struct RunReductionTest : testing_support::DialogFixture {
     }
 
     // The system of the matches' columns, with the method preset in the selection dialog.
-    void System(std::initializer_list<const char*> matches, Method method = Method::kMinus1Fast) {
+    void System(const std::vector<const char*>& matches, Method method = Method::kMinus1Fast) {
         state.system.matchCount = static_cast<std::uint16_t>(matches.size());
-        Cover(matches);
+        for (std::size_t m = 0; m < matches.size(); ++m)
+            state.system.coverage[m] = {matches[m][0], matches[m][1], matches[m][2]};
         state.system.method = method;
         state.system.DeriveMultiWayData();
     }
@@ -152,10 +153,7 @@ TEST_F(RunReductionTest, SystemsThatCannotBeReducedAreRefusedBeforeAnyDialog) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         shown.clear();
-        state.system.matchCount = static_cast<std::uint16_t>(c.matches.size());
-        for (std::size_t m = 0; m < c.matches.size(); ++m)
-            state.system.coverage[m] = {c.matches[m][0], c.matches[m][1], c.matches[m][2]};
-        state.system.DeriveMultiWayData();
+        System(c.matches);
         speaker.log.clear();
         Box();
         Run();
@@ -251,12 +249,8 @@ TEST_F(RunReductionTest, EachMethodAsksTheEngineForItsReduction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         entries.clear();
-        state.system.matchCount = static_cast<std::uint16_t>(c.matches.size());
-        for (std::size_t m = 0; m < c.matches.size(); ++m)
-            state.system.coverage[m] = {c.matches[m][0], c.matches[m][1], c.matches[m][2]};
-        state.system.method = c.method;
         state.system.basicTipClass = 0;
-        state.system.DeriveMultiWayData();
+        System(c.matches, c.method);
         Keys({keys::kEnter});
         Keys(c.keys);
         Keys({keys::kEnter});  // the verdict's box

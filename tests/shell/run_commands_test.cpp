@@ -118,5 +118,17 @@ TEST_F(RunCommands, PrintAndWinnerEntriesAnswerWithTheEnginesVerdict) {
     EXPECT_EQ(Windows(), 1);  // the base window alone: the progress windows are gone
 }
 
+// With no memory left the progress window cannot open; the close after the engine must then
+// leave the user's window alone.
+TEST_F(RunCommands, AProgressWindowTheMemoryRefusedClosesNoOtherWindow) {
+    const std::size_t rest = state.heap.FreeTotal();
+    ASSERT_TRUE(state.heap.Charge(rest));
+    Keys({keys::kCtrlF6});
+    RunScript();
+    state.heap.Refund(rest);
+    EXPECT_EQ(Windows(), 1);  // the base window is still there
+    EXPECT_FALSE(std::filesystem::exists(MessageFile()));
+}
+
 }  // namespace
 }  // namespace shell
