@@ -1,19 +1,26 @@
 #pragma once
 // What a command handler or window opener works with: the application it opens windows
-// and dialogs in, the program state, the machine's devices, and the free-memory display
-// the engine refreshes while it works.
+// and dialogs in, the program state, the machine's devices, the free-memory display the
+// engine refreshes while it works, and the engine's entry.
+#include <functional>
+
 #include "engine/memory_gauge.h"
+#include "engine/run_engine.h"
 #include "platform/ui/views/application.h"
 #include "program/devices.h"
 #include "program/program_state.h"
 
 namespace program {
 
+// How the commands enter the engine: RunEngine, or a stand-in that tests script.
+using EngineEntry = std::function<void(const engine::EngineRequest&, engine::EngineServices&)>;
+
 struct CommandContext {
     ui::Application& app;
     ProgramState& state;
     Devices devices;
     engine::MemoryGauge* memoryView = nullptr;  // null when the budget could not hold it
+    EngineEntry runEngine = engine::RunEngine;
 };
 
 }  // namespace program

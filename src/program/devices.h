@@ -2,6 +2,7 @@
 // The machine's services the commands use.
 #include "platform/os/clock.h"
 #include "platform/os/keyboard.h"
+#include "platform/os/printer.h"
 #include "platform/os/speaker.h"
 
 namespace program {
@@ -10,6 +11,7 @@ struct Devices {
     os::Clock& clock;
     os::Speaker& speaker;
     os::Keyboard& keyboard;
+    os::Printer& printer;
 };
 
 }  // namespace program

@@ -1,29 +1,29 @@
 #include "results/determine_winners.h"
 
 #include "platform/os/cp437.h"
-#include "platform/ui/views/message_box.h"
 #include "program/beep_error.h"
+#include "program/engine_run.h"
 #include "results/winner_dialogs.h"
 
 namespace results {
 
-void DetermineWinners(const program::CommandContext& context, const EngineRunner& runEngine) {
+void DetermineWinners(const program::CommandContext& context) {
     if (!context.state.resultsValid)
         return program::BeepError(
             context, "Gewinnermittlung nicht möglich. Bitte neue Kürzung durchführen !"_cp437);
     std::string winningRow;
     if (!EnterWinningRow(context, winningRow)) return;
-    context.state.detailedProgress = false;
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kWinnerDetermination;
     request.winningRow = winningRow;
-    request.memoryView = context.memoryView;
-    const std::optional<std::string> verdict = runEngine(request);
-    if (!verdict) return;
-    if (*verdict == "OK")
-        ShowWinnerResults(context, winningRow);
-    else
-        ui::MessageBox(context.app, *verdict, ui::MessageKind::kInformation);
+    program::EngineRunSteps steps;
+    steps.takeVerdict = [&](std::string verdict) {
+        if (verdict == "OK")
+            ShowWinnerResults(context, winningRow);
+        else
+            program::ShowVerdict(context, verdict);
+    };
+    program::RunEngineCommand(context, request, false, steps);
 }
 
 }  // namespace results

@@ -2,10 +2,9 @@
 // The winner command: the winning row asked for, the last reduced system evaluated
 // against it by the engine, and the wins shown, or the engine's verdict when it failed.
 #include "program/command_context.h"
-#include "results/engine_runner.h"
 
 namespace results {
 
-void DetermineWinners(const program::CommandContext& context, const EngineRunner& runEngine);
+void DetermineWinners(const program::CommandContext& context);
 
 }  // namespace results

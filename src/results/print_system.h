@@ -2,10 +2,9 @@
 // The print command: the last reduced system on the printer, printed by the engine, its
 // verdict shown in an information box.
 #include "program/command_context.h"
-#include "results/engine_runner.h"
 
 namespace results {
 
-void PrintSystem(const program::CommandContext& context, const EngineRunner& runEngine);
+void PrintSystem(const program::CommandContext& context);
 
 }  // namespace results

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "input/entry_commands.h"
 #include "input/option_dialogs.h"
+#include "input/run_reduction.h"
 #include "input/settings_file.h"
 #include "program/commands.h"
 #include "program/help_window.h"
+#include "results/determine_winners.h"
+#include "results/print_system.h"
 #include "results/tip_rows.h"
 #include "shell/base_window.h"
 #include "shell/info_window.h"
@@ -20,14 +24,19 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry kCommandTable[] = {
+    {program::cm::kEingeben, input::EnterSystemCommand},
     {program::cm::kInfo, OpenInfoWindow},
+    {program::cm::kHilfe, program::OpenHelpWindow},
     {program::cm::kEinstellungLaden, input::LoadSettingsCommand},
     {program::cm::kEinstellungSpeichern, input::SaveSettingsCommand},
     {program::cm::kAnzahlSpiele, input::MatchCountDialog},
     {program::cm::kNullzeichen, input::DrawCharacterDialog},
-    {program::cm::kHilfe, program::OpenHelpWindow},
+    {program::cm::kAendern, input::ChangeSystemCommand},
+    {program::cm::kAuswaehlen, input::RunReduction},
     {program::cm::kTipreihen, results::ShowTipRows},
     {program::cm::kGrundfenster, OpenBaseWindow},
+    {program::cm::kDrucken, results::PrintSystem},
+    {program::cm::kGewinnermittlung, results::DetermineWinners},
     {program::cm::kAutospeichern, input::AutosaveDialog},
 };
 

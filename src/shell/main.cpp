@@ -3,6 +3,7 @@
 // back and releases the texts.
 #include "input/settings_file.h"
 #include "platform/os/clock.h"
+#include "platform/os/cups_printer.h"
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
 #include "platform/ui/terminal/bell_speaker.h"
@@ -23,8 +24,10 @@ void RunOnTheTerminal(program::ProgramState& state) {
     ui::TerminalKeyboard keyboard(terminal);
     ui::BellSpeaker speaker([&terminal] { terminal.Bell(); });
     os::SystemClock clock;
+    os::CupsPrinter printer;
     try {
-        shell::VeltronApp app(state, terminal, terminal, {clock, speaker, keyboard});
+        shell::VeltronApp app(state, terminal, terminal, {clock, speaker, keyboard, printer});
+        app.OpenFirstEntry();
         app.Run();
     } catch (...) {
         terminal.Restore();  // the terminal comes back before the failure is reported

@@ -3,6 +3,7 @@
 #include "platform/os/binary_file.h"
 #include "platform/os/io_error.h"
 #include "platform/os/text_file.h"
+#include "program/full_system_rows.h"
 
 namespace shell {
 namespace {
@@ -33,18 +34,12 @@ void ResetReport(program::ProgramState& state) {
 }
 
 void RestoreLastResult(program::ProgramState& state) {
-    CountFullSystemRows(state);
+    program::CountFullSystemRows(state);
     os::BinaryFile rows = os::BinaryFile::OpenForReading(state.paths.rowNumbers);
     if (!rows.IsOpen()) os::ReportFatalIoError(rows.Error(), os::IoOperation::Open);
     if (rows.ReadU16(state.reducedRowCount)) return;
     ResetReport(state);
     state.resultsValid = false;
-}
-
-void CountFullSystemRows(program::ProgramState& state) {
-    std::int32_t rows = 1;
-    for (int m = 1; m <= state.system.matchCount; ++m) rows *= state.system.Ways(m);
-    state.fullSystemRowCount = rows;
 }
 
 void PrepareResultFiles(program::ProgramState& state) {

@@ -13,8 +13,6 @@ void ResetReport(program::ProgramState& state);
 // Takes over the size of the saved system and the row count of VELTS.TRD; a file too short
 // to hold the count empties the report and marks the results as gone.
 void RestoreLastResult(program::ProgramState& state);
-// The number of rows of the full system of the current coverage.
-void CountFullSystemRows(program::ProgramState& state);
 
 // CheckResultFiles, then RestoreLastResult when autosave is on and the results are valid,
 // ResetReport otherwise.

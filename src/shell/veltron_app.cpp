@@ -21,6 +21,11 @@ VeltronApp::VeltronApp(program::ProgramState& state, ui::Screen& screen, ui::Eve
     OpenBaseWindow(context_);
 }
 
+void VeltronApp::OpenFirstEntry() {
+    const bool autosave = context_.state.autosaveOption == program::kAutosaveOn;
+    HandlerFor(autosave ? program::cm::kAendern : program::cm::kEingeben)(context_);
+}
+
 void VeltronApp::HandleEvent(ui::Event& event) {
     Application::HandleEvent(event);
     if (event.what != ui::EventType::kCommand || !program::cm::IsProgramCommand(event.command))

@@ -14,6 +14,11 @@ public:
     VeltronApp(program::ProgramState& state, ui::Screen& screen, ui::EventSource& events,
                program::Devices devices);
 
+    // The last step of building the application, before the event loop runs: the match
+    // input dialog as its menu command opens it, blank with autosave off ("~E~ingeben"),
+    // showing the saved system with autosave on ("~A~endern"), and the run after it.
+    void OpenFirstEntry();
+
     // What the program's commands work with.
     const program::CommandContext& CommandContext() const { return context_; }
 

@@ -14,6 +14,7 @@ namespace {
 TEST(ProgramSession, StartsFromAnotherFolderAnswersKeysAndMouseAndQuits) {
     TmuxSession session({});
     ASSERT_TRUE(session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
+    DismissFirstEntry(session);
     std::vector<std::string> rows = session.Screen();
     EXPECT_EQ(rows[0].substr(0, 37), "  -  Datei  Fenster  Optionen  Hilfe ");
     EXPECT_EQ(rows[24].substr(0, 33), cp437::FromUtf8(" Alt-X Beenden  Alt-F3 Schließen "));
@@ -70,6 +71,7 @@ TEST(ProgramSession, ResultFileThatCannotBeCreatedEndsWithTheRuntimeErrorReport)
 TEST(ProgramSession, ResizedTerminalIsRedrawnAtItsNewSize) {
     TmuxSession session({});
     ASSERT_TRUE(session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
+    DismissFirstEntry(session);
     session.Resize(30, 8);  // smaller than the program's own screen: what fits is shown
     ASSERT_TRUE(session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 30, 8); }));
     EXPECT_EQ(session.Screen()[0].substr(0, 20), "  -  Datei  Fenster ");
@@ -89,6 +91,7 @@ TEST(ProgramSession, ACLocaleStillShowsEveryCharacter) {
     options.locale = "C";
     TmuxSession session(options);
     ASSERT_TRUE(session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }));
+    DismissFirstEntry(session);
     std::vector<std::string> rows = session.Screen();
     EXPECT_EQ(rows[24].substr(0, 33), cp437::FromUtf8(" Alt-X Beenden  Alt-F3 Schließen "));
     EXPECT_EQ(rows[1].substr(0, 5), cp437::FromUtf8("╔═[■]"));

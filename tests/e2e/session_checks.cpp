@@ -18,6 +18,12 @@ bool StartPictureAt(const std::vector<std::string>& rows, int width, int height)
            rows[height - 1].substr(width - 25, 17) == "Freier Speicher :";
 }
 
+void DismissFirstEntry(TmuxSession& session) {
+    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
+    session.Keys({"Escape"});
+    ASSERT_TRUE(session.WaitWithoutText(" EINGABEN "));
+}
+
 void ExpectTerminalGivenBack(TmuxSession& session) {
     ASSERT_TRUE(session.WaitForText("SESSION-DONE"));
     EXPECT_TRUE(Contains(session.Screen(), "TTY-COOKED"));

@@ -14,6 +14,8 @@ inline const std::string kEmblemTop = "\xDB\xDB      \xDB\xDB";
 bool IsClock(const std::string& text);
 // The program's start picture, at the terminal's size: clock and free-memory display.
 bool StartPictureAt(const std::vector<std::string>& rows, int width, int height);
+// The match input dialog the program opens by itself at start-up, left with Esc.
+void DismissFirstEntry(TmuxSession& session);
 // Waits for the end of the session and tells whether the terminal is as the program found
 // it: cooked (echo on), the alternate screen and the mouse reports off, the cursor shown.
 void ExpectTerminalGivenBack(TmuxSession& session);

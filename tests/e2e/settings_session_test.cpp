@@ -74,8 +74,12 @@ Presets ShownPresets(TmuxSession& session) {
     return presets;
 }
 
+// Started, and the match input dialog of the start left.
 bool Started(TmuxSession& session) {
-    return session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); });
+    if (!session.WaitFor([](const auto& rows) { return StartPictureAt(rows, 80, 25); }))
+        return false;
+    DismissFirstEntry(session);
+    return !testing::Test::HasFatalFailure();
 }
 
 TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {

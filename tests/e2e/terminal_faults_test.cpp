@@ -39,6 +39,7 @@ TEST(TerminalFaults, ModifiedCursorKeysNeitherQuitNorOpenMenus) {
         options.term = term;
         TmuxSession session(options);
         ASSERT_TRUE(session.WaitFor(Started));
+        DismissFirstEntry(session);
         const std::vector<std::string> before = WithoutClock(session.Screen());
         session.Keys(keys);
         session.Keys({"F2"});  // answered once every key before it has been read
@@ -125,6 +126,7 @@ std::vector<std::vector<TmuxSession::StyledCell>> OpenMenuUnder(const char* term
     options.term = term;
     TmuxSession session(options);
     EXPECT_TRUE(session.WaitFor(Started));
+    DismissFirstEntry(session);
     session.Keys({"M-f"});
     EXPECT_TRUE(session.WaitForText("Grundfenster"));
     return session.StyledScreen();
@@ -171,6 +173,7 @@ TEST(TerminalFaults, MonochromeShowsTheSelectedItemReversedAndHotLettersBold) {
 TEST(TerminalFaults, ADoubleClickOnTheTitleZoomsTheWindow) {
     TmuxSession session({});
     ASSERT_TRUE(session.WaitFor(Started));
+    DismissFirstEntry(session);
     session.Keys({"F2"});
     ASSERT_TRUE(session.WaitForText("VELTRON  Version 3.0"));
     session.Click(40, 5);  // the info window's title row

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/os/cp437.h"
+#include "session_checks.h"
 #include "tmux_session.h"
 
 namespace e2e {
@@ -34,6 +35,7 @@ TEST(ViewerSession, HelpFillsTheDesktopAndScrollsByKeysWheelAndScrollBar) {
     options.prepareProgramFolder = WriteHelpText;
     TmuxSession session(options);
     ASSERT_TRUE(session.WaitForText("Freier Speicher :"));
+    DismissFirstEntry(session);
     session.Keys({"F1"});
     ASSERT_TRUE(session.WaitForText(" HILFE "));
     std::vector<std::string> rows = session.Screen();

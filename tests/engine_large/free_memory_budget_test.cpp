@@ -61,7 +61,6 @@ struct RunningApp : ShellFixture {
         engine::SystemRecordBytes bytes{};
         engine::EncodeSystemRecord(reference::MixSystemRecord(mix, method), bytes);
         testing_support::WriteBytes(dir.File("VELTS.TRS"), std::string(bytes.begin(), bytes.end()));
-        os::MemoryPrinter printer;
         engine::EngineServices services{state.files, keyboard, speaker, clock, state.heap, printer};
         engine::RunEngine(testing_support::TextRequest("1", "2", "-1", "-1"), services);
         return testing_support::ReadBytes(dir.File("VELTS.BMS"));

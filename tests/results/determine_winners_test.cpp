@@ -70,7 +70,7 @@ TEST(DetermineWinners, TheWorkedExampleFromTheDialogToTheResults) {
     ReducedSystemFixture f;
     f.Reduced(kFourMatches, kFiveRows);
     f.StartScripted({{kOne, kTwo, kZero, kTwo}, {keys::kEnter}, {keys::kEnter}});
-    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    DetermineWinners(f.Context());
 
     ASSERT_EQ(f.screens.size(), 3u);
     EXPECT_EQ(Area(f.screens[0], 4, 1, 9, 60)[0],
@@ -122,7 +122,7 @@ TEST(DetermineWinners, TheMatchListStandsInTheMiddleOfTheDialog) {
         for (int m = 0; m < c.matches; ++m)
             f.state.system.coverage[m] = {columns[m][0], columns[m][1], columns[m][2]};
         f.StartScripted({{keys::kEsc}});
-        DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+        DetermineWinners(f.Context());
         ASSERT_EQ(f.screens.size(), 1u);
         const Screen& screen = f.screens[0];
         EXPECT_EQ(Area(screen, c.firstRow - 1, 1, 14, 8)[0].find_first_not_of(' '),
@@ -140,7 +140,7 @@ TEST(DetermineWinners, ThePresetBlankGivesTheFirstCoveredOutcomes) {
     ReducedSystemFixture f;
     f.Reduced(kFourMatches, kFiveRows);
     f.StartScripted({{keys::kEnter}, {keys::kEnter}});
-    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    DetermineWinners(f.Context());
     ASSERT_EQ(f.engine.requests.size(), 1u);
     EXPECT_EQ(f.engine.requests[0].winningRow, "1210");
     ASSERT_EQ(f.screens.size(), 2u);
@@ -154,7 +154,7 @@ TEST(DetermineWinners, ABlankKeptFromThePresetIsRefusedAndShownMarked) {
     f.Reduced(kFourMatches, kFiveRows);
     // " 1", then Enter closes the error box.
     f.StartScripted({{keys::kEnd, kOne, keys::kEnter}, {keys::kEnter}, {keys::kEsc}});
-    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    DetermineWinners(f.Context());
 
     ASSERT_EQ(f.screens.size(), 3u);
     EXPECT_EQ(Title(f.screens[1], 8), "Error");
@@ -175,7 +175,7 @@ TEST(DetermineWinners, CancellingTouchesNothing) {
     f.state.winnerCounts = {7, 8, 9};
     f.Start();
     f.Keys({kOne, kTwo, keys::kEsc});
-    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    DetermineWinners(f.Context());
     EXPECT_TRUE(f.engine.requests.empty());
     EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners), Words({7, 8, 9}));
     EXPECT_FALSE(std::filesystem::exists(f.state.files.MakeProgramPath("VELTS.BMS")));
@@ -188,7 +188,7 @@ TEST(DetermineWinners, RefusedWithoutAResult) {
     f.Reduced(kFourMatches, kFiveRows);
     f.state.resultsValid = false;
     f.StartScripted({{keys::kEnter}});
-    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    DetermineWinners(f.Context());
     ASSERT_EQ(f.screens.size(), 1u);
     EXPECT_EQ(Title(f.screens[0], 8), "Error");
     EXPECT_EQ(BoxLines(f.screens[0]),
@@ -204,7 +204,7 @@ TEST(DetermineWinners, ADrawCharacterChangedSinceTheReductionStillMatches) {
     for (auto& columns : f.state.system.coverage)
         if (columns[1] == '0') columns[1] = 'X';
     f.StartScripted({{kOne, kTwo, kZero, kTwo, keys::kEnter}, {keys::kEnter}});
-    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    DetermineWinners(f.Context());
     ASSERT_EQ(f.engine.requests.size(), 1u);
     EXPECT_EQ(f.engine.requests[0].winningRow, "12X2");
     EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners),
@@ -223,7 +223,7 @@ TEST(DetermineWinners, AnEngineFailureIsShownInsteadOfTheResults) {
     f.Reduced(kFourMatches, kFiveRows);
     std::filesystem::remove(f.state.paths.rowNumbers);
     f.StartScripted({{keys::kEnter}, {keys::kEnter}});
-    DetermineWinners(f.app->CommandContext(), f.engine.Runner());
+    DetermineWinners(f.Context());
     ASSERT_EQ(f.screens.size(), 2u);
     EXPECT_EQ(Title(f.screens[1], 8), "Information");
     EXPECT_EQ(BoxLines(f.screens[1]),

@@ -28,7 +28,7 @@ TEST(PrintSystem, RefusedWithoutAResult) {
     f.Reduced({"10 ", "102"}, {1, 2});
     f.state.resultsValid = false;
     f.StartScripted({{keys::kEnter}});
-    PrintSystem(f.app->CommandContext(), f.engine.Runner());
+    PrintSystem(f.Context());
     ASSERT_EQ(f.screens.size(), 1u);
     EXPECT_EQ(f.screens[0][8].substr(20, 40), Cp437("╔═[■]═══════════ Error ════════════════╗"));
     EXPECT_EQ(BoxText(f.screens[0]),
@@ -55,7 +55,7 @@ TEST(PrintSystem, TheEnginePrintsAndItsVerdictIsShown) {
         f.state.detailedProgress = true;
         f.engine.printer.ready = c.ready;
         f.StartScripted({{keys::kEnter}});
-        PrintSystem(f.app->CommandContext(), f.engine.Runner());
+        PrintSystem(f.Context());
 
         ASSERT_EQ(f.engine.requests.size(), 1u);
         const engine::EngineRequest& request = f.engine.requests[0];

@@ -84,22 +84,6 @@ TEST_F(StartupFiles, AMissingReportAloneMakesTheResultsInvalid) {
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRS")), std::string(44, '\x01'));
 }
 
-TEST_F(StartupFiles, FullSystemRowsAreTheProductOfTheWays) {
-    state_.system.matchCount = 13;
-    state_.system.coverage.fill({'1', '0', '2'});
-    shell::CountFullSystemRows(state_);
-    EXPECT_EQ(state_.fullSystemRowCount, 1594323);
-
-    state_.system.coverage[12] = {' ', ' ', ' '};
-    shell::CountFullSystemRows(state_);
-    EXPECT_EQ(state_.fullSystemRowCount, 0);
-
-    state_.system.matchCount = 3;
-    state_.system.coverage[1] = {'1', ' ', '2'};
-    shell::CountFullSystemRows(state_);
-    EXPECT_EQ(state_.fullSystemRowCount, 18);
-}
-
 using StartupFilesDeathTest = StartupFiles;
 
 TEST_F(StartupFilesDeathTest, FileFailuresEndTheProgramWithTheIoErrorReport) {

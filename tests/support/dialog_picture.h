@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "platform/os/cp437.h"
+#include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/keys.h"
 #include "platform/ui/views/application.h"
+#include "platform/ui/views/message_box.h"
 #include "support/shell_fixture.h"
 
 namespace testing_support {
@@ -90,6 +92,40 @@ inline void ExpectPicture(const std::vector<std::string>& screen, ui::Point corn
         EXPECT_EQ(cp437::ToUtf8(screen.at(corner.y + y).substr(corner.x, picture.Width())),
                   picture.Rows()[y])
             << "row " << y;
+}
+
+// A message box as the screen shows it: its title, then its text rows (code page 437, the
+// blanks at their ends cut, the empty rows after the text dropped), one per line; empty
+// when there is no box. The box stands centred on the desktop of the 80 x 25 screen.
+inline std::string ShownMessage(const std::vector<std::string>& screen) {
+    constexpr int kLeft = (80 - ui::kMessageBoxWidth) / 2;
+    constexpr int kTop = 1 + (23 - ui::kMessageBoxHeight) / 2;
+    std::string frame = screen.at(kTop).substr(kLeft, ui::kMessageBoxWidth);
+    std::string shown;
+    for (const char* title : {"Error", "Information", "Confirm"})
+        if (frame.find(std::string(" ") + title + " ") != std::string::npos) shown = title;
+    if (shown.empty()) return shown;
+    std::vector<std::string> rows;
+    for (int y = kTop + 2; y < kTop + 6; ++y) {
+        std::string row = screen.at(y).substr(kLeft + 3, ui::kMessageBoxWidth - 6);
+        rows.push_back(row.substr(0, row.find_last_not_of(' ') + 1));
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    for (const std::string& row : rows) shown += "\n" + row;
+    return shown;
+}
+
+// The same for a box of that title and text (code page 437), as the box lays the text out.
+inline std::string MessageOf(std::string_view title, std::string_view text) {
+    constexpr int kWidth = ui::kMessageBoxWidth - 6;
+    std::string shown(title);
+    for (const ui::TextLine& line : ui::WrapText(text, kWidth)) {
+        int x = line.centred ? (kWidth - static_cast<int>(line.text.size())) / 2 : 0;
+        std::string row = std::string(x, ' ') + line.text;
+        shown += "\n" + row.substr(0, row.find_last_not_of(' ') + 1);
+    }
+    while (shown.ends_with("\n")) shown.resize(shown.size() - 1);
+    return shown;
 }
 
 // The keys that type a text.

@@ -1,6 +1,6 @@
 #pragma once
 // The program on a memory screen with a reduced system on disk: the entry, VELTS.TRS and
-// VELTS.TRD of one reduction, and the engine reached through a runner double.
+// VELTS.TRD of one reduction, and the engine entered through a double.
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/system_record.h"
+#include "support/engine_entry_double.h"
 #include "support/engine_folder.h"
-#include "support/engine_runner_double.h"
 #include "support/shell_fixture.h"
 
 namespace testing_support {
@@ -55,7 +55,14 @@ struct ReducedSystemFixture : ShellFixture {
         }
     }
 
-    EngineRunnerDouble engine{state};
+    // The program's command context, with the engine entered through the double.
+    program::CommandContext Context() {
+        program::CommandContext context = app->CommandContext();
+        context.runEngine = engine.Entry();
+        return context;
+    }
+
+    EngineEntryDouble engine{state};
     std::vector<std::vector<std::string>> screens;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/os/testing/manual_clock.h"
+#include "platform/os/testing/memory_printer.h"
 #include "platform/os/testing/recording_speaker.h"
 #include "platform/os/testing/scripted_keyboard.h"
 #include "platform/ui/testing/memory_screen.h"
@@ -37,11 +38,12 @@ struct ShellFixture {
     os::ManualClock clock{{2024, 5, 1, 12, 0, 0}};
     os::RecordingSpeaker speaker;
     os::ScriptedKeyboard keyboard;
+    os::MemoryPrinter printer;
     std::unique_ptr<shell::VeltronApp> app;
 
     shell::VeltronApp& Start() {
-        app = std::make_unique<shell::VeltronApp>(state, screen, events,
-                                                  program::Devices{clock, speaker, keyboard});
+        app = std::make_unique<shell::VeltronApp>(
+            state, screen, events, program::Devices{clock, speaker, keyboard, printer});
         return *app;
     }
     void Keys(std::initializer_list<std::uint16_t> codes) { events.script.Keys(codes); }

@@ -1,5 +1,10 @@
 #pragma once
-// Keyboard polling for long computations, on the terminal's own input.
+// Keyboard polling for long computations, on the terminal's own input. Reading the terminal
+// is a system call, dearer than many steps of a computation that polls between its steps;
+// so the terminal is read at most every few milliseconds, and in between only the keys
+// already read are looked at. A key is still noticed within a fraction of a second.
+#include <chrono>
+
 #include "platform/os/keyboard.h"
 #include "platform/ui/terminal/terminal_screen.h"
 
@@ -8,11 +13,17 @@ namespace ui {
 class TerminalKeyboard : public os::Keyboard {
 public:
     explicit TerminalKeyboard(TerminalScreen& terminal) : terminal_(terminal) {}
-    bool KeyWaiting() override { return terminal_.KeyWaiting(); }
+    bool KeyWaiting() override;
     std::uint16_t ReadKey() override { return terminal_.ReadKey(); }
 
 private:
+    static constexpr std::chrono::milliseconds kReadInterval{5};
+    // Even the clock is looked at only once in so many polls.
+    static constexpr unsigned kPollsPerClockLook = 16;
+
     TerminalScreen& terminal_;
+    unsigned polls_ = 0;
+    std::chrono::steady_clock::time_point lastRead_{};
 };
 
 }  // namespace ui

@@ -35,6 +35,8 @@ public:
     // For a long computation: reads whatever input is there, without waiting, and tells
     // whether a key is among it. Other input stays queued for the event loop.
     bool KeyWaiting();
+    // Whether a key is among the input read so far, without reading more.
+    bool KeyRead() const { return pending_.KeyWaiting(); }
     // The first queued key (0 when there is none).
     std::uint16_t ReadKey();
     void Bell();

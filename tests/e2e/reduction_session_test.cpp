@@ -1,0 +1,229 @@
+// The path every user takes, in the real program: start in an empty folder, type a system,
+// reduce it by each method, read the report; abort a long run; and a system record file
+// that cannot be written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "engine/spheres.h"
+#include "platform/os/cp437.h"
+#include "reference/literal_procedures.h"
+#include "reference/mixes.h"
+#include "session_checks.h"
+#include "support/covering.h"
+#include "support/engine_folder.h"
+#include "support/temp_dir.h"
+#include "tmux_session.h"
+
+namespace e2e {
+namespace {
+
+using Rows = std::vector<std::uint16_t>;
+using testing_support::ReadBytes;
+
+const std::string kSuccess = "Kürzung fehlerfrei durchgeführt.";
+
+// VELTS.BLD of four three-way matches ("102" each) and the kept rows, written out as the
+// report is laid out: the header, then blocks of fifteen rows, one line per match.
+std::string FourThreeWayReport(const Rows& rows, const std::string& method,
+                               const std::string& suffix) {
+    std::vector<std::string> lines = {
+        "", "               Mehrwegsystem              : (0, 4)",
+        "", "               Gesamtanzahl der Tipreihen : 81",
+        "", "               Gekürzt" + method + std::to_string(rows.size()) + suffix,
+        "", "",
+    };
+    for (std::size_t first = 0; first < rows.size(); first += 15) {
+        const std::size_t last = std::min(rows.size(), first + 15);
+        char cell[32];
+        std::string numbers(8, ' ');
+        for (std::size_t k = first; k < last; ++k) {
+            std::snprintf(cell, sizeof cell, "%4zu", k + 1);
+            numbers += cell;
+        }
+        lines.push_back(numbers);
+        lines.push_back("");
+        for (int m = 1; m <= 4; ++m) {
+            std::snprintf(cell, sizeof cell, "  %5d.", m);
+            std::string line = cell;
+            for (std::size_t k = first; k < last; ++k) {
+                // Rows count in base 3 with the first match slowest: 1, 0, 2 in column order.
+                int digit = (rows[k] - 1) / (m == 1 ? 27 : m == 2 ? 9 : m == 3 ? 3 : 1) % 3;
+                line += std::string(3, ' ') + "102"[digit];
+            }
+            lines.push_back(line);
+        }
+        lines.push_back("");
+        lines.push_back("");
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return cp437::FromUtf8(text);
+}
+
+// The lines of a text file (code page 437, CR LF).
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// The free memory the status line shows.
+std::string FreeMemoryFigure(const std::vector<std::string>& rows) {
+    return rows[24].substr(72, 7);
+}
+
+// Waits for a dialog or box by its text and answers it with the keys.
+void Answer(TmuxSession& session, const std::string& text, const std::vector<std::string>& keys) {
+    ASSERT_TRUE(session.WaitForText(text)) << text;
+    session.Keys(keys);
+}
+
+// Opens the report in a numbered output window and finds there the lines of VELTS.BLD
+// that fit, then closes it.
+void ExpectReportWindow(TmuxSession& session, const std::string& report) {
+    session.Keys({"F6"});
+    ASSERT_TRUE(session.WaitForText(" 1. AUSGABE "));
+    std::vector<std::string> screen = session.Screen();
+    std::vector<std::string> lines = Lines(report);
+    for (int i = 0; i < 21 && i < static_cast<int>(lines.size()); ++i) {
+        std::string shown = screen[2 + i].substr(1, 78);
+        EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), lines[i]) << "line " << i;
+    }
+    session.Keys({"M-F3"});
+    ASSERT_TRUE(session.WaitWithoutText(" 1. AUSGABE "));
+}
+
+struct Reduction {
+    const char* name;
+    std::vector<std::string> keys;  // from the method choice to the engine
+    std::string methodLabel;
+    std::string suffix;
+};
+
+TEST(ReductionSession, ANewUserReducesFourThreeWayMatchesByEveryMethod) {
+    TmuxSession session({});
+    const std::string folder = session.ProgramFolder();
+    DismissFirstEntry(session);
+    session.Keys({"M-o", "a"});  // four matches
+    Answer(session, "Auswahl der Anzahl der Spiele",
+           {"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Auswahl der Anzahl der Spiele"));
+
+    session.Keys({"F3"});
+    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
+    for (int m = 1; m <= 4; ++m) session.Keys({"-l 102", m < 4 ? "Tab" : "Enter"});
+
+    const engine::FullSystem system = reference::MixSystem("3333");
+    Rows fast = reference::GreedyCoverChoices(reference::Minus1Neighbourhoods(system),
+                                              engine::SphereMemberCount(system, 1));
+    std::sort(fast.begin(), fast.end());
+    const Reduction reductions[] = {
+        {"fast", {"Enter"}, "  ( MINUS1,  \"S\" )  : ", ""},
+        {"maximum", {"Down", "Enter", "j"}, "  ( MINUS1,  \"M\" )  : ", ""},
+        {"MINUS2", {"Down", "Enter"}, "  ( MINUS2 )        : ", ""},
+        {"permutation",
+         {"Down", "Enter", "-l 2", "Tab", "-l 1", "Tab", "-l 1", "Enter"},
+         "  ( Permutation )   : ",
+         "     ( 2, 1, 1)"},
+        {"basic tip",
+         {"Down", "Enter", "Down", "Enter"},
+         "  ( Grundtip )      : ",
+         "     ( Klasse 2 )"},
+    };
+    for (std::size_t i = 0; i < std::size(reductions); ++i) {
+        const Reduction& r = reductions[i];
+        SCOPED_TRACE(r.name);
+        if (i > 0) session.Keys({"F5"});
+        ASSERT_TRUE(session.WaitForText(" AUSWAHL "));
+        session.Keys(r.keys);
+        Answer(session, kSuccess, {"Enter"});
+        ASSERT_TRUE(session.WaitWithoutText(kSuccess));
+
+        Rows rows = testing_support::RowFileRows(ReadBytes(folder + "VELTS.TRD"));
+        switch (i) {
+            case 0:
+                EXPECT_EQ(rows, fast);
+                break;
+            case 1:  // a perfect covering: nine rows, each with its eight neighbours
+                EXPECT_EQ(rows.size(), 9u);
+                EXPECT_TRUE(testing_support::IsCovering(system, rows, 1));
+                break;
+            case 2:
+                EXPECT_EQ(rows, (Rows{1, 41, 81}));
+                break;
+            case 3:
+                EXPECT_EQ(rows, reference::PermutationRows(system, 2, 1, 1));
+                EXPECT_EQ(rows.size(), 12u);
+                break;
+            case 4:
+                EXPECT_EQ(rows, reference::BasicTipRows(system, 2));
+                EXPECT_EQ(rows.size(), 33u);
+                break;
+        }
+        const std::string report = FourThreeWayReport(rows, r.methodLabel, r.suffix);
+        EXPECT_EQ(ReadBytes(folder + "VELTS.BLD"), report);
+        ExpectReportWindow(session, report);
+        EXPECT_FALSE(std::filesystem::exists(folder + "VELTS.BMS"));
+    }
+    ExpectCleanExit(session);
+}
+
+TEST(ReductionSession, EscAbortsALongMaximumRunAtOnce) {
+    TmuxSession session({});
+    Answer(session, " EINGABEN ", {});
+    for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitForText(" AUSWAHL "));
+    const std::string before = FreeMemoryFigure(session.Screen());
+    session.Keys({"Down", "Enter"});
+    Answer(session, " WARNUNG ", {"j"});
+    ASSERT_TRUE(session.WaitForText("<ESC-Taste für Abbruch>"));
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // well into the search
+    const std::vector<std::string> during = session.Screen();
+    EXPECT_TRUE(Contains(during, "MINUS1 Maximalverfahren"));
+    EXPECT_NE(FreeMemoryFigure(during), before);  // the engine's lists are charged
+
+    session.Keys({"Escape"});
+    // Within a second.
+    EXPECT_TRUE(
+        session.WaitFor([](const auto& rows) { return Contains(rows, "Benutzerabbruch !"); },
+                        std::chrono::seconds(1)));
+    EXPECT_NE(FreeMemoryFigure(session.Screen()), FreeMemoryFigure(during));  // and released
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
+    session.Keys({"F6"});  // no result to show
+    ASSERT_TRUE(session.WaitForText("Tipreihenanzeige nicht möglich."));
+    session.Keys({"Enter"});
+    ExpectCleanExit(session);
+}
+
+TEST(ReductionSession, ASystemRecordFileThatCannotBeWrittenEndsWithTheIoErrorReport) {
+    TmuxSession session({});
+    Answer(session, " EINGABEN ", {});
+    const std::string record = session.ProgramFolder() + "VELTS.TRS";
+    std::filesystem::remove(record);
+    std::filesystem::create_directory(record);
+    session.Keys({"-l 12", "Enter"});
+    Answer(session, " AUSWAHL ", {"Enter"});
+    ASSERT_TRUE(session.WaitForText("SESSION-DONE"));
+    std::vector<std::string> rows = session.Screen();
+    EXPECT_EQ(rows[0].substr(0, 19), "Runtime error 5 at ");  // on a clean console
+    EXPECT_TRUE(Contains(rows, "VELTRON-EXIT=5"));
+    EXPECT_TRUE(Contains(rows, "TTY-COOKED"));
+    EXPECT_FALSE(Contains(rows, "Freier Speicher"));
+    EXPECT_EQ(
+        session.Format("#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{cursor_flag}"),
+        "0 0 0 1");
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,419 @@
+// The reduction run on the memory screen: its refusals, the request each method makes, the
+// order of its steps around the engine, and what it makes of the engine's verdict; with an
+// engine stand-in that leaves a scripted verdict, and with the real engine.
+#include "input/run_reduction.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "platform/os/cp437.h"
+#include "platform/ui/core/keys.h"
+#include "program/progress_window.h"
+#include "program/report_loader.h"
+#include "results/tip_rows.h"
+#include "support/dialog_picture.h"
+#include "support/engine_folder.h"
+#include "support/engine_messages.h"
+#include "support/temp_dir.h"
+
+namespace input {
+namespace {
+
+using testing_support::MessageOf;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+namespace keys = ui::keys;
+using Method = engine::ReductionMethod;
+
+const std::string kSuccess = "    42" + std::string(testing_support::kSuccessText);
+const std::string kEarlierSystemRecord = "earlier system";
+const std::string kEarlierReport = "earlier report\r\n";
+
+std::string Error(std::string_view utf8) {
+    return MessageOf("Error", cp437::FromUtf8(utf8));
+}
+std::string Information(std::string_view text) {
+    return MessageOf("Information", text);
+}
+// The keys that fill the fields of a dialog one after the other, then press its Ok.
+std::vector<std::uint16_t> Fields(std::initializer_list<const char*> texts) {
+    std::vector<std::uint16_t> codes;
+    for (const char* text : texts) {
+        if (!codes.empty()) codes.push_back(keys::kTab);
+        for (std::uint16_t code : testing_support::Typed(text)) codes.push_back(code);
+    }
+    codes.push_back(keys::kEnter);
+    return codes;
+}
+bool Contains(const std::vector<std::string>& screen, std::string_view utf8) {
+    const std::string text = cp437::FromUtf8(utf8);
+    return std::any_of(screen.begin(), screen.end(),
+                       [&](const std::string& row) { return row.find(text) != std::string::npos; });
+}
+
+struct RunReductionTest : testing_support::DialogFixture {
+    // What the engine's stand-in found when it was entered.
+    struct Entry {
+        engine::EngineRequest request;
+        engine::SystemRecord systemRecord;
+        int reportLines;
+        bool resultsValid;
+        bool detailedProgress;
+        bool progressWindowInFront;
+        std::vector<std::string> screen;
+    };
+
+    void SetUp() override {
+        DialogFixture::SetUp();
+        WriteBytes(state.paths.systemRecord, kEarlierSystemRecord);
+        WriteBytes(state.paths.report, kEarlierReport);
+        program::LoadReportLines(state);
+        state.resultsValid = true;
+        state.reducedRowCount = 7;
+        state.outputWindowCounter.Next();
+        scripted.emplace(Context());
+        scripted->runEngine = [this](const engine::EngineRequest& request,
+                                     engine::EngineServices&) {
+            std::string bytes = ReadBytes(state.paths.systemRecord);
+            engine::SystemRecordBytes record{};
+            std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
+            std::vector<std::string> rows;
+            for (int y = 0; y < screen.Size().y; ++y) rows.push_back(Row(y));
+            entries.push_back(
+                {request, engine::DecodeSystemRecord(record), state.reportLines.Count(),
+                 state.resultsValid, state.detailedProgress,
+                 dynamic_cast<program::ProgressWindow*>(app->Desktop().Current()) != nullptr,
+                 rows});
+            WriteBytes(state.paths.report, "new report\r\n");
+            if (verdict) WriteBytes(MessageFile(), *verdict);
+            if (unreadableVerdict) std::filesystem::create_directory(MessageFile());
+        };
+    }
+
+    // The system of the matches' columns, with the method preset in the selection dialog.
+    void System(const std::vector<const char*>& matches, Method method = Method::kMinus1Fast) {
+        state.system.matchCount = static_cast<std::uint16_t>(matches.size());
+        for (std::size_t m = 0; m < matches.size(); ++m)
+            state.system.coverage[m] = {matches[m][0], matches[m][1], matches[m][2]};
+        state.system.method = method;
+        state.system.DeriveMultiWayData();
+    }
+    // Runs the command with the engine's stand-in, or the real engine; every pause of the
+    // script notes the message box then on the screen.
+    void Run(bool realEngine = false) {
+        events.atPause = [this] {
+            std::vector<std::string> rows;
+            for (int y = 0; y < screen.Size().y; ++y) rows.push_back(Row(y));
+            shown.push_back(testing_support::ShownMessage(rows));
+        };
+        RunReduction(realEngine ? Context() : *scripted);
+    }
+    // A box is on the screen: look at it, then close it with Enter.
+    void Box() {
+        Pause();
+        Keys({keys::kEnter});
+    }
+    std::string MessageFile() const { return state.files.MakeProgramPath("VELTS.BMS"); }
+    void ExpectNothingChanged() {
+        EXPECT_TRUE(entries.empty());
+        EXPECT_EQ(ReadBytes(state.paths.systemRecord), kEarlierSystemRecord);
+        EXPECT_TRUE(state.resultsValid);
+        EXPECT_EQ(state.reducedRowCount, 7);
+        EXPECT_EQ(state.reportLines.Line(0), "earlier report");
+        EXPECT_EQ(state.outputWindowCounter.Value(), 1);
+    }
+
+    std::optional<program::CommandContext> scripted;
+    std::optional<std::string> verdict = kSuccess;
+    bool unreadableVerdict = false;
+    std::vector<Entry> entries;
+    std::vector<std::string> shown;  // the message box at each pause, if any
+};
+
+TEST_F(RunReductionTest, SystemsThatCannotBeReducedAreRefusedBeforeAnyDialog) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> matches;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no multi-way match",
+         {"1  ", " 0 ", "  2"},
+         "\x03"
+         "Das System ist nicht reduzierbar !"},
+        // Five two-way and seven three-way matches: 69984 rows, the least product above 65535.
+        {"69984 rows",
+         {"1 2", "1 2", "1 2", "1 2", "1 2", "102", "102", "102", "102", "102", "102", "102"},
+         "\x03"
+         "Das System ist zu groß !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        System(c.matches);
+        speaker.log.clear();
+        Box();
+        Run();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], Error(c.message));
+        EXPECT_EQ(speaker.log.front(), "on 1000");  // the error tone
+        ExpectNothingChanged();
+    }
+    EXPECT_EQ(state.fullSystemRowCount, 69984);
+}
+
+TEST_F(RunReductionTest, EightTwoWayAndFiveThreeWayMatchesAreNotTooBig) {
+    System({"1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "102", "102", "102", "102",
+            "102"});
+    Keys({keys::kEnter});
+    Box();
+    Run();
+    EXPECT_EQ(state.fullSystemRowCount, 62208);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(shown, std::vector<std::string>{Information(testing_support::kSuccessText)});
+}
+
+TEST_F(RunReductionTest, MethodsThatCannotReduceOneMultiWayMatchAreRefusedAfterTheChoice) {
+    for (Method method : {Method::kMinus2, Method::kBasicTip}) {
+        SCOPED_TRACE(engine::MethodCode(method));
+        shown.clear();
+        System({"1  ", "102", " 0 "}, method);
+        Keys({keys::kEnter});  // the method as it is preset
+        Box();
+        Run();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], Error(method == Method::kMinus2 ? "Keine MINUS2 Kürzung möglich !"
+                                                            : "Keine Grundtipkürzung möglich !"));
+        EXPECT_EQ(state.system.method, method);
+        ExpectNothingChanged();
+    }
+}
+
+TEST_F(RunReductionTest, ACancelledDialogEndsTheRunWithTheResultsKept) {
+    struct Case {
+        const char* name;
+        Method method;
+        std::vector<std::uint16_t> keys;
+    };
+    const Case cases[] = {
+        {"selection", Method::kMinus2, {keys::kEsc}},
+        {"warning answered with Enter", Method::kMinus1Maximum, {keys::kEnter, keys::kEnter}},
+        {"warning left with Esc", Method::kMinus1Maximum, {keys::kEnter, keys::kEsc}},
+        {"permutation picture", Method::kPermutation, {keys::kEnter, keys::kEsc}},
+        {"class choice", Method::kBasicTip, {keys::kEnter, keys::kEsc}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        System({"102", "1 2", "10 "}, c.method);
+        Keys(c.keys);
+        Run();
+        EXPECT_EQ(state.system.method, c.method);
+        ExpectNothingChanged();
+    }
+}
+
+TEST_F(RunReductionTest, EachMethodAsksTheEngineForItsReduction) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> matches;
+        Method method;
+        std::vector<std::uint16_t> keys;  // after the selection's Ok
+        engine::PermutationCounts counts;
+        std::optional<std::int16_t> basicTipClass;
+    };
+    const std::vector<const char*> four = {"1 2", "10 ", "102", " 02"};
+    const std::vector<const char*> five = {"1 2", "10 ", "102", " 02", "102"};
+    const Case cases[] = {
+        {"fast", four, Method::kMinus1Fast, {}, {}, std::nullopt},
+        {"maximum", four, Method::kMinus1Maximum, testing_support::Typed("j"), {}, std::nullopt},
+        {"MINUS2", four, Method::kMinus2, {}, {}, std::nullopt},
+        {"permutation", four, Method::kPermutation, Fields({"2", "1", "1"}), {2, 1, 1}, 2},
+        // Any negative count asks for any number.
+        {"permutation, free counts",
+         four,
+         Method::kPermutation,
+         Fields({"-5", "", "2"}),
+         {-1, -1, 2},
+         -1},
+        {"basic tip, two multi-way matches", {"1 2", "1  ", "102"}, Method::kBasicTip, {}, {1}, 1},
+        {"basic tip, class 3",
+         five,
+         Method::kBasicTip,
+         {keys::kDown, keys::kDown, keys::kEnter},
+         {3},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        entries.clear();
+        state.system.basicTipClass = 0;
+        System(c.matches, c.method);
+        Keys({keys::kEnter});
+        Keys(c.keys);
+        Keys({keys::kEnter});  // the verdict's box
+        Run();
+        ASSERT_EQ(entries.size(), 1u);
+        const engine::EngineRequest& request = entries[0].request;
+        EXPECT_EQ(request.mode, engine::EngineMode::kCompute);
+        EXPECT_EQ(request.permutationCounts.homeWins, c.counts.homeWins);
+        EXPECT_EQ(request.permutationCounts.draws, c.counts.draws);
+        EXPECT_EQ(request.permutationCounts.awayWins, c.counts.awayWins);
+        EXPECT_EQ(request.basicTipClass, c.basicTipClass);
+        EXPECT_EQ(request.memoryView, Context().memoryView);
+        ASSERT_NE(request.memoryView, nullptr);
+        // VELTS.TRS holds the system and its method when the engine reads it.
+        const engine::SystemRecord& record = entries[0].systemRecord;
+        EXPECT_EQ(record.matchCount, c.matches.size());
+        EXPECT_EQ(record.method, c.method);
+        for (std::size_t m = 0; m < c.matches.size(); ++m)
+            EXPECT_EQ(std::string(record.grid[m].begin(), record.grid[m].end()), c.matches[m]);
+    }
+}
+
+TEST_F(RunReductionTest, TheEngineRunsUnderTheProgressWindowWithTheReportReleased) {
+    System({"102", "102", "102"}, Method::kMinus2);
+    Keys({keys::kEnter});
+    Box();
+    Run();
+    ASSERT_EQ(entries.size(), 1u);
+    const Entry& during = entries[0];
+    EXPECT_EQ(during.reportLines, 0);
+    EXPECT_FALSE(during.resultsValid);
+    EXPECT_TRUE(during.detailedProgress);
+    EXPECT_TRUE(during.progressWindowInFront);
+    EXPECT_TRUE(Contains(during.screen, " AUSFÜHRUNG "));
+    EXPECT_TRUE(Contains(during.screen, "MINUS2-Verfahren"));
+    EXPECT_TRUE(Contains(during.screen, "<ESC-Taste für Abbruch>"));
+
+    // Afterwards: the window gone, the numbering started again, the new report loaded, the
+    // count taken over and the rest of the verdict shown, the message file deleted.
+    EXPECT_TRUE(WindowsOf<program::ProgressWindow>().empty());
+    EXPECT_EQ(state.outputWindowCounter.Value(), 0);
+    EXPECT_EQ(state.reportLines.Count(), 1);
+    EXPECT_EQ(state.reportLines.Line(0), "new report");
+    EXPECT_EQ(shown, std::vector<std::string>{Information(testing_support::kSuccessText)});
+    EXPECT_EQ(state.reducedRowCount, 42);
+    EXPECT_TRUE(state.resultsValid);
+    EXPECT_FALSE(std::filesystem::exists(MessageFile()));
+}
+
+TEST_F(RunReductionTest, AVerdictBeginningWithAWholeNumberIsASuccess) {
+    struct Case {
+        std::string verdict;
+        bool success;
+        std::uint16_t count;
+        std::string shown;
+    };
+    const std::string success(testing_support::kSuccessText);
+    const std::string tooBig(testing_support::kNoMinus1Message);
+    const Case cases[] = {
+        {kSuccess, true, 42, success},
+        {"     0" + success, true, 0, success},
+        {"   123", true, 123, ""},
+        {"42", true, 42, ""},
+        {"Benutzerabbruch !", false, 0, "Benutzerabbruch !"},
+        {"       Abbruch !", false, 0, "       Abbruch !"},  // six blanks are no number
+        {"  4 2 Kurz", false, 0, "  4 2 Kurz"},
+        {tooBig, false, 0, tooBig},
+        {"", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        shown.clear();
+        verdict = c.verdict;
+        state.resultsValid = true;
+        state.reducedRowCount = 7;
+        System({"1 2", "1 2"});
+        Keys({keys::kEnter});
+        Box();
+        Run();
+        EXPECT_EQ(state.resultsValid, c.success);
+        EXPECT_EQ(state.reducedRowCount, c.count);
+        EXPECT_EQ(shown, std::vector<std::string>{Information(c.shown)});
+        EXPECT_FALSE(std::filesystem::exists(MessageFile()));
+    }
+}
+
+TEST_F(RunReductionTest, AMissingMessageFileIsReportedTwiceAndLeavesNoResult) {
+    verdict.reset();
+    System({"1 2", "1 2"});
+    Keys({keys::kEnter});
+    Box();
+    Box();
+    Run();
+    const std::string path = MessageFile();
+    EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
+                                               Error("Datei " + path + " nicht gefunden.")}));
+    EXPECT_FALSE(state.resultsValid);
+    EXPECT_EQ(state.reducedRowCount, 7);  // no verdict, so no count either
+    EXPECT_EQ(state.reportLines.Line(0), "new report");
+}
+
+// A folder in its place is no regular file: it can be neither opened nor deleted.
+TEST_F(RunReductionTest, AMessageFileThatCannotBeOpenedNorDeletedIsReported) {
+    verdict.reset();
+    unreadableVerdict = true;
+    System({"1 2", "1 2"});
+    Keys({keys::kEnter});
+    Box();
+    Box();
+    Run();
+    const std::string path = MessageFile();
+    EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
+                                               Error("Datei " + path + " nicht gefunden.")}));
+    EXPECT_FALSE(state.resultsValid);
+}
+
+TEST_F(RunReductionTest, TheRealEngineReducesAndACancelledRunAfterwardsKeepsTheResult) {
+    System({"102", "102", "102"});
+    Keys({keys::kEnter});
+    Box();
+    Run(true);
+    EXPECT_EQ(shown, std::vector<std::string>{Information(testing_support::kSuccessText)});
+    EXPECT_TRUE(state.resultsValid);
+    EXPECT_EQ(state.reducedRowCount, 6);
+    EXPECT_EQ(testing_support::RowFileRows(ReadBytes(state.paths.rowNumbers)),
+              (std::vector<std::uint16_t>{1, 2, 3, 13, 14, 27}));
+    EXPECT_EQ(state.reportLines.Line(3), "               Gesamtanzahl der Tipreihen : 27");
+    EXPECT_FALSE(std::filesystem::exists(MessageFile()));
+
+    shown.clear();
+    Keys({keys::kEsc});
+    Run(true);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(state.resultsValid);
+    EXPECT_EQ(state.reducedRowCount, 6);
+    results::ShowTipRows(Context());  // the result can be viewed: a window, no refusal
+    EXPECT_NE(Row(1).find("1. AUSGABE"), std::string::npos);
+}
+
+TEST_F(RunReductionTest, EscDuringTheRealEngineAbortsItWithTheEarlierResultsKept) {
+    WriteBytes(state.paths.rowNumbers, testing_support::Words({1, 5}));
+    System({"102", "102", "102", "102", "102"});
+    keyboard.Press(keys::kEsc, 10);  // seen at the engine's tenth poll
+    Keys({keys::kEnter});
+    Box();
+    Run(true);
+    EXPECT_EQ(shown, std::vector<std::string>{Information("Benutzerabbruch !")});
+    EXPECT_FALSE(state.resultsValid);
+    EXPECT_EQ(state.reducedRowCount, 0);
+    EXPECT_EQ(ReadBytes(state.paths.rowNumbers), testing_support::Words({1, 5}));
+    EXPECT_EQ(state.reportLines.Line(0), "earlier report");
+    EXPECT_EQ(keyboard.KeysLeft(), 0u);
+}
+
+using RunReductionDeathTest = RunReductionTest;
+
+TEST_F(RunReductionDeathTest, ASystemRecordFileThatCannotBeWrittenEndsTheProgram) {
+    std::filesystem::remove(state.paths.systemRecord);
+    std::filesystem::create_directory(state.paths.systemRecord);
+    System({"1 2", "1 2"});
+    Keys({keys::kEnter});
+    EXPECT_EXIT(Run(), testing::ExitedWithCode(5), "");
+}
+
+}  // namespace
+}  // namespace input
