@@ -20,7 +20,6 @@ constexpr int kHeight = 18;
 constexpr int kFieldLength = 3;
 // The shortcut of match m is its m-th character: Alt-1 to Alt-9, then Alt-A to Alt-D.
 constexpr std::string_view kShortcuts = "123456789ABCD";
-constexpr std::uint16_t kAutosaveOn = 0;
 
 }  // namespace
 
@@ -56,7 +55,7 @@ bool MatchInputDialog(const program::CommandContext& context, MatchInputTexts& t
         program::BeepInputError(context);
     }
     system.DeriveMultiWayData();
-    if (state.autosaveOption == kAutosaveOn && saveSettings) saveSettings();
+    if (state.autosaveOption == program::kAutosaveOn && saveSettings) saveSettings();
     return true;
 }
 
