@@ -16,8 +16,13 @@
 
 namespace bench {
 
+// The platform services of an engine call on a program folder (the temporary folder unless
+// given).
 struct Services {
-    os::ProgramFiles files{std::filesystem::temp_directory_path().string() + "/"};
+    explicit Services(std::string folder = std::filesystem::temp_directory_path().string() + "/")
+        : files(std::move(folder)) {}
+
+    os::ProgramFiles files;
     os::ScriptedKeyboard keyboard;
     os::RecordingSpeaker speaker;
     os::ManualClock clock;

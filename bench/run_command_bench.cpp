@@ -71,13 +71,9 @@ void RunCommand(benchmark::State& bench, const char* mix, engine::ReductionMetho
 // and VELTS.BMS written.
 void EngineCall(benchmark::State& bench, const char* mix, engine::ReductionMethod method) {
     ProgramFolder folder;
-    os::ProgramFiles files(folder.path);
-    os::ScriptedKeyboard keyboard;
-    os::RecordingSpeaker speaker;
-    os::ManualClock clock;
-    os::HeapBudget heap;
-    os::MemoryPrinter printer;
-    engine::EngineServices services{files, keyboard, speaker, clock, heap, printer};
+    bench::Services call(folder.path);
+    engine::EngineServices& services = call.services;
+    const os::ProgramFiles& files = call.files;
     engine::SystemRecordBytes bytes{};
     engine::EncodeSystemRecord(reference::MixSystemRecord(mix, method), bytes);
     os::BinaryFile record = os::BinaryFile::Create(files.MakeProgramPath("VELTS.TRS"));
