@@ -1,8 +1,9 @@
 // A reduced system printed and evaluated in the real program, as a user does it: Ctrl-F6
-// through a CUPS scheduler of the test's own into a raw queue; Ctrl-F6 with no scheduler
-// at all; F7 with a winning row. The tests that need the scheduler skip where it cannot
-// run (not root, CUPS not installed).
+// through a CUPS scheduler of the test's own into a raw queue, also with the terminal gone
+// at a page break; Ctrl-F6 with no scheduler at all; F7 with a winning row. The tests that
+// need the scheduler skip where it cannot run (not root, CUPS not installed).
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -141,6 +142,28 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
     EXPECT_EQ(scheduler->Captured("testq"), firstJob + secondJob);
     EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
     ExpectCleanExit(session);
+}
+
+TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangUpsAreIgnored) {
+    options.hangUpsIgnored = true;
+    TmuxSession session(options);
+    // Four three-way matches among eleven, basic-tip class 3: 65 rows in blocks of 15
+    // lines, a page break after the third.
+    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
+    for (int m = 1; m <= 4; ++m) session.Keys({"-l 102", "Tab"});
+    session.Keys({"Enter"});
+    Answer(session, " AUSWAHL ", {"Down", "Down", "Down", "Down", "Enter"});
+    Answer(session, " GRUNDTIPKLASSEN ", {"Down", "Down", "Enter"});
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    session.Keys({"C-F6"});
+    ASSERT_TRUE(session.WaitForText("Bitte warten !"));
+    const int pid = session.ProgramPid();
+    ASSERT_GT(pid, 0);
+    session.CloseTerminal();
+    const bool ended = EndsWithin(pid, std::chrono::seconds(2));
+    EXPECT_TRUE(ended) << "still waiting for a key";
+    if (!ended) kill(pid, SIGKILL);
 }
 
 TEST(ResultsSession, WithNoSchedulerThePrinterIsNotReadyAndTheProgramGoesOn) {
