@@ -16,6 +16,7 @@
 #include "session_checks.h"
 #include "support/covering.h"
 #include "support/engine_folder.h"
+#include "support/reduced_system_layout.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
 
@@ -27,42 +28,10 @@ using testing_support::ReadBytes;
 
 const std::string kSuccess = "Kürzung fehlerfrei durchgeführt.";
 
-// VELTS.BLD of four three-way matches ("102" each) and the kept rows, written out as the
-// report is laid out: the header, then blocks of fifteen rows, one line per match.
+// VELTS.BLD of four three-way matches ("102" each) and the kept rows.
 std::string FourThreeWayReport(const Rows& rows, const std::string& method,
                                const std::string& suffix) {
-    std::vector<std::string> lines = {
-        "", "               Mehrwegsystem              : (0, 4)",
-        "", "               Gesamtanzahl der Tipreihen : 81",
-        "", "               Gekürzt" + method + std::to_string(rows.size()) + suffix,
-        "", "",
-    };
-    for (std::size_t first = 0; first < rows.size(); first += 15) {
-        const std::size_t last = std::min(rows.size(), first + 15);
-        char cell[32];
-        std::string numbers(8, ' ');
-        for (std::size_t k = first; k < last; ++k) {
-            std::snprintf(cell, sizeof cell, "%4zu", k + 1);
-            numbers += cell;
-        }
-        lines.push_back(numbers);
-        lines.push_back("");
-        for (int m = 1; m <= 4; ++m) {
-            std::snprintf(cell, sizeof cell, "  %5d.", m);
-            std::string line = cell;
-            for (std::size_t k = first; k < last; ++k) {
-                // Rows count in base 3 with the first match slowest: 1, 0, 2 in column order.
-                int digit = (rows[k] - 1) / (m == 1 ? 27 : m == 2 ? 9 : m == 3 ? 3 : 1) % 3;
-                line += std::string(3, ' ') + "102"[digit];
-            }
-            lines.push_back(line);
-        }
-        lines.push_back("");
-        lines.push_back("");
-    }
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return cp437::FromUtf8(text);
+    return testing_support::ReportText({{"102", "102", "102", "102"}, rows, method, suffix});
 }
 
 // The lines of a text file (code page 437, CR LF).
@@ -79,12 +48,6 @@ std::vector<std::string> Lines(const std::string& text) {
 // The free memory the status line shows.
 std::string FreeMemoryFigure(const std::vector<std::string>& rows) {
     return rows[24].substr(72, 7);
-}
-
-// Waits for a dialog or box by its text and answers it with the keys.
-void Answer(TmuxSession& session, const std::string& text, const std::vector<std::string>& keys) {
-    ASSERT_TRUE(session.WaitForText(text)) << text;
-    session.Keys(keys);
 }
 
 // Opens the report in a numbered output window and finds there the lines of VELTS.BLD
@@ -113,14 +76,8 @@ TEST(ReductionSession, ANewUserReducesFourThreeWayMatchesByEveryMethod) {
     TmuxSession session({});
     const std::string folder = session.ProgramFolder();
     DismissFirstEntry(session);
-    session.Keys({"M-o", "a"});  // four matches
-    Answer(session, "Auswahl der Anzahl der Spiele",
-           {"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Enter"});
-    ASSERT_TRUE(session.WaitWithoutText("Auswahl der Anzahl der Spiele"));
-
-    session.Keys({"F3"});
-    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
-    for (int m = 1; m <= 4; ++m) session.Keys({"-l 102", m < 4 ? "Tab" : "Enter"});
+    ChooseMatchCount(session, 11, 4);
+    TypeSystem(session, {"102", "102", "102", "102"});
 
     const engine::FullSystem system = reference::MixSystem("3333");
     Rows fast = reference::GreedyCoverChoices(reference::Minus1Neighbourhoods(system),

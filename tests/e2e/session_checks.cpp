@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
+#include <thread>
 
 namespace e2e {
 
@@ -24,12 +26,46 @@ void DismissFirstEntry(TmuxSession& session) {
     ASSERT_TRUE(session.WaitWithoutText(" EINGABEN "));
 }
 
+void Answer(TmuxSession& session, const std::string& text, const std::vector<std::string>& keys) {
+    ASSERT_TRUE(session.WaitForText(text)) << text;
+    session.Keys(keys);
+}
+
+void ChooseMatchCount(TmuxSession& session, int shown, int wanted) {
+    session.Keys({"M-o", "a"});
+    ASSERT_TRUE(session.WaitForText("Auswahl der Anzahl der Spiele"));
+    for (; shown < wanted; ++shown) session.Keys({"Down"});
+    for (; shown > wanted; --shown) session.Keys({"Up"});
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Auswahl der Anzahl der Spiele"));
+}
+
+void TypeSystem(TmuxSession& session, const std::vector<std::string>& matches) {
+    session.Keys({"F3"});
+    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
+    for (std::size_t m = 0; m < matches.size(); ++m)
+        session.Keys({"-l " + matches[m], m + 1 < matches.size() ? "Tab" : "Enter"});
+}
+
 void ExpectTerminalGivenBack(TmuxSession& session) {
     ASSERT_TRUE(session.WaitForText("SESSION-DONE"));
     EXPECT_TRUE(Contains(session.Screen(), "TTY-COOKED"));
     EXPECT_EQ(
         session.Format("#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{cursor_flag}"),
         "0 0 0 1");
+}
+
+bool EndsWithin(int pid, std::chrono::milliseconds time) {
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    auto running = [&] {
+        std::ifstream file(stat);
+        std::string field, name, state;
+        return file >> field >> name >> state && state != "Z";
+    };
+    auto deadline = std::chrono::steady_clock::now() + time;
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return !running();
 }
 
 void ExpectCleanExit(TmuxSession& session) {

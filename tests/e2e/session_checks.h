@@ -1,6 +1,7 @@
 #pragma once
 // What the end-to-end tests look for on the screen and in how the program left its
 // terminal.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,18 @@ bool IsClock(const std::string& text);
 bool StartPictureAt(const std::vector<std::string>& rows, int width, int height);
 // The match input dialog the program opens by itself at start-up, left with Esc.
 void DismissFirstEntry(TmuxSession& session);
+// Waits for a dialog or box by its text and answers it with the keys.
+void Answer(TmuxSession& session, const std::string& text, const std::vector<std::string>& keys);
+// Sets the number of matches in its options dialog, moving from the one it shows.
+void ChooseMatchCount(TmuxSession& session, int shown, int wanted);
+// Types a system into the entry dialog (F3), one text of outcomes per match ("10", "102"),
+// and confirms it; the method choice follows.
+void TypeSystem(TmuxSession& session, const std::vector<std::string>& matches);
 // Waits for the end of the session and tells whether the terminal is as the program found
 // it: cooked (echo on), the alternate screen and the mouse reports off, the cursor shown.
 void ExpectTerminalGivenBack(TmuxSession& session);
+// Whether the process has ended (or is a zombie) within the time.
+bool EndsWithin(int pid, std::chrono::milliseconds time);
 // Quits with Alt-X: exit code 0, and the terminal given back.
 void ExpectCleanExit(TmuxSession& session);
 

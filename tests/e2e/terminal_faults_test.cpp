@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "platform/os/cp437.h"
 #include "session_checks.h"
@@ -94,16 +93,7 @@ TEST(TerminalFaults, ATerminalThatGoesAwayEndsTheProgramThoughHangUpsAreIgnored)
     const int pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     session.CloseTerminal();
-    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
-    auto running = [&] {
-        std::ifstream file(stat);
-        std::string field, name, state;
-        return file >> field >> name >> state && state != "Z";
-    };
-    auto deadline = std::chrono::steady_clock::now() + 1s;
-    while (running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(20ms);
-    EXPECT_FALSE(running());
+    EXPECT_TRUE(EndsWithin(pid, 1s));
 }
 
 TEST(TerminalFaults, ASignalThatEndsTheProgramGivesTheTerminalBackFirst) {

@@ -34,6 +34,18 @@ char32_t DecodeUtf8(const std::string& text, std::size_t& at) {
     return ch;
 }
 
+// A word for the shell, taken literally.
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) {
+        if (c == '\'')
+            quoted += "'\\''";  // ends the quote, an escaped quote, a new quote
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
 std::string UniqueServerName() {
     static std::atomic<int> counter{0};
     return "veltron-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
@@ -49,10 +61,12 @@ TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), width_(
     fs::copy_file(VELTRON_HELP_FILE, fs::path(programDir_.Path()) / "VELTS.HLP");
     if (options.prepareProgramFolder) options.prepareProgramFolder(programDir_.Path());
     // What the pane runs: the program, then a report on how it left the terminal.
+    std::string environment = "LC_ALL=" + options.locale + " TERM=" + options.term;
+    for (const std::string& variable : options.environment) environment += " " + Quoted(variable);
     std::string script = workDir_.File("run.sh");
-    std::ofstream(script) << (options.hangUpsIgnored ? "trap '' HUP\n" : "")
-                          << "env LC_ALL=" << options.locale << " TERM=" << options.term << " "
-                          << program.string() << " " << options.input << "\necho VELTRON-EXIT=$?\n"
+    std::ofstream(script) << (options.hangUpsIgnored ? "trap '' HUP\n" : "") << "env "
+                          << environment << " " << program.string() << " " << options.input
+                          << "\necho VELTRON-EXIT=$?\n"
                           << "if stty -a | grep -q ' icanon' && stty -a | grep -q ' echo '; then\n"
                           << "  echo TTY-COOKED; else echo TTY-RAW; fi\n"
                           << "echo SESSION-DONE\n"

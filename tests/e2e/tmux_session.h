@@ -20,6 +20,8 @@ public:
         // terminal.
         std::string input;
         bool hangUpsIgnored = false;  // the program starts with SIGHUP ignored
+        // Further variables of the program's environment, "NAME=value".
+        std::vector<std::string> environment;
         int width = 80;
         int height = 25;
         // Runs on the program folder before the program starts.

@@ -13,4 +13,10 @@ bool TerminalKeyboard::KeyWaiting() {
     return terminal_.KeyRead();
 }
 
+std::uint16_t TerminalKeyboard::WaitForKey() {
+    while (!terminal_.KeyArrivesWithin(kWaitMs)) {
+    }
+    return ReadKey();
+}
+
 }  // namespace ui

@@ -15,11 +15,15 @@ public:
     explicit TerminalKeyboard(TerminalScreen& terminal) : terminal_(terminal) {}
     bool KeyWaiting() override;
     std::uint16_t ReadKey() override { return terminal_.ReadKey(); }
+    // Waits on the terminal itself, so that a terminal gone meanwhile ends the program as
+    // it does in the event loop instead of leaving it waiting for ever.
+    std::uint16_t WaitForKey() override;
 
 private:
     static constexpr std::chrono::milliseconds kReadInterval{5};
     // Even the clock is looked at only once in so many polls.
     static constexpr unsigned kPollsPerClockLook = 16;
+    static constexpr int kWaitMs = 1000;  // one wait on the terminal, then another
 
     TerminalScreen& terminal_;
     unsigned polls_ = 0;

@@ -288,6 +288,14 @@ bool TerminalScreen::KeyWaiting() {
     return pending_.KeyWaiting();
 }
 
+bool TerminalScreen::KeyArrivesWithin(int timeoutMs) {
+    if (!pending_.KeyWaiting())
+        if (std::optional<Event> event = Read(timeoutMs);
+            event && event->what != EventType::kNothing)
+            pending_.Push(*event);
+    return KeyWaiting();
+}
+
 std::uint16_t TerminalScreen::ReadKey() {
     return pending_.TakeKey();
 }

@@ -35,6 +35,10 @@ public:
     // For a long computation: reads whatever input is there, without waiting, and tells
     // whether a key is among it. Other input stays queued for the event loop.
     bool KeyWaiting();
+    // For a computation that waits for a key: waits up to the time for input and reads it,
+    // and tells whether a key is among what has been read. Input at its end ends the
+    // program as in the event loop.
+    bool KeyArrivesWithin(int timeoutMs);
     // Whether a key is among the input read so far, without reading more.
     bool KeyRead() const { return pending_.KeyWaiting(); }
     // The first queued key (0 when there is none).

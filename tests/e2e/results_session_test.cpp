@@ -1,0 +1,222 @@
+// A reduced system printed and evaluated in the real program, as a user does it: Ctrl-F6
+// through a CUPS scheduler of the test's own into a raw queue, also with the terminal gone
+// at a page break; Ctrl-F6 with no scheduler at all; F7 with a winning row. The tests that
+// need the scheduler skip where it cannot run (not root, CUPS not installed).
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "platform/os/cp437.h"
+#include "reference/literal_procedures.h"
+#include "reference/mixes.h"
+#include "session_checks.h"
+#include "support/engine_folder.h"
+#include "support/private_scheduler.h"
+#include "support/reduced_system_layout.h"
+#include "support/temp_dir.h"
+#include "tmux_session.h"
+
+namespace e2e {
+namespace {
+
+using testing_support::PrivateScheduler;
+using testing_support::ReadBytes;
+
+const std::string kReduced = "Kürzung fehlerfrei durchgeführt.";
+const std::string kPrinted = "Die Ergebnisübertragung zum";  // the box breaks the line there
+const std::string kNotReady = "      Drucker nicht bereit !";
+
+// The worked example of four matches (1 and 0; 2; 1, 0 and 2; 0 and 2), reduced to the
+// permutation system with one draw: full-system rows 1, 4, 5, 8 and 12.
+void ReduceTheWorkedExample(TmuxSession& session) {
+    DismissFirstEntry(session);
+    ChooseMatchCount(session, 11, 4);
+    TypeSystem(session, {"10", "2", "102", "02"});
+    Answer(session, " AUSWAHL ", {"Down", "Down", "Down", "Enter"});
+    Answer(session, " PERMUTATIONSTIPBILD ", {"Tab", "-l 1", "Tab", "Enter"});
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    ASSERT_EQ(testing_support::RowFileRows(ReadBytes(session.ProgramFolder() + "VELTS.TRD")),
+              (std::vector<std::uint16_t>{1, 4, 5, 8, 12}));
+}
+
+// The worked example on paper: its report with the header in plain ASCII, on one page.
+std::string WorkedExamplePrintout() {
+    std::string text =
+        "\r\n"
+        "               Mehrwegsystem              : (2, 1)\r\n"
+        "\r\n"
+        "               Gesamtanzahl der Tipreihen : 12\r\n"
+        "\r\n"
+        "               Gekuerzt ( Permutation )   : 5     (  , 1,  )\r\n"
+        "\r\n"
+        "\r\n"
+        "           1   2   3   4   5\r\n"
+        "\r\n"
+        "      1.   1   1   1   0   0\r\n"
+        "      2.   2   2   2   2   2\r\n"
+        "      3.   1   0   2   1   2\r\n"
+        "      4.   0   2   0   2   2\r\n"
+        "\r\n"
+        "\r\n";
+    for (int line = 16; line < 72; ++line) text += "\r\n";
+    return text;
+}
+
+// The lines of the dialog whose frame carries the title, inside the frame, without the
+// blanks at their ends.
+std::vector<std::string> DialogLines(const std::vector<std::string>& screen,
+                                     const std::string& title) {
+    const std::string frameTitle = cp437::FromUtf8(title);
+    std::vector<std::string> lines;
+    std::size_t left = std::string::npos, right = 0;
+    for (const std::string& row : screen) {
+        if (left == std::string::npos) {
+            if (row.find(frameTitle) == std::string::npos) continue;
+            left = row.find('\xC9');  // ╔
+            right = row.find('\xBB', left);
+            continue;
+        }
+        if (row[left] == '\xC8') break;  // ╚
+        std::string inside = row.substr(left + 1, right - left - 1);
+        lines.push_back(inside.substr(0, inside.find_last_not_of(' ') + 1));
+    }
+    return lines;
+}
+
+// A scheduler of the test's own whose default queue "testq" captures the jobs, and the
+// options of a session whose program prints there.
+class PrintThroughScheduler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::string why = PrivateScheduler::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+        scheduler.emplace();
+        ASSERT_TRUE(scheduler->Running());
+        ASSERT_TRUE(scheduler->AddCaptureQueue("testq"));
+        options.environment = {"CUPS_SERVER=" + scheduler->Socket()};
+    }
+
+    std::optional<PrivateScheduler> scheduler;
+    TmuxSession::Options options;
+};
+
+TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
+    TmuxSession session(options);
+
+    // One page.
+    ASSERT_NO_FATAL_FAILURE(ReduceTheWorkedExample(session));
+    session.Keys({"C-F6"});
+    Answer(session, kPrinted, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kPrinted));
+    ASSERT_TRUE(scheduler->WaitForJobs("testq", 1));
+    const std::string firstJob = WorkedExamplePrintout();
+    EXPECT_EQ(scheduler->Captured("testq"), firstJob);
+
+    // Thirteen matches of which four are three-way, basic-tip class 3: 65 rows in blocks of
+    // 17 lines, two pages, and a key at the page break.
+    ChooseMatchCount(session, 4, 13);
+    std::vector<std::string> coverage(13, "1");
+    std::fill_n(coverage.begin(), 4, "102");
+    TypeSystem(session, coverage);
+    Answer(session, " AUSWAHL ", {"Down", "Enter"});
+    Answer(session, " GRUNDTIPKLASSEN ", {"Down", "Down", "Enter"});
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    const std::vector<std::uint16_t> rows =
+        testing_support::RowFileRows(ReadBytes(session.ProgramFolder() + "VELTS.TRD"));
+    ASSERT_EQ(rows, reference::BasicTipRows(reference::MixSystem("3333111111111"), 3));
+    ASSERT_EQ(rows.size(), 65u);
+
+    session.Keys({"C-F6"});
+    ASSERT_TRUE(session.WaitForText("Bitte warten !"));  // no prompt at the page break
+    session.Keys({"x"});
+    Answer(session, kPrinted, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kPrinted));
+    ASSERT_TRUE(scheduler->WaitForJobs("testq", 2));
+    const std::string secondJob = testing_support::PrintoutText(
+        {coverage, rows, "  ( Grundtip )      : ", "     ( Klasse 3 )"});
+    EXPECT_EQ(std::count(secondJob.begin(), secondJob.end(), '\n'), 2 * 72);
+    EXPECT_EQ(scheduler->Captured("testq"), firstJob + secondJob);
+    EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
+    ExpectCleanExit(session);
+}
+
+TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangUpsAreIgnored) {
+    options.hangUpsIgnored = true;
+    TmuxSession session(options);
+    // Four three-way matches among eleven, basic-tip class 3: 65 rows in blocks of 15
+    // lines, a page break after the third.
+    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
+    for (int m = 1; m <= 4; ++m) session.Keys({"-l 102", "Tab"});
+    session.Keys({"Enter"});
+    Answer(session, " AUSWAHL ", {"Down", "Down", "Down", "Down", "Enter"});
+    Answer(session, " GRUNDTIPKLASSEN ", {"Down", "Down", "Enter"});
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    session.Keys({"C-F6"});
+    ASSERT_TRUE(session.WaitForText("Bitte warten !"));
+    const int pid = session.ProgramPid();
+    ASSERT_GT(pid, 0);
+    session.CloseTerminal();
+    const bool ended = EndsWithin(pid, std::chrono::seconds(2));
+    EXPECT_TRUE(ended) << "still waiting for a key";
+    if (!ended) kill(pid, SIGKILL);
+}
+
+TEST(ResultsSession, WithNoSchedulerThePrinterIsNotReadyAndTheProgramGoesOn) {
+    testing_support::TempDir nowhere;  // a socket where nothing listens
+    TmuxSession::Options options;
+    options.environment = {"CUPS_SERVER=" + nowhere.File("cups.sock")};
+    TmuxSession session(options);
+    ASSERT_NO_FATAL_FAILURE(ReduceTheWorkedExample(session));
+    session.Keys({"C-F6"});
+    ASSERT_TRUE(session.WaitForText(kNotReady));
+    const std::vector<std::string> box = DialogLines(session.Screen(), " Information ");
+    ASSERT_GT(box.size(), 1u);
+    EXPECT_EQ(box[0], "");
+    EXPECT_EQ(box[1], "  " + kNotReady);  // the six blanks kept in the box's margin
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kNotReady));
+    EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
+
+    session.Keys({"F6"});  // the result is still there
+    ASSERT_TRUE(session.WaitForText(" 1. AUSGABE "));
+    EXPECT_TRUE(Contains(session.Screen(), "      4.   0   2   0   2   2"));
+    session.Keys({"M-F3"});
+    ASSERT_TRUE(session.WaitWithoutText(" 1. AUSGABE "));
+    ExpectCleanExit(session);
+}
+
+TEST(ResultsSession, TheWorkedExampleWinsOnceInClassOneAndFourTimesInClassThree) {
+    TmuxSession session({});
+    ASSERT_NO_FATAL_FAILURE(ReduceTheWorkedExample(session));
+    session.Keys({"F7"});
+    Answer(session, " GEWINNERMITTLUNG ", {"-l 1202", "Enter"});
+    ASSERT_TRUE(session.WaitForText(" GEWINNERGEBNISSE "));
+    const std::vector<std::string> results = DialogLines(session.Screen(), " GEWINNERGEBNISSE ");
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        "                               Anzahl der Tipreihen : 12",
+        cp437::FromUtf8("                               Gekürzt              : 5"),
+        "",
+        "     1.  10        1",
+        "     2.    2       2           Gewinne der Klasse 1 : 1",
+        "     3.  102       0           Gewinne der Klasse 2 : 0",
+        "     4.   02       2           Gewinne der Klasse 3 : 4",
+    };
+    ASSERT_GT(results.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(results.begin(), results.begin() + 9), expected);
+    EXPECT_EQ(ReadBytes(session.ProgramFolder() + "VELTS.TRG"),
+              std::string("\x01\x00\x00\x00\x04\x00", 6));
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(" GEWINNERGEBNISSE "));
+    EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
+    ExpectCleanExit(session);
+}
+
+}  // namespace
+}  // namespace e2e
