@@ -148,11 +148,12 @@ void FindSmallestCover(EngineCall& run) {
     // from the lowest up, and the last of them is the highest that can cover it.
     auto spheres = run.AllocateChecked<std::uint16_t>(rows * sphereSize);
     if (run.Stopped()) return;
+    const SphereWalk walk(system, 1);
     for (std::uint32_t r = 1; r <= rows; ++r) {
         if (run.AbortPoint()) return;
         std::size_t slot = (r - 1) * sphereSize;
-        ForEachSphereMember(system, 1, static_cast<std::uint16_t>(r),
-                            [&](std::uint16_t member) { spheres[slot++] = member; });
+        walk.ForEach(static_cast<std::uint16_t>(r),
+                     [&](std::uint16_t member) { spheres[slot++] = member; });
         auto own = spheres.subspan((r - 1) * sphereSize, sphereSize);
         std::sort(own.begin(), own.end());
     }
