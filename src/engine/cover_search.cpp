@@ -1,0 +1,205 @@
+#include "engine/cover_search.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "engine/spheres.h"
+
+namespace engine {
+namespace {
+
+// The keyboard is polled once per this many nodes of the search: often enough to stop
+// within milliseconds, seldom enough that a poll costs nothing beside the search.
+constexpr std::uint32_t kNodesPerPoll = 64;
+
+// Added to the gain of a row ruled out, so that it never counts as the largest.
+constexpr std::int16_t kRuledOutGain = 0x4000;
+// The slack of a row ruled out: never the least.
+constexpr std::int64_t kNeverLeast = std::int64_t{1} << 62;
+
+}  // namespace
+
+CoverSearch::CoverSearch(EngineCall& run, std::span<const std::uint16_t> spheres,
+                         const RowSymmetries& symmetries)
+    : run_(run),
+      rows_(run.full.fullSize),
+      sphereSize_(run.full.sphereSize),
+      spheres_(spheres),
+      symmetries_(symmetries),
+      uncovered_(rows_),
+      unitWeight_(1) {
+    coverCount_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
+    if (run.Stopped()) return;
+    gain_ = run.AllocateChecked<std::int16_t>(rows_ + 1);
+    if (run.Stopped()) return;
+    candidates_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
+    if (run.Stopped()) return;
+    ruledOut_ = run.AllocateChecked<std::uint8_t>(rows_ + 1);
+    if (run.Stopped()) return;
+    chosen_ = run.AllocateChecked<std::uint8_t>(rows_ + 1);
+    if (run.Stopped()) return;
+    triedStack_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
+    if (run.Stopped()) return;
+    completion_ = run.AllocateChecked<std::uint16_t>(rows_);
+    if (run.Stopped()) return;
+    slack_ = run.AllocateChecked<std::int64_t>(rows_ + 1);
+    if (run.Stopped()) return;
+    active_ = run.AllocateChecked<std::uint32_t>(symmetries.Count());
+    if (run.Stopped()) return;
+    std::iota(active_.begin(), active_.end(), 0u);
+    std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(sphereSize_));
+    std::fill(candidates_.begin() + 1, candidates_.end(), static_cast<std::uint16_t>(sphereSize_));
+    for (std::uint64_t g = 2; g <= sphereSize_; ++g) unitWeight_ = std::lcm(unitWeight_, g);
+}
+
+void CoverSearch::Choose(std::uint16_t row) {
+    chosen_[row] = 1;
+    for (std::uint16_t member : Sphere(row))
+        if (coverCount_[member]++ == 0) {
+            --uncovered_;
+            for (std::uint16_t holder : Sphere(member)) --gain_[holder];
+        }
+}
+
+void CoverSearch::Unchoose(std::uint16_t row) {
+    chosen_[row] = 0;
+    for (std::uint16_t member : Sphere(row))
+        if (--coverCount_[member] == 0) {
+            ++uncovered_;
+            for (std::uint16_t holder : Sphere(member)) ++gain_[holder];
+        }
+}
+
+void CoverSearch::RuleOut(std::uint16_t row) {
+    ruledOut_[row] = 1;
+    gain_[row] = static_cast<std::int16_t>(gain_[row] - kRuledOutGain);
+    for (std::uint16_t member : Sphere(row)) --candidates_[member];
+}
+
+void CoverSearch::Readmit(std::uint16_t row) {
+    ruledOut_[row] = 0;
+    gain_[row] = static_cast<std::int16_t>(gain_[row] + kRuledOutGain);
+    for (std::uint16_t member : Sphere(row)) ++candidates_[member];
+}
+
+bool CoverSearch::CanComplete(std::uint32_t left) {
+    ActivateSymmetries();
+    completionSize_ = 0;
+    return Complete(left) && !run_.Stopped();
+}
+
+void CoverSearch::ActivateSymmetries() {
+    activeCount_ = 0;
+    for (std::uint32_t s = 0; s < symmetries_.Count(); ++s) {
+        std::uint32_t r = 1;
+        while (r <= rows_ && ((!chosen_[r] && !ruledOut_[r]) ||
+                              symmetries_.Image(s, static_cast<std::uint16_t>(r)) == r))
+            ++r;
+        if (r > rows_) active_[activeCount_++] = s;
+    }
+}
+
+void CoverSearch::RuleOutImages(std::uint16_t row) {
+    RuleOut(row);
+    triedStack_[triedTop_++] = row;
+    for (std::uint32_t i = 0; i < activeCount_; ++i) {
+        const std::uint16_t image = symmetries_.Image(active_[i], row);
+        if (ruledOut_[image]) continue;
+        RuleOut(image);
+        triedStack_[triedTop_++] = image;
+    }
+}
+
+std::uint32_t CoverSearch::KeepingInPlace(std::uint16_t row) {
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < activeCount_; ++i)
+        if (symmetries_.Image(active_[i], row) == row) std::swap(active_[i], active_[kept++]);
+    return kept;
+}
+
+bool CoverSearch::Poll() {
+    if (untilPoll_-- > 0) return false;
+    untilPoll_ = kNodesPerPoll - 1;
+    return run_.AbortPoint();
+}
+
+std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
+    // A lower bound on the rows still needed, from weights on the uncovered rows under
+    // which no row that may still be chosen covers more than 1 in all: each uncovered row
+    // first gets 1 / (largest gain among the rows that may cover it), then, row by row,
+    // whatever all of those rows still leave.
+    const std::int64_t unit = static_cast<std::int64_t>(unitWeight_);
+    const std::int64_t bound = static_cast<std::int64_t>(left) * unit;
+    for (std::uint32_t r = 1; r <= rows_; ++r) slack_[r] = ruledOut_[r] ? kNeverLeast : unit;
+    std::uint16_t branch = 0;
+    std::uint32_t fewest = UINT32_MAX;
+    std::int64_t weight = 0;
+    for (std::uint32_t r = 1; r <= rows_; ++r) {
+        if (coverCount_[r] != 0) continue;
+        const std::uint32_t count = candidates_[r];
+        if (count == 0) return 0;
+        if (count < fewest) fewest = count, branch = static_cast<std::uint16_t>(r);
+        const auto sphere = Sphere(static_cast<std::uint16_t>(r));
+        std::int32_t largest = 1;
+        for (std::uint16_t c : sphere) largest = std::max<std::int32_t>(largest, gain_[c]);
+        const std::int64_t share = unit / largest;
+        weight += share;
+        for (std::uint16_t c : sphere) slack_[c] -= share;
+    }
+    if (weight > bound) return 0;
+    // The `left` largest gains together must reach every uncovered row.
+    std::array<std::uint32_t, kMaxMinus1SphereSize + 1> withGain{};
+    for (std::uint32_t r = 1; r <= rows_; ++r)
+        if (!ruledOut_[r]) ++withGain[gain_[r]];
+    std::uint32_t reach = 0;
+    for (std::uint32_t g = sphereSize_, still = left; g > 0 && still > 0; --g) {
+        const std::uint32_t take = std::min(still, withGain[g]);
+        reach += take * g;
+        still -= take;
+    }
+    if (reach < uncovered_) return 0;
+    for (std::uint32_t r = 1; r <= rows_ && weight <= bound; ++r) {
+        if (coverCount_[r] != 0) continue;
+        const auto sphere = Sphere(static_cast<std::uint16_t>(r));
+        std::int64_t least = kNeverLeast;
+        for (std::uint16_t c : sphere) least = std::min(least, slack_[c]);
+        if (least == 0) continue;
+        weight += least;
+        for (std::uint16_t c : sphere) slack_[c] -= least;
+    }
+    return weight > bound ? 0 : branch;
+}
+
+bool CoverSearch::Complete(std::uint32_t left) {
+    if (Poll()) return false;
+    if (uncovered_ == 0) return true;
+    if (left == 0) return false;
+    const std::uint16_t branch = BranchRow(left);
+    if (branch == 0) return false;
+    // Every completion holds a row of the branch row's sphere. Once the completions
+    // through one such row are exhausted, it is ruled out for the others, and with it
+    // every row onto which a symmetry of what is fixed maps it: the completions through
+    // those are the images of the exhausted ones.
+    const std::uint32_t base = triedTop_;
+    const std::uint32_t active = activeCount_;
+    bool found = false;
+    for (std::uint16_t candidate : Sphere(branch)) {
+        if (ruledOut_[candidate]) continue;
+        Choose(candidate);
+        activeCount_ = KeepingInPlace(candidate);
+        found = Complete(left - 1);
+        if (run_.Stopped()) return false;  // the lists are gone with the region
+        activeCount_ = active;
+        Unchoose(candidate);
+        if (found) {
+            completion_[completionSize_++] = candidate;
+            break;
+        }
+        RuleOutImages(candidate);
+    }
+    while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
+    return found;
+}
+
+}  // namespace engine
