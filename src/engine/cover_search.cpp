@@ -9,9 +9,10 @@
 namespace engine {
 namespace {
 
-// The keyboard is polled once per this many nodes of the search: often enough to stop
-// within milliseconds, seldom enough that a poll costs nothing beside the search.
-constexpr std::uint32_t kNodesPerPoll = 64;
+// A node of the search scans every row. The keyboard is polled once the nodes since the
+// last poll have scanned this many: often enough to stop within a millisecond or so,
+// seldom enough that a poll costs nothing beside the search.
+constexpr std::int64_t kRowsPerPoll = 8192;
 
 // Added to the gain of a row ruled out, so that it never counts as the largest.
 constexpr std::int16_t kRuledOutGain = 0x4000;
@@ -119,8 +120,9 @@ std::uint32_t CoverSearch::KeepingInPlace(std::uint16_t row) {
 }
 
 bool CoverSearch::Poll() {
-    if (untilPoll_-- > 0) return false;
-    untilPoll_ = kNodesPerPoll - 1;
+    untilPoll_ -= rows_;
+    if (untilPoll_ > 0) return false;
+    untilPoll_ = kRowsPerPoll;
     return run_.AbortPoint();
 }
 
@@ -133,16 +135,19 @@ std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
     const std::int64_t bound = static_cast<std::int64_t>(left) * unit;
     for (std::uint32_t r = 1; r <= rows_; ++r) slack_[r] = ruledOut_[r] ? kNeverLeast : unit;
     std::uint16_t branch = 0;
-    std::uint32_t fewest = UINT32_MAX;
+    std::uint32_t fewest = UINT32_MAX;  // of the branch row's candidates, then gains
     std::int64_t weight = 0;
     for (std::uint32_t r = 1; r <= rows_; ++r) {
         if (coverCount_[r] != 0) continue;
         const std::uint32_t count = candidates_[r];
         if (count == 0) return 0;
-        if (count < fewest) fewest = count, branch = static_cast<std::uint16_t>(r);
         const auto sphere = Sphere(static_cast<std::uint16_t>(r));
         std::int32_t largest = 1;
         for (std::uint16_t c : sphere) largest = std::max<std::int32_t>(largest, gain_[c]);
+        // The fewest candidates first; among as few, the row that one of them covers
+        // with the most others.
+        const std::uint32_t key = count * 32 + 31 - static_cast<std::uint32_t>(largest);
+        if (key < fewest) fewest = key, branch = static_cast<std::uint16_t>(r);
         const std::int64_t share = unit / largest;
         weight += share;
         for (std::uint16_t c : sphere) slack_[c] -= share;
@@ -184,7 +189,15 @@ bool CoverSearch::Complete(std::uint32_t left) {
     const std::uint32_t base = triedTop_;
     const std::uint32_t active = activeCount_;
     bool found = false;
-    for (std::uint16_t candidate : Sphere(branch)) {
+    // The candidates with the largest gains first: a completion, where there is one,
+    // is found sooner.
+    std::array<std::uint16_t, kMaxMinus1SphereSize> order;
+    std::uint32_t orderCount = 0;
+    for (std::uint16_t c : Sphere(branch))
+        if (!ruledOut_[c]) order[orderCount++] = c;
+    std::stable_sort(order.begin(), order.begin() + orderCount,
+                     [&](std::uint16_t a, std::uint16_t b) { return gain_[a] > gain_[b]; });
+    for (std::uint16_t candidate : std::span(order).first(orderCount)) {
         if (ruledOut_[candidate]) continue;
         Choose(candidate);
         activeCount_ = KeepingInPlace(candidate);

@@ -71,8 +71,8 @@ private:
     std::span<std::uint32_t> active_;
     std::uint32_t activeCount_ = 0;
     std::uint32_t uncovered_;
-    std::uint64_t unitWeight_;  // a multiple of every possible gain
-    std::uint32_t untilPoll_ = 0;
+    std::uint64_t unitWeight_;    // a multiple of every possible gain
+    std::int64_t untilPoll_ = 0;  // rows to scan before the next poll
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-// The search's symmetries take at most this many row numbers (2 MB).
+// The search's symmetries take at most this many row numbers (2 MB), and at most a
+// quarter of the memory free.
 constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
 
 // The first covering of `size` rows, built entry by entry in lexicographic order: an
@@ -75,7 +76,9 @@ void FindSmallestCover(EngineCall& run) {
         auto own = spheres.subspan((r - 1) * sphereSize, sphereSize);
         std::sort(own.begin(), own.end());
     }
-    const RowSymmetries symmetries(run, kMaxSymmetryImages);
+    const RowSymmetries symmetries(
+        run, std::min(kMaxSymmetryImages,
+                      run.Memory().Budget().FreeTotal() / (4 * sizeof(std::uint16_t))));
     if (run.Stopped()) return;
     run.RefreshMemoryView();
 
