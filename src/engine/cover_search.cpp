@@ -19,6 +19,13 @@ constexpr std::int16_t kRuledOutGain = 0x4000;
 // The slack of a row ruled out: never the least.
 constexpr std::int64_t kNeverLeast = std::int64_t{1} << 62;
 
+// A list from the call's memory; false when the call has been stopped for want of it.
+template <typename T>
+bool Take(EngineCall& run, std::span<T>& list, std::size_t count) {
+    list = run.AllocateChecked<T>(count);
+    return !run.Stopped();
+}
+
 }  // namespace
 
 CoverSearch::CoverSearch(EngineCall& run, std::span<const std::uint16_t> spheres,
@@ -30,24 +37,13 @@ CoverSearch::CoverSearch(EngineCall& run, std::span<const std::uint16_t> spheres
       symmetries_(symmetries),
       uncovered_(rows_),
       unitWeight_(1) {
-    coverCount_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
-    if (run.Stopped()) return;
-    gain_ = run.AllocateChecked<std::int16_t>(rows_ + 1);
-    if (run.Stopped()) return;
-    candidates_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
-    if (run.Stopped()) return;
-    ruledOut_ = run.AllocateChecked<std::uint8_t>(rows_ + 1);
-    if (run.Stopped()) return;
-    chosen_ = run.AllocateChecked<std::uint8_t>(rows_ + 1);
-    if (run.Stopped()) return;
-    triedStack_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
-    if (run.Stopped()) return;
-    completion_ = run.AllocateChecked<std::uint16_t>(rows_);
-    if (run.Stopped()) return;
-    slack_ = run.AllocateChecked<std::int64_t>(rows_ + 1);
-    if (run.Stopped()) return;
-    active_ = run.AllocateChecked<std::uint32_t>(symmetries.Count());
-    if (run.Stopped()) return;
+    const std::size_t slots = rows_ + 1;  // by row number, slot 0 unused
+    if (!Take(run, coverCount_, slots) || !Take(run, gain_, slots) ||
+        !Take(run, candidates_, slots) || !Take(run, ruledOut_, slots) ||
+        !Take(run, chosen_, slots) || !Take(run, triedStack_, slots) ||
+        !Take(run, completion_, rows_) || !Take(run, slack_, slots) ||
+        !Take(run, active_, symmetries.Count()))
+        return;
     std::iota(active_.begin(), active_.end(), 0u);
     std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(sphereSize_));
     std::fill(candidates_.begin() + 1, candidates_.end(), static_cast<std::uint16_t>(sphereSize_));
