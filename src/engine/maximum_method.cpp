@@ -17,16 +17,22 @@ constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
 // entries, all above it, can still complete a covering. `known` (size entries) holds a
 // completion found on the way, ascending: its smallest row completes the next entry
 // without a search. False when there is none or the call was stopped.
-bool FindFirst(CoverSearch& search, std::uint32_t rows, std::span<std::uint16_t> chosen,
-               std::span<std::uint16_t> known) {
+bool FindFirst(CoverSearch& search, RowSymmetries& symmetries, std::uint32_t rows,
+               std::span<std::uint16_t> chosen, std::span<std::uint16_t> known) {
     std::size_t knownCount = 0;
-    const auto tryRow = [&](std::uint16_t row, std::uint32_t left) {
+    const auto tryEntry = [&](std::uint32_t entry, std::uint16_t row) {
+        chosen[entry] = row;
         search.Choose(row);
         if (knownCount > 0 && known[0] == row) {
             std::copy(known.begin() + 1, known.begin() + knownCount--, known.begin());
             return true;
         }
-        if (!search.CanComplete(left)) return false;
+        // The entries so far, mapped onto a set that begins lower, would make every
+        // covering that begins with them the image of one that begins lower, where
+        // none begins.
+        if (symmetries.MapsBelow(chosen.first(entry + 1))) return false;
+        if (!search.CanComplete(static_cast<std::uint32_t>(chosen.size()) - entry - 1))
+            return false;
         const auto completion = search.Completion();
         knownCount = completion.size();
         std::copy(completion.begin(), completion.end(), known.begin());
@@ -37,23 +43,21 @@ bool FindFirst(CoverSearch& search, std::uint32_t rows, std::span<std::uint16_t>
     // distances, so a covering of this size exists only if one holds row 1; and every
     // set that holds row 1 comes before every set that does not.
     const auto size = static_cast<std::uint32_t>(chosen.size());
-    chosen[0] = 1;
-    if (!tryRow(1, size - 1)) return false;
+    if (!tryEntry(0, 1)) return false;
     for (std::uint32_t entry = 1; entry < size; ++entry) {
         const std::uint32_t left = size - entry - 1;
         // A covering exists, so some row up to rows - left completes it.
+        bool placed = false;
         for (std::uint32_t x = chosen[entry - 1] + 1u; x + left <= rows; ++x) {
             const auto row = static_cast<std::uint16_t>(x);
-            if (tryRow(row, left)) {
-                chosen[entry] = row;
-                break;
-            }
+            placed = tryEntry(entry, row);
             if (!search.Ready()) return false;
+            if (placed) break;
             search.Unchoose(row);
             // Later entries lie above this one: the row is out for them.
             search.RuleOut(row);
         }
-        if (chosen[entry] == 0) return false;
+        if (!placed) return false;
     }
     return search.Uncovered() == 0;
 }
@@ -76,9 +80,8 @@ void FindSmallestCover(EngineCall& run) {
         auto own = spheres.subspan((r - 1) * sphereSize, sphereSize);
         std::sort(own.begin(), own.end());
     }
-    const RowSymmetries symmetries(
-        run, std::min(kMaxSymmetryImages,
-                      run.Memory().Budget().FreeTotal() / (4 * sizeof(std::uint16_t))));
+    RowSymmetries symmetries(run, std::min(kMaxSymmetryImages, run.Memory().Budget().FreeTotal() /
+                                                                   (4 * sizeof(std::uint16_t))));
     if (run.Stopped()) return;
     run.RefreshMemoryView();
 
@@ -90,7 +93,7 @@ void FindSmallestCover(EngineCall& run) {
         if (run.Stopped()) return;
         CoverSearch search(run, spheres, symmetries);
         if (!search.Ready()) return;
-        if (FindFirst(search, rows, chosen, known)) {
+        if (FindFirst(search, symmetries, rows, chosen, known)) {
             run.rowList = {static_cast<std::uint16_t>(size), chosen};
             return;
         }

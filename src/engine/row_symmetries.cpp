@@ -64,7 +64,8 @@ Symmetry Element(const GroupShape& shape, int matchCount, std::uint64_t index) {
 
 }  // namespace
 
-RowSymmetries::RowSymmetries(EngineCall& run, std::size_t maxImages) : rows_(run.full.fullSize) {
+RowSymmetries::RowSymmetries(EngineCall& run, std::size_t maxImages)
+    : system_(run.full), rows_(run.full.fullSize) {
     const FullSystem& system = run.full;
     const int m = system.multiWayCount;
     GroupShape shape;
@@ -77,6 +78,12 @@ RowSymmetries::RowSymmetries(EngineCall& run, std::size_t maxImages) : rows_(run
     shape.ShrinkTo(maxImages / rows_);
     count_ = static_cast<std::uint32_t>(shape.Order());
     images_ = run.AllocateChecked<std::uint16_t>(std::size_t{count_} * rows_);
+    if (run.Stopped()) return;
+    inPrefix_ = run.AllocateChecked<std::uint8_t>(rows_ + 1);
+    if (run.Stopped()) return;
+    prefixBelow_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
+    if (run.Stopped()) return;
+    exchanged_ = run.AllocateChecked<std::uint16_t>(rows_);
     if (run.Stopped()) return;
     for (std::uint32_t s = 0; s < count_; ++s) {
         const Symmetry symmetry = Element(shape, m, s);
@@ -92,6 +99,49 @@ RowSymmetries::RowSymmetries(EngineCall& run, std::size_t maxImages) : rows_(run
             for (int k = m - 1; k >= 0 && ++digit[k] == system.multiWayWays[k]; --k) digit[k] = 0;
         }
     }
+}
+
+std::uint16_t RowSymmetries::Exchanged(std::uint16_t row, std::uint16_t pivot) const {
+    std::uint32_t image = 1;
+    std::uint32_t restRow = row - 1u;
+    std::uint32_t restPivot = pivot - 1u;
+    for (int k = 0; k < system_.multiWayCount; ++k) {
+        const std::uint32_t place = system_.placeValue[k];
+        const std::uint32_t a = restRow / place;
+        const std::uint32_t p = restPivot / place;
+        restRow %= place;
+        restPivot %= place;
+        image += (a == p ? 0 : a == 0 ? p : a) * place;
+    }
+    return static_cast<std::uint16_t>(image);
+}
+
+bool RowSymmetries::MapsBelow(std::span<const std::uint16_t> prefix) {
+    const std::uint16_t last = prefix.back();
+    std::fill(inPrefix_.begin(), inPrefix_.end(), 0);
+    for (std::uint16_t row : prefix) inPrefix_[row] = 1;
+    for (std::uint32_t r = 1, below = 0; r <= rows_; ++r) {
+        prefixBelow_[r] = static_cast<std::uint16_t>(below);
+        below += inPrefix_[r];
+    }
+    // Row 1 is in the prefix and below every z: its image must hold row 1, so the
+    // symmetry takes a row of the prefix there.
+    for (std::uint16_t pivot : prefix) {
+        for (std::size_t i = 0; i < prefix.size(); ++i) exchanged_[i] = Exchanged(prefix[i], pivot);
+        for (std::uint32_t s = 0; s < count_; ++s) {
+            std::uint32_t lowestNew = UINT32_MAX;
+            for (std::size_t i = 0; i < prefix.size(); ++i) {
+                const std::uint16_t image = Image(s, exchanged_[i]);
+                if (!inPrefix_[image]) lowestNew = std::min<std::uint32_t>(lowestNew, image);
+            }
+            if (lowestNew >= last) continue;
+            std::uint32_t kept = 0;
+            for (std::size_t i = 0; i < prefix.size(); ++i)
+                kept += Image(s, exchanged_[i]) < lowestNew;
+            if (kept == prefixBelow_[lowestNew]) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -25,10 +25,27 @@ public:
         return images_[s * rows_ + row - 1u];
     }
 
+    // Whether a symmetry, one of the group's after one that takes a row of `prefix` to
+    // row 1, maps the rows of `prefix` (ascending) onto a set that holds a row z below
+    // the prefix's last row, z itself not in the prefix, together with every row of the
+    // prefix below z. Then the image of every set whose rows up to the prefix's last
+    // are the prefix comes first in the enumeration order, at z or before.
+    bool MapsBelow(std::span<const std::uint16_t> prefix);
+
 private:
+    // The row whose alternatives are those of `row` with, at every match, the alternative
+    // of `pivot` and the first one exchanged: a symmetry taking pivot to row 1.
+    std::uint16_t Exchanged(std::uint16_t row, std::uint16_t pivot) const;
+
+    const FullSystem& system_;
     std::uint32_t rows_;
     std::uint32_t count_ = 0;
     std::span<std::uint16_t> images_;
+    // For MapsBelow, by row: whether it is in the prefix; how many rows of the prefix lie
+    // below it. The prefix's rows after the exchange.
+    std::span<std::uint8_t> inPrefix_;
+    std::span<std::uint16_t> prefixBelow_;
+    std::span<std::uint16_t> exchanged_;
 };
 
 }  // namespace engine
