@@ -17,19 +17,22 @@ constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
 // entries, all above it, can still complete a covering. `known` (size entries) holds a
 // completion found on the way, ascending: its smallest row completes the next entry
 // without a search. False when there is none or the call was stopped.
-bool FindFirst(CoverSearch& search, RowSymmetries& symmetries, std::uint32_t rows,
+bool FindFirst(EngineCall& run, CoverSearch& search, RowSymmetries& symmetries,
                std::span<std::uint16_t> chosen, std::span<std::uint16_t> known) {
+    const std::uint32_t rows = run.full.fullSize;
     std::size_t knownCount = 0;
     const auto tryEntry = [&](std::uint32_t entry, std::uint16_t row) {
+        // Each row tried is a step of its own: refusing many in a row takes time too.
+        if (run.AbortPoint()) return false;
         chosen[entry] = row;
         search.Choose(row);
         if (knownCount > 0 && known[0] == row) {
             std::copy(known.begin() + 1, known.begin() + knownCount--, known.begin());
             return true;
         }
-        // The entries so far, mapped onto a set that begins lower, would make every
-        // covering that begins with them the image of one that begins lower, where
-        // none begins.
+        // Where a symmetry maps the entries so far onto a set that begins lower, it maps
+        // every covering that begins with them onto one that begins lower; none does,
+        // or a lower row would have been taken.
         if (symmetries.MapsBelow(chosen.first(entry + 1))) return false;
         if (!search.CanComplete(static_cast<std::uint32_t>(chosen.size()) - entry - 1))
             return false;
@@ -93,7 +96,7 @@ void FindSmallestCover(EngineCall& run) {
         if (run.Stopped()) return;
         CoverSearch search(run, spheres, symmetries);
         if (!search.Ready()) return;
-        if (FindFirst(search, symmetries, rows, chosen, known)) {
+        if (FindFirst(run, search, symmetries, chosen, known)) {
             run.rowList = {static_cast<std::uint16_t>(size), chosen};
             return;
         }
