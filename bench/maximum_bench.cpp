@@ -1,5 +1,10 @@
-// The MINUS1 maximum method: the engine's search against the literal enumeration, which
-// finishes within a minute only up to 48 rows.
+// The MINUS1 maximum method on the benchmark suite: every order of each mix of two- and
+// three-way matches, and the literal enumeration on the first order of each mix where it
+// finishes (up to 48 rows, which take it seconds).
+#include <algorithm>
+#include <deque>
+#include <string>
+
 #include "bench_call.h"
 #include "engine/reductions.h"
 #include "reference/literal_procedures.h"
@@ -20,19 +25,35 @@ void LiteralMaximum(benchmark::State& state, const char* mix) {
     }
 }
 
-#define MAXIMUM_CASE(name, mix)                                                 \
-    BENCHMARK_CAPTURE(EngineMaximum, name, mix)->Unit(benchmark::kMillisecond); \
-    BENCHMARK_CAPTURE(LiteralMaximum, name, mix)->Unit(benchmark::kMillisecond)
-MAXIMUM_CASE(27_rows, "333");
-MAXIMUM_CASE(32_rows, "22222");
-MAXIMUM_CASE(36_rows, "3322");
-MAXIMUM_CASE(48_rows, "32222");
+struct SuiteMix {
+    const char* mix;  // its first order
+    bool literal;
+};
+constexpr SuiteMix kSuite[] = {
+    {"333", true},     {"22222", true},   {"3322", true},     {"32222", true},
+    {"3332", false},   {"222222", false}, {"33222", false},   {"3333", false},
+    {"322222", false}, {"33322", false},  {"2222222", false}, {"33332", false},
+};
 
-#define ENGINE_MAXIMUM_CASE(name, mix) \
-    BENCHMARK_CAPTURE(EngineMaximum, name, mix)->Unit(benchmark::kMillisecond)
-ENGINE_MAXIMUM_CASE(64_rows_six_two_way, "222222");
-ENGINE_MAXIMUM_CASE(72_rows_two_three_way_three_two_way, "33222");
-ENGINE_MAXIMUM_CASE(81_rows_four_three_way, "3333");
-ENGINE_MAXIMUM_CASE(128_rows_seven_two_way, "2222222");
+// Named "<rows>_rows/<mix>"; the literal procedure's case beside the engine's first order.
+const bool kRegistered = [] {
+    static std::deque<std::string> mixes;  // the benchmarks keep pointers to them
+    for (const SuiteMix& suite : kSuite) {
+        const std::string rows = std::to_string(reference::MixSystem(suite.mix).fullSize);
+        std::string order = suite.mix;
+        std::sort(order.begin(), order.end(), std::greater<>());
+        do {
+            const char* mix = mixes.emplace_back(order).c_str();
+            const std::string name = rows + "_rows/" + order;
+            benchmark::RegisterBenchmark(("EngineMaximum/" + name).c_str(), EngineMaximum, mix)
+                ->Unit(benchmark::kMillisecond);
+            if (suite.literal && order == suite.mix)
+                benchmark::RegisterBenchmark(("LiteralMaximum/" + name).c_str(), LiteralMaximum,
+                                             mix)
+                    ->Unit(benchmark::kMillisecond);
+        } while (std::prev_permutation(order.begin(), order.end()));
+    }
+    return true;
+}();
 
 }  // namespace

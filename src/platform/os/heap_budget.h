@@ -9,10 +9,12 @@ namespace os {
 class HeapBudget {
 public:
     // Enough for every admissible system by every method with a help text of 1000 lines
-    // and a few windows: the most a run needs is about 1.38 MB (the maximum method on the
-    // 27648 rows of three three-way and ten two-way matches, 1.08 MB of it its own). Six
-    // digits would not do; seven are what the free-memory display shows without a blank.
-    static constexpr std::size_t kDefaultBytes = 1'500'000;
+    // and a few windows: the maximum method on the 27648 rows of three three-way and ten
+    // two-way matches needs the most (its spheres alone take 1.1 MB, with its search lists
+    // and a table of symmetries sized to what is free); 2,000,000 bytes are not enough for
+    // it. Six digits would not do; seven are what the free-memory display shows without a
+    // blank.
+    static constexpr std::size_t kDefaultBytes = 2'500'000;
 
     explicit HeapBudget(std::size_t totalBytes = kDefaultBytes) : total_(totalBytes) {}
     HeapBudget(const HeapBudget&) = delete;

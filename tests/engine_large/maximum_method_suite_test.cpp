@@ -1,0 +1,110 @@
+// The maximum method on the benchmark suite: every order of each mix of two- and
+// three-way matches up to 162 rows gives a covering of the smallest size, ascending; the
+// first one in the enumeration order where the literal enumeration finishes, and where
+// an earlier search of its own found it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/reductions.h"
+#include "reference/literal_procedures.h"
+#include "reference/mixes.h"
+#include "support/run_fixture.h"
+
+namespace {
+
+using reference::Rows;
+
+struct SuiteMix {
+    const char* mix;  // the matches in one order; the suite holds every order
+    std::uint16_t smallest;
+};
+
+// The smallest sizes, found by the engine's exhaustive search and, up to 48 rows, by the
+// literal enumeration too. 81 and 128 rows have perfect coverings (every row covered
+// once); the others are the smallest mixed binary and ternary coverings of radius one.
+const SuiteMix kSuite[] = {
+    {"333", 5},    {"22222", 7}, {"3322", 6},    {"32222", 8},  {"3332", 9},     {"222222", 12},
+    {"33222", 12}, {"3333", 9},  {"322222", 16}, {"33322", 16}, {"2222222", 16}, {"33332", 18},
+};
+
+// The first coverings of some orders, as the search before symmetries and bounds found
+// them: the rows must stay these.
+struct KnownFirst {
+    const char* mix;
+    Rows rows;
+};
+const KnownFirst kKnownFirst[] = {
+    {"3332", {1, 3, 6, 26, 28, 35, 47, 50, 52}},
+    {"222222", {1, 2, 3, 16, 24, 29, 40, 45, 53, 58, 59, 60}},
+    {"33222", {1, 2, 3, 16, 32, 33, 37, 44, 60, 69, 70, 71}},
+    {"222223", {1, 2, 3, 4, 8, 24, 36, 40, 44, 60, 65, 67, 77, 79, 87, 94}},
+    {"33322", {1, 4, 6, 7, 21, 36, 45, 56, 57, 62, 63, 84, 86, 87, 101, 108}},
+    {"2222222", {1, 8, 26, 31, 43, 46, 52, 53, 76, 77, 83, 86, 98, 103, 121, 128}},
+    {"23333", {1, 14, 27, 33, 43, 47, 62, 66, 76, 82, 95, 108, 114, 124, 128, 143, 147, 157}},
+};
+
+// The literal enumeration finishes at once up to 36 rows; at 48 it takes seconds (one
+// order is compared), far longer above.
+constexpr std::uint32_t kLiteralRows = 36;
+
+Rows SmallestCover(const std::string& mix) {
+    testing_support::RunFixture f;
+    f.run.record = reference::MixSystemRecord(mix);
+    f.run.full = engine::BuildFullSystem(f.run.record);
+    engine::ReduceMinus1(f.run, true);
+    EXPECT_FALSE(f.run.Stopped()) << f.folder.Message();
+    if (f.run.Stopped()) return {};
+    return Rows(f.run.rowList.Used().begin(), f.run.rowList.Used().end());
+}
+
+// The rows no kept row lies within distance one of.
+Rows RowsLeftOut(const engine::FullSystem& system, const Rows& kept) {
+    const reference::Neighbourhoods records = reference::Minus1Neighbourhoods(system);
+    std::vector<char> reached(system.fullSize + 1, 0);
+    for (std::uint16_t row : kept)
+        for (std::uint16_t slot : records[row - 1]) reached[slot] = 1;
+    Rows missing;
+    for (std::uint32_t r = 1; r <= system.fullSize; ++r)
+        if (!reached[r]) missing.push_back(static_cast<std::uint16_t>(r));
+    return missing;
+}
+
+class MaximumMethodSuite : public testing::TestWithParam<SuiteMix> {};
+
+TEST_P(MaximumMethodSuite, EveryOrderGivesACoveringOfTheSmallestSize) {
+    std::string mix = GetParam().mix;
+    std::sort(mix.begin(), mix.end());
+    do {
+        SCOPED_TRACE(mix);
+        const engine::FullSystem system = reference::MixSystem(mix);
+        const Rows kept = SmallestCover(mix);
+        EXPECT_EQ(kept.size(), GetParam().smallest);
+        EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+        EXPECT_EQ(RowsLeftOut(system, kept), Rows{});
+        if (system.fullSize <= kLiteralRows) {
+            EXPECT_EQ(kept, reference::MaximumMethod(system, UINT64_MAX).value());
+        }
+    } while (std::next_permutation(mix.begin(), mix.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(UpTo162Rows, MaximumMethodSuite, testing::ValuesIn(kSuite),
+                         [](const testing::TestParamInfo<SuiteMix>& param) {
+                             return std::string("mix_") + param.param.mix;
+                         });
+
+TEST(MaximumMethodSuite, FortyEightRowsGiveTheFirstCoveringOfTheLiteralEnumeration) {
+    EXPECT_EQ(SmallestCover("32222"),
+              reference::MaximumMethod(reference::MixSystem("32222"), UINT64_MAX).value());
+}
+
+TEST(MaximumMethodSuite, FirstCoveringsStayAsFound) {
+    for (const KnownFirst& known : kKnownFirst) {
+        SCOPED_TRACE(known.mix);
+        EXPECT_EQ(SmallestCover(known.mix), known.rows);
+    }
+}
+
+}  // namespace
