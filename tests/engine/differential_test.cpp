@@ -62,18 +62,16 @@ INSTANTIATE_TEST_SUITE_P(UpTo36Rows, MaximumMethodSystems, testing::ValuesIn([] 
 TEST(MaximumMethod, CoversLargerSystemsWithTheSmallestKnownSizes) {
     struct Case {
         const char* mix;
-        std::uint16_t size;  // 0: not known
+        std::uint16_t size;
     };
-    const Case cases[] = {{"3333", 9},  {"2222222", 16}, {"222222", 12},
-                          {"33222", 0}, {"32222", 0},    {"3332", 0}};
+    const Case cases[] = {{"3333", 9},   {"2222222", 16}, {"222222", 12},
+                          {"33222", 12}, {"32222", 8},    {"3332", 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mix);
         MixCall call(c.mix);
         engine::ReduceMinus1(call.f.run, true);
         const std::vector<std::uint16_t> kept = call.ChosenRows();
-        if (c.size) {
-            EXPECT_EQ(kept.size(), c.size);
-        }
+        EXPECT_EQ(kept.size(), c.size);
         EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
         EXPECT_TRUE(testing_support::IsCovering(call.f.run.full, kept, 1));
     }
