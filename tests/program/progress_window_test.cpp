@@ -75,34 +75,37 @@ struct ProgressFixture : ShellFixture, ::testing::Test {
     }
 };
 
-TEST_F(ProgressFixture, NineMatchesGiveThirteenRows) {
-    state.system.matchCount = 9;
-    state.system.method = engine::ReductionMethod::kMinus2;
-    state.detailedProgress = true;
-    OpenProgressWindow(app->CommandContext());
-    EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{17, 5, 61, 18}));
-    Picture picture(13);
-    AddMatches(picture, 9, 1);  // rows 2 to 10
-    picture.Put(18, 2, "Kürzung :", kPassive);
-    picture.Put(18, 3, "MINUS2-Verfahren", kPassive);
-    picture.Put(20, 6, "Bitte warten !", kIcons);
-    picture.Put(18, 9, "<ESC-Taste für Abbruch>", kActive);
-    ExpectWindowAt(screen, {17, 6}, picture);
-}
-
-TEST_F(ProgressFixture, ThirteenMatchesGiveSeventeenRows) {
-    state.system.matchCount = 13;
-    state.system.method = engine::ReductionMethod::kBasicTip;
-    state.detailedProgress = true;
-    OpenProgressWindow(app->CommandContext());
-    EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{17, 3, 61, 20}));
-    Picture picture(17);
-    AddMatches(picture, 13, 1);  // rows 2 to 14
-    picture.Put(18, 4, "Kürzung :", kPassive);
-    picture.Put(18, 5, "Grundtipsysteme", kPassive);
-    picture.Put(20, 8, "Bitte warten !", kIcons);
-    picture.Put(18, 11, "<ESC-Taste für Abbruch>", kActive);
-    ExpectWindowAt(screen, {17, 4}, picture);
+// Nine matches give thirteen rows, thirteen matches seventeen; the texts stand around the
+// window's middle row.
+TEST_F(ProgressFixture, TheDetailedWindowGrowsWithTheMatches) {
+    struct Case {
+        std::uint16_t matches;
+        engine::ReductionMethod method;
+        const char* methodName;
+        ui::Rect bounds;
+        int middle;
+    };
+    const Case cases[] = {
+        {9, engine::ReductionMethod::kMinus2, "MINUS2-Verfahren", {17, 5, 61, 18}, 6},
+        {13, engine::ReductionMethod::kBasicTip, "Grundtipsysteme", {17, 3, 61, 20}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.matches);
+        state.system.matchCount = c.matches;
+        state.system.method = c.method;
+        state.detailedProgress = true;
+        OpenProgressWindow(app->CommandContext());
+        EXPECT_EQ(app->Desktop().Current()->Bounds(), c.bounds);
+        Picture picture(c.bounds.Height());
+        AddMatches(picture, c.matches, 1);  // from row 2
+        picture.Put(18, c.middle - 4, "Kürzung :", kPassive);
+        picture.Put(18, c.middle - 3, c.methodName, kPassive);
+        picture.Put(20, c.middle, "Bitte warten !", kIcons);
+        picture.Put(18, c.middle + 3, "<ESC-Taste für Abbruch>", kActive);
+        ExpectWindowAt(screen, {c.bounds.a.x, c.bounds.a.y + 1}, picture);
+        ui::Event close = ui::Event::Command(ui::cm::kClose);
+        app->Desktop().HandleEvent(close);
+    }
 }
 
 TEST_F(ProgressFixture, WithoutDetailsOnlyAskToWait) {
