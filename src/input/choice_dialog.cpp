@@ -2,18 +2,19 @@
 
 #include <memory>
 
-#include "input/modal_dialog.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/radio_buttons.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
+#include "program/modal_dialog.h"
 
 namespace input {
 
 std::optional<int> RunChoiceDialog(const program::CommandContext& context,
                                    const ChoiceDialogLayout& layout, int preset) {
     const ui::Rect& passed = layout.passed;
-    auto dialog = MakeCentredDialog(context.state, passed.Width(), passed.Height(), layout.title);
+    auto dialog =
+        program::MakeCentredDialog(context.state, passed.Width(), passed.Height(), layout.title);
     for (const ChoiceDialogLayout::Text& text : layout.texts)
         dialog->Insert(std::make_unique<ui::StaticText>(text.bounds, text.text));
     // The order of insertion is the Tab order.
@@ -24,7 +25,8 @@ std::optional<int> RunChoiceDialog(const program::CommandContext& context,
         dialog->Insert(std::make_unique<ui::RadioButtons>(layout.choice, layout.items));
     choice->SetValue(preset);
 
-    if (ExecDialog(context.app, dialog) != ui::cm::kOk) return std::nullopt;  // also: no memory
+    if (program::ExecDialog(context.app, dialog) != ui::cm::kOk)
+        return std::nullopt;  // also: no memory
     return choice->Value();
 }
 

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "input/modal_dialog.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
 #include "program/beep_error.h"
+#include "program/modal_dialog.h"
 #include "program/outcome_input_line.h"
 
 namespace input {
@@ -28,7 +28,8 @@ bool MatchInputDialog(const program::CommandContext& context, MatchInputTexts& t
     program::ProgramState& state = context.state;
     program::EditedSystem& system = state.system;
     const int n = system.matchCount;
-    std::unique_ptr<ui::Dialog> dialog = MakeCentredDialog(state, kWidth, kHeight, "EINGABEN");
+    std::unique_ptr<ui::Dialog> dialog =
+        program::MakeCentredDialog(state, kWidth, kHeight, "EINGABEN");
     const int first = (kHeight - n) / 2 - 1;
     std::vector<program::OutcomeInputLine*> fields;
     for (int m = 1; m <= n; ++m) {
@@ -49,7 +50,7 @@ bool MatchInputDialog(const program::CommandContext& context, MatchInputTexts& t
 
     while (true) {
         for (int m = 0; m < n; ++m) fields[m]->SetData(texts[m]);
-        if (ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
+        if (program::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
         for (int m = 0; m < n; ++m) texts[m] = fields[m]->Data();
         if (ValidateMatchInput(system, texts)) break;
         program::BeepInputError(context);

@@ -1,16 +1,17 @@
 #include "input/maximum_method_warning.h"
 
-#include "input/modal_dialog.h"
 #include "platform/os/cp437.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
 #include "program/beep_error.h"
+#include "program/modal_dialog.h"
 
 namespace input {
 
 bool MaximumMethodWarning(const program::CommandContext& context) {
-    std::unique_ptr<ui::Dialog> dialog = MakeCentredDialog(context.state, 68, 13, "WARNUNG");
+    std::unique_ptr<ui::Dialog> dialog =
+        program::MakeCentredDialog(context.state, 68, 13, "WARNUNG");
     dialog->Insert(std::make_unique<ui::StaticText>(
         ui::Rect(2, 2, 66, 5),
         std::string("\x03"
@@ -27,7 +28,7 @@ bool MaximumMethodWarning(const program::CommandContext& context) {
     dialog->Insert(
         std::make_unique<ui::Button>(ui::Rect(37, 9, 52, 11), "~N~ein", ui::cm::kNo, true));
     program::SoundErrorTone(context.devices.speaker, 10);
-    return ExecDialog(context.app, dialog) == ui::cm::kYes;
+    return program::ExecDialog(context.app, dialog) == ui::cm::kYes;
 }
 
 }  // namespace input

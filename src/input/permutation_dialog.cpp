@@ -1,7 +1,6 @@
 #include "input/permutation_dialog.h"
 
 #include "input/method_dialog_parts.h"
-#include "input/modal_dialog.h"
 #include "input/permutation_input.h"
 #include "platform/os/cp437.h"
 #include "platform/ui/controls/input_line.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
 #include "program/beep_error.h"
+#include "program/modal_dialog.h"
 
 namespace input {
 
@@ -36,7 +36,7 @@ bool PermutationDialog(const program::CommandContext& context) {
     PermutationTexts texts;
     while (true) {
         for (int i = 0; i < 3; ++i) fields[i]->SetData(texts[i]);
-        if (ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
+        if (program::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
         for (int i = 0; i < 3; ++i) texts[i] = fields[i]->Data();
         if (ValidatePermutationInput(state.system, texts)) return true;
         program::BeepInputError(context);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/request_texts.h"
 #include "input/basic_tip_class_dialog.h"
 #include "input/maximum_method_warning.h"
 #include "input/permutation_dialog.h"
@@ -9,7 +10,6 @@
 #include "input/system_record_file.h"
 #include "platform/os/cp437.h"
 #include "program/beep_error.h"
-#include "engine/request_texts.h"
 #include "program/engine_run.h"
 #include "program/full_system_rows.h"
 #include "program/report_loader.h"

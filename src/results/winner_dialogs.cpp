@@ -8,9 +8,9 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
-#include "platform/ui/views/dialog.h"
 #include "program/beep_error.h"
-#include "program/dialog_bounds.h"
+#include "program/match_list.h"
+#include "program/modal_dialog.h"
 #include "program/outcome_input_line.h"
 #include "results/winning_row.h"
 
@@ -18,25 +18,6 @@ namespace results {
 namespace {
 
 constexpr int kDialogHeight = 17;
-
-// The line above the first match, so that the list stands in the middle of the dialog.
-int MatchListTop(int matches) {
-    return (kDialogHeight - matches) / 2 - 1;
-}
-
-std::string TwoColumns(int value) {
-    std::string digits = std::to_string(value);
-    return digits.size() >= 2 ? digits : " " + digits;
-}
-
-// Each match with its number and its three outcome columns, as the entry stands.
-void InsertMatchList(ui::Dialog& dialog, const program::EditedSystem& system) {
-    const int t = MatchListTop(system.matchCount);
-    for (int m = 1; m <= system.matchCount; ++m)
-        dialog.Insert(
-            std::make_unique<ui::StaticText>(ui::Rect(5, t + m, 15, t + m + 1),
-                                             TwoColumns(m) + ".  " + system.MatchCoverageText(m)));
-}
 
 // "Anzahl der Tipreihen" and "Gekürzt" at the given column.
 void InsertRowCounts(ui::Dialog& dialog, const program::ProgramState& state, int left, int right) {
@@ -64,9 +45,8 @@ void ReadWinnerCounts(const program::CommandContext& context) {
 bool EnterWinningRow(const program::CommandContext& context, std::string& winningRow) {
     const program::ProgramState& state = context.state;
     winningRow = " ";
-    auto dialog = std::make_unique<ui::Dialog>(program::CenterDialogBounds(state, 10, 2, 70, 19),
-                                               "GEWINNERMITTLUNG");
-    InsertMatchList(*dialog, state.system);
+    auto dialog = program::MakeCentredDialog(state, 60, kDialogHeight, "GEWINNERMITTLUNG");
+    program::InsertMatchList(*dialog, state.system, kDialogHeight);
     InsertRowCounts(*dialog, state, 22, 58);
     dialog->Insert(
         std::make_unique<ui::Button>(ui::Rect(21, 12, 36, 14), "~O~k", ui::cm::kOk, true));
@@ -84,10 +64,7 @@ bool EnterWinningRow(const program::CommandContext& context, std::string& winnin
         if (context.app.ExecView(*shown) != ui::cm::kOk) break;
         winningRow = input->Data();
         confirmed = NormalizeWinningRow(winningRow, state.system);
-        if (!confirmed)
-            program::BeepError(context,
-                               "\x03"
-                               "Eingabefehler !");
+        if (!confirmed) program::BeepInputError(context);
     }
     context.app.Desktop().Destroy(shown);
     return confirmed;
@@ -96,10 +73,9 @@ bool EnterWinningRow(const program::CommandContext& context, std::string& winnin
 void ShowWinnerResults(const program::CommandContext& context, const std::string& winningRow) {
     ReadWinnerCounts(context);
     const program::ProgramState& state = context.state;
-    auto dialog = std::make_unique<ui::Dialog>(program::CenterDialogBounds(state, 6, 2, 74, 19),
-                                               "GEWINNERGEBNISSE");
-    InsertMatchList(*dialog, state.system);
-    const int t = MatchListTop(state.system.matchCount);
+    auto dialog = program::MakeCentredDialog(state, 68, kDialogHeight, "GEWINNERGEBNISSE");
+    program::InsertMatchList(*dialog, state.system, kDialogHeight);
+    const int t = program::MatchListTop(kDialogHeight, state.system.matchCount);
     for (int m = 1; m <= state.system.matchCount; ++m) {
         const auto at = static_cast<std::size_t>(m - 1);
         dialog->Insert(std::make_unique<ui::StaticText>(

@@ -10,15 +10,15 @@
 #include "platform/ui/views/dialog.h"
 #include "program/program_state.h"
 
-namespace input {
+namespace program {
 
 // A dialog of the given size, centred on the screen.
-std::unique_ptr<ui::Dialog> MakeCentredDialog(const program::ProgramState& state, int width,
-                                              int height, std::string_view title);
+std::unique_ptr<ui::Dialog> MakeCentredDialog(const ProgramState& state, int width, int height,
+                                              std::string_view title);
 
 // Puts the dialog on the desktop, runs it until it ends and takes it off again; returns the
 // command that ended it. When the memory budget refuses the dialog, it is gone (the pointer
 // is null afterwards) and the pass counts as cancelled.
 std::uint16_t ExecDialog(ui::Application& app, std::unique_ptr<ui::Dialog>& dialog);
 
-}  // namespace input
+}  // namespace program

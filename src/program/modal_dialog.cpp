@@ -1,16 +1,16 @@
-#include "input/modal_dialog.h"
+#include "program/modal_dialog.h"
 
 #include <string>
 
 #include "platform/ui/core/commands.h"
 #include "program/dialog_bounds.h"
 
-namespace input {
+namespace program {
 
-std::unique_ptr<ui::Dialog> MakeCentredDialog(const program::ProgramState& state, int width,
-                                              int height, std::string_view title) {
-    ui::Rect bounds = program::CenterDialogBounds(state, 0, 0, static_cast<std::int16_t>(width),
-                                                  static_cast<std::int16_t>(height));
+std::unique_ptr<ui::Dialog> MakeCentredDialog(const ProgramState& state, int width, int height,
+                                              std::string_view title) {
+    ui::Rect bounds = CenterDialogBounds(state, 0, 0, static_cast<std::int16_t>(width),
+                                         static_cast<std::int16_t>(height));
     return std::make_unique<ui::Dialog>(bounds, std::string(title));
 }
 
@@ -22,4 +22,4 @@ std::uint16_t ExecDialog(ui::Application& app, std::unique_ptr<ui::Dialog>& dial
     return result;
 }
 
-}  // namespace input
+}  // namespace program
