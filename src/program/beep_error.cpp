@@ -1,5 +1,6 @@
 #include "program/beep_error.h"
 
+#include "platform/os/cp437.h"
 #include "platform/ui/views/message_box.h"
 #include "program/command_context.h"
 
@@ -16,6 +17,14 @@ void SoundErrorTone(os::Speaker& speaker, unsigned milliseconds) {
 void BeepError(const CommandContext& context, std::string_view text) {
     SoundErrorTone(context.devices.speaker, 10);
     ui::MessageBox(context.app, text, ui::MessageKind::kError);
+}
+
+void BeepOpenFailed(const CommandContext& context, const std::string& path) {
+    BeepError(context, std::string("Fehler beim öffnen der Datei "_cp437) + cp437::FromUtf8(path));
+}
+
+void BeepReadFailed(const CommandContext& context, const std::string& path) {
+    BeepError(context, "Lesefehler !  " + cp437::FromUtf8(path));
 }
 
 void BeepInputError(const CommandContext& context) {

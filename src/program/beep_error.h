@@ -1,6 +1,7 @@
 #pragma once
 // The error tone and the beeping error box through which the user interface reports every
 // error the user can correct or retry.
+#include <string>
 #include <string_view>
 
 #include "platform/os/speaker.h"
@@ -17,5 +18,10 @@ void BeepError(const CommandContext& context, std::string_view text);
 
 // The error of an input dialog whose fields do not validate: "Eingabefehler !", centred.
 void BeepInputError(const CommandContext& context);
+
+// The errors of a file the user interface reads: "Fehler beim öffnen der Datei " or
+// "Lesefehler !  ", then the file's path (the file system's UTF-8, shown in code page 437).
+void BeepOpenFailed(const CommandContext& context, const std::string& path);
+void BeepReadFailed(const CommandContext& context, const std::string& path);
 
 }  // namespace program

@@ -14,9 +14,6 @@
 namespace program {
 namespace {
 
-constexpr std::string_view kOpenFailed = "Fehler beim öffnen der Datei "_cp437;
-constexpr std::string_view kReadFailed = "Lesefehler !  ";
-
 // The engine under the progress window. The window is closed by name, so that a window the
 // memory budget refused cannot make the close command take another one.
 void EnterEngine(const CommandContext& context, engine::EngineRequest request,
@@ -39,11 +36,11 @@ void EnterEngine(const CommandContext& context, engine::EngineRequest request,
 std::optional<std::string> ReadVerdict(const CommandContext& context, const std::string& path) {
     os::TextFileReader file = os::TextFileReader::Open(path);
     if (!file.IsOpen()) {
-        BeepError(context, std::string(kOpenFailed) + path);
+        BeepOpenFailed(context, path);
         return std::nullopt;
     }
     std::string verdict = file.ReadLine().value_or("");
-    if (file.Error() != 0) BeepError(context, std::string(kReadFailed) + path);
+    if (file.Error() != 0) BeepReadFailed(context, path);
     return verdict;
 }
 
@@ -60,7 +57,8 @@ void RunEngineCommand(const CommandContext& context, const engine::EngineRequest
         else
             ShowVerdict(context, *verdict);
     }
-    if (!os::RemoveFile(path)) BeepError(context, "Datei " + path + " nicht gefunden.");
+    if (!os::RemoveFile(path))
+        BeepError(context, "Datei " + cp437::FromUtf8(path) + " nicht gefunden.");
 }
 
 void ShowVerdict(const CommandContext& context, std::string_view verdict) {

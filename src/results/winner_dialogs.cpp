@@ -32,12 +32,9 @@ void InsertRowCounts(ui::Dialog& dialog, const program::ProgramState& state, int
 void ReadWinnerCounts(const program::CommandContext& context) {
     const std::string& path = context.state.paths.winners;
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
-    if (!file.IsOpen())
-        return program::BeepError(
-            context, std::string("Fehler beim öffnen der Datei "_cp437) + cp437::FromUtf8(path));
+    if (!file.IsOpen()) return program::BeepOpenFailed(context, path);
     for (std::uint16_t& counter : context.state.winnerCounts)
-        if (!file.ReadU16(counter))
-            return program::BeepError(context, "Lesefehler !  " + cp437::FromUtf8(path));
+        if (!file.ReadU16(counter)) return program::BeepReadFailed(context, path);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "program/beep_error.h"
 #include "program/dialog_bounds.h"
 #include "program/outcome_input_line.h"
+#include "support/dialog_picture.h"
 #include "support/shell_fixture.h"
 
 namespace program {
@@ -141,6 +142,31 @@ TEST(BeepError, EachErrorSoundsItsToneThenShowsItsBox) {
     EXPECT_EQ(std::vector<std::string>(f.speaker.log.begin(), f.speaker.log.begin() + 5),
               (std::vector<std::string>{"on 1000", "wait 10", "on 500", "wait 10", "off"}));
     EXPECT_EQ(f.Windows(), 1);  // only the base window is left
+}
+
+// The file system's paths are UTF-8; the box shows them in code page 437 like every text.
+TEST(BeepError, FileErrorsNameThePathInCodePage437) {
+    ShellFixture f;
+    f.Start();
+    std::vector<std::string> shown;
+    f.events.atPause = [&] {
+        std::vector<std::string> rows;
+        for (int y = 0; y < 25; ++y) rows.push_back(f.Row(y));
+        shown.push_back(testing_support::ShownMessage(rows));
+    };
+    for (int box = 0; box < 2; ++box) {
+        f.events.script.Idle();
+        f.events.script.Keys({keys::kEnter});
+    }
+    BeepOpenFailed(f.app->CommandContext(), "/daten/Übung/VELTS.BMS");
+    BeepReadFailed(f.app->CommandContext(), "/daten/Übung/VELTS.TRG");
+    EXPECT_EQ(
+        shown,
+        (std::vector<std::string>{
+            testing_support::MessageOf("Error", cp437::FromUtf8("Fehler beim öffnen der Datei "
+                                                                "/daten/Übung/VELTS.BMS")),
+            testing_support::MessageOf("Error",
+                                       cp437::FromUtf8("Lesefehler !  /daten/Übung/VELTS.TRG"))}));
 }
 
 }  // namespace
