@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/binary_file.h"
 #include "platform/os/cp437.h"
 #include "platform/os/io_error.h"
 #include "platform/os/text_file.h"
@@ -28,9 +29,7 @@ os::TextFileReader OpenReport(const std::string& path) {
     os::TextFileReader report = os::TextFileReader::Open(path);
     if (report.IsOpen()) return report;
     if (report.Error() != ENOENT) os::ReportFatalIoError(report.Error(), os::IoOperation::Open);
-    os::TextFileWriter created = os::TextFileWriter::Create(path);
-    if (!created.IsOpen()) os::ReportFatalIoError(created.Error(), os::IoOperation::Create);
-    if (!created.Close()) os::ReportFatalIoError(created.Error(), os::IoOperation::Close);
+    os::CreateEmptyFile(path);
     report = os::TextFileReader::Open(path);
     if (!report.IsOpen()) os::ReportFatalIoError(report.Error(), os::IoOperation::Open);
     return report;

@@ -2,20 +2,9 @@
 
 #include "platform/os/binary_file.h"
 #include "platform/os/io_error.h"
-#include "platform/os/text_file.h"
 #include "program/full_system_rows.h"
 
 namespace shell {
-namespace {
-
-void CreateEmptyRecordFile(const std::string& path) {
-    os::BinaryFile file = os::BinaryFile::Create(path);
-    if (!file.IsOpen()) os::ReportFatalIoError(file.Error(), os::IoOperation::Create);
-    if (!file.Close()) os::ReportFatalIoError(file.Error(), os::IoOperation::Close);
-}
-
-}  // namespace
-
 void CheckResultFiles(program::ProgramState& state) {
     state.resultsValid = true;
     if (!os::FileExists(state.paths.report)) state.resultsValid = false;
@@ -23,14 +12,12 @@ void CheckResultFiles(program::ProgramState& state) {
          {&state.paths.rowNumbers, &state.paths.winners, &state.paths.systemRecord}) {
         if (os::FileExists(*path)) continue;
         state.resultsValid = false;
-        CreateEmptyRecordFile(*path);
+        os::CreateEmptyFile(*path);
     }
 }
 
 void ResetReport(program::ProgramState& state) {
-    os::TextFileWriter report = os::TextFileWriter::Create(state.paths.report);
-    if (!report.IsOpen()) os::ReportFatalIoError(report.Error(), os::IoOperation::Create);
-    if (!report.Close()) os::ReportFatalIoError(report.Error(), os::IoOperation::Close);
+    os::CreateEmptyFile(state.paths.report);
 }
 
 void RestoreLastResult(program::ProgramState& state) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/os/io_error.h"
 #include "platform/os/regular_file.h"
 
 namespace os {
@@ -96,6 +97,12 @@ bool BinaryFile::Close() {
     int result = ::close(std::exchange(fd_, -1));
     if (result != 0) return error_ = errno, false;
     return true;
+}
+
+void CreateEmptyFile(const std::string& path, std::source_location where) {
+    BinaryFile file = BinaryFile::Create(path);
+    if (!file.IsOpen()) ReportFatalIoError(file.Error(), IoOperation::Create, where);
+    if (!file.Close()) ReportFatalIoError(file.Error(), IoOperation::Close, where);
 }
 
 bool FileExists(const std::string& path) {

@@ -3,6 +3,7 @@
 // A short read is a failed read. Failures keep their errno for the caller to report.
 #include <cstddef>
 #include <cstdint>
+#include <source_location>
 #include <span>
 #include <string>
 
@@ -49,6 +50,10 @@ private:
 };
 
 bool FileExists(const std::string& path);
+// Creates the file empty, or empties it; a failure ends the program with the I/O error
+// report, which names the caller's place.
+void CreateEmptyFile(const std::string& path,
+                     std::source_location where = std::source_location::current());
 // Puts the file under the new name in one step, replacing what was there; 0, or the errno.
 int RenameFile(const std::string& from, const std::string& to);
 // Deletes a file (never a folder); false when it could not.
