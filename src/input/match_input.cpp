@@ -25,7 +25,7 @@ engine::MatchCoverage CoverageOf(std::string_view text, char drawCharacter) {
 }  // namespace
 
 bool ValidateMatchInput(program::EditedSystem& system, MatchInputTexts& texts) {
-    std::array<engine::MatchCoverage, program::kMaxMatches> scratch{};
+    std::array<engine::MatchCoverage, engine::kMaxMatches> scratch{};
     bool valid = true;
     for (int m = 0; m < system.matchCount; ++m) {
         scratch[m] = CoverageOf(texts[m], system.drawCharacter);

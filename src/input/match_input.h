@@ -8,7 +8,7 @@
 
 namespace input {
 
-using MatchInputTexts = std::array<std::string, program::kMaxMatches>;
+using MatchInputTexts = std::array<std::string, engine::kMaxMatches>;
 
 // Normalises the texts of the system's matches: each becomes its three outcome columns
 // ('21' becomes '1 2', 'xx' ' 0 ' or ' X '), or "---" when it names no outcome. Only when

@@ -68,7 +68,7 @@ bool EnterSystem(const program::CommandContext& context, const AutosaveSettings&
 
 bool ChangeSystem(const program::CommandContext& context, const AutosaveSettings& saveSettings) {
     MatchInputTexts texts;
-    for (int m = 1; m <= program::kMaxMatches; ++m)
+    for (int m = 1; m <= engine::kMaxMatches; ++m)
         texts[m - 1] = context.state.system.MatchCoverageText(m);
     return MatchInputDialog(context, texts, saveSettings);
 }

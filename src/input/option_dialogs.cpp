@@ -25,7 +25,7 @@ ChoiceDialogLayout MatchCountLayout() {
                               {8, 3, 13, 16},
                               {}};
     // Entry k - 1 stands for k matches; the numbers to its left label it.
-    for (int k = 1; k <= program::kMaxMatches; ++k) {
+    for (int k = 1; k <= engine::kMaxMatches; ++k) {
         char number[3];
         std::snprintf(number, sizeof number, "%2d", k);
         layout.texts.push_back({{5, k + 2, 8, k + 3}, number});

@@ -40,7 +40,7 @@ SettingsRecordBytes EncodeSettings(const Settings& settings) {
     os::WriteU16(bytes, kMaxWaysOffset, settings.maxWays);
     os::WriteU16(bytes, kMethodOffset, engine::MethodIndex(settings.method));
     os::WriteU16(bytes, kAutosaveOffset, settings.autosaveOption);
-    for (int m = 0; m < program::kMaxMatches; ++m)
+    for (int m = 0; m < engine::kMaxMatches; ++m)
         for (int c = 0; c < 3; ++c)
             bytes[ColumnOffset(m, c)] = static_cast<std::uint8_t>(settings.coverage[m][c]);
     return bytes;
@@ -54,11 +54,11 @@ std::optional<Settings> DecodeSettings(const SettingsRecordBytes& bytes) {
     std::optional<engine::ReductionMethod> method =
         engine::MethodOfIndex(os::ReadU16(bytes, kMethodOffset));
     settings.autosaveOption = os::ReadU16(bytes, kAutosaveOffset);
-    for (int m = 0; m < program::kMaxMatches; ++m)
+    for (int m = 0; m < engine::kMaxMatches; ++m)
         for (int c = 0; c < 3; ++c)
             settings.coverage[m][c] = static_cast<char>(bytes[ColumnOffset(m, c)]);
 
-    if (settings.matchCount < 1 || settings.matchCount > program::kMaxMatches) return {};
+    if (settings.matchCount < 1 || settings.matchCount > engine::kMaxMatches) return {};
     if (!IsDrawCharacter(settings.drawCharacter) || !method) return {};
     if (settings.autosaveOption != program::kAutosaveOn &&
         settings.autosaveOption != program::kAutosaveOff)

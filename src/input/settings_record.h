@@ -21,7 +21,7 @@ struct Settings {
     std::uint16_t maxWays = 1;
     engine::ReductionMethod method = engine::ReductionMethod::kMinus1Fast;
     std::uint16_t autosaveOption = program::kAutosaveOn;
-    std::array<engine::MatchCoverage, program::kMaxMatches> coverage =
+    std::array<engine::MatchCoverage, engine::kMaxMatches> coverage =
         program::EditedSystem{}.coverage;
 };
 

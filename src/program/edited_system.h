@@ -10,14 +10,13 @@
 
 namespace program {
 
-inline constexpr int kMaxMatches = engine::kMaxMatches;
 inline constexpr char kBlank = ' ';
 
 struct EditedSystem {
     std::uint16_t matchCount = 11;
     char drawCharacter = '0';
-    std::array<engine::MatchCoverage, kMaxMatches> coverage = [] {
-        std::array<engine::MatchCoverage, kMaxMatches> all{};
+    std::array<engine::MatchCoverage, engine::kMaxMatches> coverage = [] {
+        std::array<engine::MatchCoverage, engine::kMaxMatches> all{};
         all.fill({kBlank, '0', kBlank});
         return all;
     }();
