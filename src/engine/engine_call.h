@@ -60,6 +60,7 @@ public:
 
     // What the steps share.
     SystemRecord record;
+    SystemRecordBytes recordBytes{};  // as read, for the seal of the result
     FullSystem full;
     RowNumberList rowList;
     // In a printout, the parameters kept beside the rows, when the file holds them.

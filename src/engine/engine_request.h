@@ -7,6 +7,7 @@
 
 #include "engine/memory_gauge.h"
 #include "platform/os/clock.h"
+#include "platform/os/file_replacement.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/keyboard.h"
 #include "platform/os/printer.h"
@@ -41,6 +42,9 @@ struct EngineRequest {
     PermutationCounts permutationCounts{};        // compute by permutation
     std::optional<std::int16_t> basicTipClass{};  // compute by basic tips; empty: not a number
     std::string winningRow{};                     // winner determination
+    // Compute: the system to reduce, written aside by the caller, and put in place as
+    // VELTS.TRS together with the result; without it the system of VELTS.TRS is reduced.
+    os::FileReplacement* newSystemRecord = nullptr;
     MemoryGauge* memoryView = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // The names of the program's files, all beside the program itself.
+#include <array>
 #include <string_view>
 
 namespace engine {
@@ -12,5 +13,11 @@ inline constexpr std::string_view kRowNumberFileName = "VELTS.TRD";
 inline constexpr std::string_view kReportFileName = "VELTS.BLD";
 inline constexpr std::string_view kWinnerFileName = "VELTS.TRG";
 inline constexpr std::string_view kMethodParameterFileName = "VELTS.TRP";
+
+// Every file the program writes.
+inline constexpr std::array kWrittenFileNames = {
+    kSettingsFileName, kSystemRecordFileName, kMessageFileName,         kRowNumberFileName,
+    kReportFileName,   kWinnerFileName,       kMethodParameterFileName,
+};
 
 }  // namespace engine

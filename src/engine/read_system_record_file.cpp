@@ -6,12 +6,14 @@
 namespace engine {
 
 void ReadSystemRecordFile(EngineCall& run) {
+    const os::FileReplacement* newRecord = run.Request().newSystemRecord;
+    // Messages name the file the user knows, not the temporary one.
     const std::string path = run.Path(kSystemRecordFileName);
-    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
+    os::BinaryFile file =
+        os::BinaryFile::OpenForReading(newRecord ? newRecord->TemporaryPath() : path);
     if (!file.IsOpen()) return run.StopWithFileMessage(kSystemRecordOpenFailedMessage, path);
-    SystemRecordBytes bytes{};
-    if (!file.Read(bytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
-    run.record = DecodeSystemRecord(bytes);
+    if (!file.Read(run.recordBytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
+    run.record = DecodeSystemRecord(run.recordBytes);
 }
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "engine/file_messages.h"
-#include "engine/method_parameter_file.h"
-#include "engine/row_number_file.h"
 #include "engine/tip_row.h"
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
@@ -137,7 +135,7 @@ void ForEachBlock(const EngineCall& run, std::span<char> matrix,
     }
 }
 
-void WriteReport(EngineCall& run) {
+void WriteReport(EngineCall& run, os::FileReplacement& pending) {
     const Arena::Mark mark = run.Memory().CurrentMark();
     const std::string path = run.Path(kReportFileName);
     os::TextFileWriter file = os::TextFileWriter::Create(path);
@@ -152,15 +150,9 @@ void WriteReport(EngineCall& run) {
         return out.Ok();
     });
     bool written = out.Ok();
-    if (!file.Close() || !written) return run.StopWithFileMessage(kWriteFailedMessage, path);
+    if (!written || !file.CloseAside(pending))
+        return run.StopWithFileMessage(kWriteFailedMessage, path);
     run.Memory().ReleaseTo(mark);
-
-    WriteRowNumberFile(run);
-    if (run.Stopped()) return;
-    WriteMethodParameterFile(run);
-    if (run.Stopped()) return;
-    run.StopWithMessage(RightAligned(run.rowList.count, 6) +
-                        std::string("Kürzung fehlerfrei durchgeführt."_cp437));
 }
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 // VELTS.BLD: the report of a reduction. A header with the system, its size and the method,
-// then the kept rows, fifteen side by side per block. The last step of every reduction:
-// after the report it saves the rows to VELTS.TRD and ends the call with the success
-// message, or ends it with a failure message. The printout repeats the report's layout.
+// then the kept rows, fifteen side by side per block. The printout repeats the report's
+// layout.
 #include <array>
 #include <functional>
 #include <span>
@@ -10,10 +9,12 @@
 #include <string_view>
 
 #include "engine/engine_call.h"
+#include "platform/os/file_replacement.h"
 
 namespace engine {
 
-void WriteReport(EngineCall& run);
+// Writes the report aside, for `pending` to put in place; a failure stops the call.
+void WriteReport(EngineCall& run, os::FileReplacement& pending);
 
 inline constexpr std::size_t kHeaderLines = 8;
 inline constexpr std::size_t kBlockRows = 15;

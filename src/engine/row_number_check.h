@@ -1,13 +1,13 @@
 #pragma once
 // Print and winner calls take their system from VELTS.TRS and its rows from VELTS.TRD.
-// After a reduction that failed or was cut short, the two can belong to different
-// systems, and a row number outside the full system names no row: such a file is refused
-// before any row is decoded.
+// They use them only as one result: files that do not match their seal are refused; files
+// without a seal (from an older version) are refused when a row number lies outside the
+// full system, so that no row is decoded that the system does not have.
 #include "engine/engine_call.h"
 
 namespace engine {
 
-// Stops the call when a row number of run.rowList is not one of the full system's rows.
-void RefuseStaleRowNumbers(EngineCall& run);
+// Stops the call when the system and the rows are not one result.
+void RefuseStaleResult(EngineCall& run);
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void WriteRowNumberFile(EngineCall& run) {
+void WriteRowNumberFile(EngineCall& run, os::FileReplacement& pending) {
     const std::string path = run.Path(kRowNumberFileName);
     os::BinaryFile file = os::BinaryFile::Create(path);
     if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
@@ -16,7 +16,8 @@ void WriteRowNumberFile(EngineCall& run) {
     std::vector<std::uint8_t> words(2 * (rows.size() + 1));
     os::WriteU16(words, 0, run.rowList.count);
     for (std::size_t i = 0; i < rows.size(); ++i) os::WriteU16(words, 2 * (i + 1), rows[i]);
-    if (!file.Write(words) || !file.Close()) run.StopWithFileMessage(kWriteFailedMessage, path);
+    if (!file.Write(words) || !file.CloseAside(pending))
+        run.StopWithFileMessage(kWriteFailedMessage, path);
 }
 
 void ReadRowNumberFile(EngineCall& run) {

@@ -6,7 +6,8 @@
 #include "engine/print_reduced_system.h"
 #include "engine/read_system_record_file.h"
 #include "engine/reductions.h"
-#include "engine/report_writer.h"
+#include "engine/reduction_result.h"
+#include "engine/result_seal.h"
 #include "engine/row_number_check.h"
 #include "engine/row_number_file.h"
 #include "platform/os/cp437.h"
@@ -58,7 +59,7 @@ void Compute(EngineCall& run, std::uint32_t start) {
     // Compared as packed values, not seconds: a change of minute or hour counts extra.
     if (static_cast<std::int32_t>(PackedNow(run) - start) > kBellAfterUnits)
         run.Services().speaker.Bell();
-    WriteReport(run);
+    SaveReductionResult(run);
 }
 
 // Print and winner calls: the reduced system of the last reduction, read back and checked,
@@ -67,7 +68,7 @@ void UseReducedSystem(EngineCall& run) {
     if (!ReadSystem(run)) return;
     ReadRowNumberFile(run);
     if (run.Stopped()) return;
-    RefuseStaleRowNumbers(run);
+    RefuseStaleResult(run);
     if (run.Stopped()) return;
     if (run.Request().mode == EngineMode::kPrint) {
         PrintReducedSystem(run);

@@ -102,7 +102,8 @@ void RunReduction(const program::CommandContext& context) {
     std::optional<engine::EngineRequestTexts> request = MethodRequest(context);
     if (!request) return;
 
-    WriteSystemRecordFile(state.system, state.systemRecord, state.paths.systemRecord);
+    os::FileReplacement newSystemRecord =
+        WriteSystemRecordFile(state.system, state.systemRecord, state.paths.systemRecord);
     program::FreeReportLines(state);  // the engine gets their memory
     state.resultsValid = false;
     program::EngineRunSteps steps;
@@ -113,7 +114,9 @@ void RunReduction(const program::CommandContext& context) {
     steps.takeVerdict = [&context](std::string verdict) {
         TakeReductionVerdict(context, std::move(verdict));
     };
-    program::RunEngineCommand(context, engine::RequestFromTexts(*request), true, steps);
+    engine::EngineRequest engineRequest = engine::RequestFromTexts(*request);
+    engineRequest.newSystemRecord = &newSystemRecord;
+    program::RunEngineCommand(context, engineRequest, true, steps);
 }
 
 }  // namespace input

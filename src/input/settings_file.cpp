@@ -10,9 +10,6 @@
 namespace input {
 namespace {
 
-// The new record goes here first, beside the file it replaces.
-constexpr std::string_view kNewFileSuffix = ".NEU";
-
 Settings ReadSettingsFile(const std::string& path) {
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
     if (!file.IsOpen()) return {};
@@ -24,23 +21,9 @@ Settings ReadSettingsFile(const std::string& path) {
     return settings.value_or(Settings{});
 }
 
-// Until the rename the old file is untouched; a failure before it takes the new file away.
-[[noreturn]] void FailBeforeRename(int error, os::IoOperation operation,
-                                   const std::string& newPath) {
-    os::RemoveFile(newPath);
-    os::ReportFatalIoError(error, operation);
-}
-
+// Written anew and put in place whole: a failure leaves the old file as it was.
 void WriteSettingsFile(const Settings& settings, const std::string& path) {
-    const SettingsRecordBytes bytes = EncodeSettings(settings);
-    const std::string newPath = path + std::string(kNewFileSuffix);
-    os::BinaryFile file = os::BinaryFile::Create(newPath);
-    if (!file.IsOpen()) os::ReportFatalIoError(file.Error(), os::IoOperation::Create);
-    if (!file.Write(bytes) || !file.Flush())
-        FailBeforeRename(file.Error(), os::IoOperation::Write, newPath);
-    if (!file.Close()) FailBeforeRename(file.Error(), os::IoOperation::Close, newPath);
-    if (int error = os::RenameFile(newPath, path))
-        FailBeforeRename(error, os::IoOperation::Write, newPath);
+    os::WriteFileOrEnd(path, EncodeSettings(settings));
 }
 
 void Confirm(ui::Application* app, std::string_view text) {

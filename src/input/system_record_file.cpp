@@ -1,12 +1,12 @@
 #include "input/system_record_file.h"
 
 #include "platform/os/binary_file.h"
-#include "platform/os/io_error.h"
 
 namespace input {
 
-void WriteSystemRecordFile(const program::EditedSystem& system, engine::SystemRecordBytes& bytes,
-                           const std::string& path) {
+os::FileReplacement WriteSystemRecordFile(const program::EditedSystem& system,
+                                          engine::SystemRecordBytes& bytes,
+                                          const std::string& path) {
     engine::SystemRecord record;
     record.matchCount = system.matchCount;
     record.drawCharacter = system.drawCharacter;
@@ -14,10 +14,7 @@ void WriteSystemRecordFile(const program::EditedSystem& system, engine::SystemRe
     record.grid = system.coverage;
     engine::EncodeSystemRecord(record, bytes);
 
-    os::BinaryFile file = os::BinaryFile::Create(path);
-    if (!file.IsOpen()) os::ReportFatalIoError(file.Error(), os::IoOperation::Create);
-    if (!file.Write(bytes)) os::ReportFatalIoError(file.Error(), os::IoOperation::Write);
-    if (!file.Close()) os::ReportFatalIoError(file.Error(), os::IoOperation::Close);
+    return os::WriteFileAsideOrEnd(path, bytes);
 }
 
 }  // namespace input

@@ -1,11 +1,15 @@
 #include "shell/startup_files.h"
 
+#include "engine/result_seal.h"
 #include "platform/os/binary_file.h"
+#include "platform/os/file_replacement.h"
 #include "platform/os/io_error.h"
 #include "program/full_system_rows.h"
 
 namespace shell {
 void CheckResultFiles(program::ProgramState& state) {
+    os::RemoveAbandonedReplacements(state.files.Directory(), {engine::kWrittenFileNames.begin(),
+                                                              engine::kWrittenFileNames.end()});
     state.resultsValid = true;
     if (!os::FileExists(state.paths.report)) state.resultsValid = false;
     for (const std::string* path :
@@ -14,6 +18,9 @@ void CheckResultFiles(program::ProgramState& state) {
         state.resultsValid = false;
         os::CreateEmptyFile(*path);
     }
+    // The files of a result that was cut short or mixed with another are not used.
+    if (engine::JudgeLastResult(state.files) == engine::ResultStanding::kBroken)
+        state.resultsValid = false;
 }
 
 void ResetReport(program::ProgramState& state) {

@@ -6,7 +6,8 @@
 
 namespace shell {
 
-// Result files present and valid, or the missing ones (but the report) created empty.
+// What cut-short writes left behind removed; the result files present and whole, or the
+// missing ones (but the report) created empty and the results not valid.
 void CheckResultFiles(program::ProgramState& state);
 // Empties VELTS.BLD.
 void ResetReport(program::ProgramState& state);

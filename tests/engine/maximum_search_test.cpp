@@ -164,7 +164,8 @@ TEST(MaximumSearch, StopsWhereverEscIsPressed) {
     unsigned polls = 0;
     {
         testing_support::EngineFolder f;
-        f.WriteSystemRecord(reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
+        f.WriteSystemRecord(
+            reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
         engine::RunEngine(testing_support::TextRequest(), f.services);
         ASSERT_EQ(f.Message().substr(0, 6), "    12");
         polls = f.keyboard.Polls();
@@ -174,7 +175,8 @@ TEST(MaximumSearch, StopsWhereverEscIsPressed) {
         SCOPED_TRACE(after);
         testing_support::EngineFolder f;
         f.Write("VELTS.TRD", earlierRows);
-        f.WriteSystemRecord(reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
+        f.WriteSystemRecord(
+            reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
         f.keyboard.Press(os::kKeyEsc, after);
         engine::RunEngine(testing_support::TextRequest(), f.services);
         EXPECT_EQ(f.Message(), "Benutzerabbruch !");

@@ -1,4 +1,4 @@
-#include "engine/report_writer.h"
+#include "engine/reduction_result.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(ReportWriter, MethodLineForEveryMethod) {
         f.request.permutationCounts = c.counts;
         f.request.basicTipClass = c.basicTipClass;
         f.KeepFirst(c.kept);
-        engine::WriteReport(f.run);
+        engine::SaveReductionResult(f.run);
         std::vector<std::string> lines = SplitLines(f.folder.Read("VELTS.BLD"));
         ASSERT_GT(lines.size(), 5u);
         EXPECT_EQ(lines[5], cp437::FromUtf8(c.line));
@@ -130,7 +130,7 @@ TEST(ReportWriter, WholeReportsOfSmallResults) {
         f.System(c.matches, c.method, c.drawCharacter);
         f.request.permutationCounts = c.counts;
         f.Keep(c.kept);
-        engine::WriteReport(f.run);
+        engine::SaveReductionResult(f.run);
         EXPECT_EQ(f.folder.Read("VELTS.BLD"), c.report);
         EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile(c.kept));
         EXPECT_EQ(f.folder.Message(), SuccessMessage(c.kept.size()));
@@ -162,7 +162,7 @@ TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
         RunFixture f;
         f.System({"10 ", "10 ", "10 ", "10 "});
         f.KeepFirst(kept);
-        engine::WriteReport(f.run);
+        engine::SaveReductionResult(f.run);
         std::string header = TextFileLines({
             "",
             "               Mehrwegsystem              : (4, 0)",
@@ -184,7 +184,7 @@ TEST(ReportWriter, RunningNumbersContinueAcrossBlocks) {
     RunFixture f;
     f.System({"1 2", "1 2", "1 2", "1 2", "1 2"});
     f.KeepFirst(31);
-    engine::WriteReport(f.run);
+    engine::SaveReductionResult(f.run);
     std::vector<std::string> lines = SplitLines(f.folder.Read("VELTS.BLD"));
     ASSERT_EQ(lines.size(), 8u + 3 * 9);
     EXPECT_EQ(lines[17], "          16  17  18  19  20  21  22  23  24  25  26  27  28  29  30");
@@ -201,18 +201,21 @@ TEST(ReportWriter, RunningNumbersContinueAcrossBlocks) {
                                                                          }));
 }
 
-TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheRowFileAlone) {
+TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheEarlierResultAlone) {
     constexpr std::size_t kRoom = 100;  // enough for the message, not for the report
     for (bool asDirectory : {true, false}) {
         RunFixture f;
-        if (asDirectory) std::filesystem::create_directory(f.folder.File("VELTS.BLD"));
+        if (asDirectory)
+            std::filesystem::create_directory(f.folder.File("VELTS.BLD"));
+        else
+            f.folder.Write("VELTS.BLD", "earlier report\r\n");
         f.folder.Write("VELTS.TRD", RowFile({3}));
         f.System({"10 ", "102"});
         f.Keep({1, 6});
         {
             std::optional<testing_support::DiskFull> disk;
             if (!asDirectory) disk.emplace(kRoom);  // the report needs more room than this
-            engine::WriteReport(f.run);
+            engine::SaveReductionResult(f.run);
         }
         EXPECT_TRUE(f.run.Stopped());
         EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile({3}));
@@ -220,18 +223,21 @@ TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheRowFileAlone) {
                   asDirectory ? testing_support::OpenFailed(f.folder.File("VELTS.BLD"))
                               : testing_support::WriteFailed(f.folder.File("VELTS.BLD")));
         if (!asDirectory) {
-            EXPECT_EQ(f.folder.Read("VELTS.BLD").size(), kRoom);
+            EXPECT_EQ(f.folder.Read("VELTS.BLD"), "earlier report\r\n");
         }
+        // VELTS.BLD, VELTS.TRD and VELTS.BMS: nothing of the cut-short write beside them.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.dir.Path()), {}), 3);
     }
 }
 
-TEST(ReportWriter, NoRoomForTheBlockLeavesTheHeaderOnly) {
+TEST(ReportWriter, NoRoomForTheBlockLeavesTheEarlierResult) {
     RunFixture f(engine::kMemoryReserve + 2 * 2 + 30);
+    f.folder.Write("VELTS.BLD", "earlier report\r\n");
     f.folder.Write("VELTS.TRD", RowFile({3}));
     f.System({"10 ", "102", "10 ", "10 "});
     f.Keep({1, 6});
-    engine::WriteReport(f.run);
-    EXPECT_EQ(SplitLines(f.folder.Read("VELTS.BLD")).size(), 8u);
+    engine::SaveReductionResult(f.run);
+    EXPECT_EQ(f.folder.Read("VELTS.BLD"), "earlier report\r\n");
     EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile({3}));
     EXPECT_EQ(f.folder.Message(), testing_support::kOutOfMemoryMessage);
 }

@@ -28,8 +28,10 @@ TEST(RowNumberFile, WritesCountThenRowsAndReadsThemBack) {
          {std::vector<std::uint16_t>{}, std::vector<std::uint16_t>{1, 300, 65535, 2}}) {
         RunFixture writer;
         writer.Keep(rows);
-        engine::WriteRowNumberFile(writer.run);
+        os::FileReplacement pending;
+        engine::WriteRowNumberFile(writer.run, pending);
         ASSERT_FALSE(writer.run.Stopped());
+        ASSERT_EQ(pending.PutInPlace(), 0);
         EXPECT_EQ(writer.folder.Read("VELTS.TRD"), RowFile(rows));
 
         RunFixture reader;
@@ -84,7 +86,8 @@ TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
     RunFixture notCreated;
     std::filesystem::create_directory(notCreated.folder.File("VELTS.TRD"));
     notCreated.Keep({1});
-    engine::WriteRowNumberFile(notCreated.run);
+    os::FileReplacement pending;
+    engine::WriteRowNumberFile(notCreated.run, pending);
     EXPECT_TRUE(notCreated.run.Stopped());
     EXPECT_EQ(notCreated.folder.Message(),
               testing_support::OpenFailed(notCreated.folder.File("VELTS.TRD")));
@@ -94,14 +97,15 @@ TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
     full.KeepFirst(256);  // 514 bytes
     {
         testing_support::DiskFull disk(256);  // enough for the message only
-        engine::WriteRowNumberFile(full.run);
+        engine::WriteRowNumberFile(full.run, pending);
     }
     EXPECT_TRUE(full.run.Stopped());
     EXPECT_EQ(full.folder.Message(), testing_support::WriteFailed(full.folder.File("VELTS.TRD")));
+    EXPECT_FALSE(pending.Pending());
 
     RunFixture fifo;  // no regular file: refused without waiting for a reader
     ASSERT_EQ(mkfifo(fifo.folder.File("VELTS.TRD").c_str(), 0644), 0);
     fifo.Keep({1});
-    engine::WriteRowNumberFile(fifo.run);
+    engine::WriteRowNumberFile(fifo.run, pending);
     EXPECT_EQ(fifo.folder.Message(), testing_support::OpenFailed(fifo.folder.File("VELTS.TRD")));
 }

@@ -386,6 +386,7 @@ TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
 TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
     for (bool asFifo : {true, false}) {
         EngineFolder f;
+        f.Write("VELTS.BLD", "earlier report\r\n");
         if (asFifo)
             ASSERT_EQ(mkfifo(f.File("VELTS.TRD").c_str(), 0644), 0);
         else
@@ -393,7 +394,7 @@ TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         engine::RunEngine(TextRequest(), f.services);
         EXPECT_EQ(f.Message(), OpenFailed(f.File("VELTS.TRD")));
-        EXPECT_EQ(f.Read("VELTS.BLD"), NineRowReport());
+        EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");  // the new one is not put in place
     }
 }
 

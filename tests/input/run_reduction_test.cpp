@@ -58,7 +58,8 @@ struct RunReductionTest : testing_support::DialogFixture {
     // What the engine's stand-in found when it was entered.
     struct Entry {
         engine::EngineRequest request;
-        engine::SystemRecord systemRecord;
+        engine::SystemRecord systemRecord;  // written aside for the engine
+        bool earlierSystemRecordInPlace;
         int reportLines;
         bool resultsValid;
         bool detailedProgress;
@@ -77,14 +78,17 @@ struct RunReductionTest : testing_support::DialogFixture {
         scripted.emplace(Context());
         scripted->runEngine = [this](const engine::EngineRequest& request,
                                      engine::EngineServices&) {
-            std::string bytes = ReadBytes(state.paths.systemRecord);
+            std::string bytes = request.newSystemRecord
+                                    ? ReadBytes(request.newSystemRecord->TemporaryPath())
+                                    : std::string();
             engine::SystemRecordBytes record{};
             std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
             std::vector<std::string> rows;
             for (int y = 0; y < screen.Size().y; ++y) rows.push_back(Row(y));
             entries.push_back(
-                {request, engine::DecodeSystemRecord(record), state.reportLines.Count(),
-                 state.resultsValid, state.detailedProgress,
+                {request, engine::DecodeSystemRecord(record),
+                 ReadBytes(state.paths.systemRecord) == kEarlierSystemRecord,
+                 state.reportLines.Count(), state.resultsValid, state.detailedProgress,
                  dynamic_cast<program::ProgressWindow*>(app->Desktop().Current()) != nullptr,
                  rows});
             WriteBytes(state.paths.report, "new report\r\n");
@@ -264,7 +268,9 @@ TEST_F(RunReductionTest, EachMethodAsksTheEngineForItsReduction) {
         EXPECT_EQ(request.basicTipClass, c.basicTipClass);
         EXPECT_EQ(request.memoryView, Context().memoryView);
         ASSERT_NE(request.memoryView, nullptr);
-        // VELTS.TRS holds the system and its method when the engine reads it.
+        // The new record holds the system and its method; VELTS.TRS stays the earlier
+        // one until the engine puts the record in place with its result.
+        EXPECT_TRUE(entries[0].earlierSystemRecordInPlace);
         const engine::SystemRecord& record = entries[0].systemRecord;
         EXPECT_EQ(record.matchCount, c.matches.size());
         EXPECT_EQ(record.method, c.method);

@@ -8,6 +8,7 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/core/keys.h"
 #include "program/commands.h"
+#include "support/disk_full.h"
 #include "support/shell_fixture.h"
 #include "support/temp_dir.h"
 
@@ -311,17 +312,20 @@ using SettingsFileDeathTest = SettingsFile;
 TEST_F(SettingsFileDeathTest, AFailingSaveEndsTheProgramAndLeavesTheOldFile) {
     const std::string old = RecordOf(MakeUnusual);
     WriteBytes(Path(), old);
-    std::filesystem::create_directory(Path() + ".NEU");  // the new file cannot be made
-    EXPECT_EXIT(Save(state), testing::ExitedWithCode(5), "");
+    EXPECT_EXIT(
+        {
+            testing_support::DiskFull disk(10);  // the new file cannot be written
+            Save(state);
+        },
+        testing::ExitedWithCode(101), "");
     EXPECT_EQ(ReadBytes(Path()), old);
 
     // The new file is written, but cannot take the place of the old name.
-    std::filesystem::remove(Path() + ".NEU");
     std::filesystem::remove(Path());
     std::filesystem::create_directories(Path() + "/inside");
     EXPECT_EXIT(Save(state), testing::ExitedWithCode(5), "");
     EXPECT_TRUE(std::filesystem::is_directory(Path() + "/inside"));
-    EXPECT_FALSE(std::filesystem::exists(Path() + ".NEU"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 // The boxes after loading and saving, on the screen of the running program.

@@ -37,7 +37,10 @@ TEST(SystemRecordFile, RecordHoldsCountDrawMethodAtOddOffsetAndCoverage) {
     engine::SystemRecordBytes record{};
     WriteBytes(dir.File("VELTS.TRS"), std::string(100, 'z'));
 
-    input::WriteSystemRecordFile(system, record, dir.File("VELTS.TRS"));
+    os::FileReplacement written =
+        input::WriteSystemRecordFile(system, record, dir.File("VELTS.TRS"));
+    EXPECT_EQ(ReadBytes(dir.File("VELTS.TRS")), std::string(100, 'z'));  // until put in place
+    ASSERT_EQ(written.PutInPlace(), 0);
 
     std::string expected =
         std::string("\x03\x00X\x05\x00", 5) + "1 21X2 X " + std::string(30, '\0');
@@ -50,12 +53,14 @@ TEST(SystemRecordFile, GroupsBeyondTheMatchCountKeepWhatTheRecordHeld) {
     program::EditedSystem eleven = AllThreeWay(11);
     eleven.coverage[11] = {' ', '0', ' '};  // unused while the count is 11
 
-    input::WriteSystemRecordFile(eleven, record, dir.File("VELTS.TRS"));
-    EXPECT_EQ(ReadBytes(dir.File("VELTS.TRS")).substr(5), Groups("102", 11) + std::string(6, '\0'));
+    auto write = [&](const program::EditedSystem& system) {
+        return ReadBytes(
+            input::WriteSystemRecordFile(system, record, dir.File("VELTS.TRS")).TemporaryPath());
+    };
+    EXPECT_EQ(write(eleven).substr(5), Groups("102", 11) + std::string(6, '\0'));
 
-    input::WriteSystemRecordFile(AllThreeWay(13), record, dir.File("VELTS.TRS"));
-    input::WriteSystemRecordFile(eleven, record, dir.File("VELTS.TRS"));
-    std::string bytes = ReadBytes(dir.File("VELTS.TRS"));
+    write(AllThreeWay(13));
+    std::string bytes = write(eleven);
     EXPECT_EQ(bytes.size(), 44u);
     EXPECT_EQ(bytes.substr(0, 2), std::string("\x0B\x00", 2));
     EXPECT_EQ(bytes.substr(5), Groups("102", 13));

@@ -14,13 +14,16 @@
 namespace os {
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      error_(other.error_),
+      replacement_(std::move(other.replacement_)) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         error_ = other.error_;
+        replacement_ = std::move(other.replacement_);
     }
     return *this;
 }
@@ -31,14 +34,17 @@ BinaryFile::~BinaryFile() {
 
 BinaryFile BinaryFile::OpenForReading(const std::string& path) {
     int error = 0;
-    int fd = OpenRegularFile(path, O_RDONLY, error);
+    int fd = OpenRegularFile(path, error);
     return BinaryFile(fd, error);
 }
 
 BinaryFile BinaryFile::Create(const std::string& path) {
     int error = 0;
-    int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, error);
-    return BinaryFile(fd, error);
+    int fd = -1;
+    FileReplacement replacement = FileReplacement::Begin(path, fd, error);
+    BinaryFile file(fd, error);
+    file.replacement_ = std::move(replacement);
+    return file;
 }
 
 bool BinaryFile::AtEnd() {
@@ -59,6 +65,19 @@ bool BinaryFile::Read(std::span<std::uint8_t> into) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::size_t BinaryFile::ReadSome(std::span<std::uint8_t> into) {
+    if (fd_ < 0) return error_ = EBADF, 0;
+    std::size_t done = 0;
+    while (done < into.size()) {
+        ssize_t n = ::read(fd_, into.data() + done, into.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return error_ = errno, 0;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
 }
 
 bool BinaryFile::Write(std::span<const std::uint8_t> from) {
@@ -86,23 +105,54 @@ bool BinaryFile::WriteU16(std::uint16_t value) {
     return Write(bytes);
 }
 
-bool BinaryFile::Flush() {
+bool BinaryFile::FlushAndClose() {
     if (fd_ < 0) return error_ = EBADF, false;
-    if (::fsync(fd_) != 0) return error_ = errno, false;
-    return true;
-}
-
-bool BinaryFile::Close() {
-    if (fd_ < 0) return error_ = EBADF, false;
+    if (replacement_.Pending() && ::fsync(fd_) != 0) {
+        error_ = errno;
+        ::close(std::exchange(fd_, -1));
+        return false;
+    }
     int result = ::close(std::exchange(fd_, -1));
     if (result != 0) return error_ = errno, false;
     return true;
 }
 
-void CreateEmptyFile(const std::string& path, std::source_location where) {
-    BinaryFile file = BinaryFile::Create(path);
-    if (!file.IsOpen()) ReportFatalIoError(file.Error(), IoOperation::Create, where);
-    if (!file.Close()) ReportFatalIoError(file.Error(), IoOperation::Close, where);
+bool BinaryFile::Close() {
+    if (!FlushAndClose()) return false;
+    if (!replacement_.Pending()) return true;
+    error_ = replacement_.PutInPlace();
+    return error_ == 0;
+}
+
+bool BinaryFile::CloseAside(FileReplacement& pending) {
+    if (!FlushAndClose()) return false;
+    pending = std::move(replacement_);
+    return true;
+}
+
+FileReplacement WriteFileAsideOrEnd(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    std::source_location where) {
+    FileReplacement pending;
+    int error = 0;
+    IoOperation failed = IoOperation::Create;
+    {
+        // Closed, and its temporary file removed, before the report ends the program.
+        BinaryFile file = BinaryFile::Create(path);
+        if (!file.IsOpen())
+            error = file.Error();
+        else if (!file.Write(bytes))
+            error = file.Error(), failed = IoOperation::Write;
+        else if (!file.CloseAside(pending))
+            error = file.Error(), failed = IoOperation::Close;
+    }
+    if (error != 0) ReportFatalIoError(error, failed, where);
+    return pending;
+}
+
+void WriteFileOrEnd(const std::string& path, std::span<const std::uint8_t> bytes,
+                    std::source_location where) {
+    FileReplacement pending = WriteFileAsideOrEnd(path, bytes, where);
+    if (int error = pending.PutInPlace()) ReportFatalIoError(error, IoOperation::Close, where);
 }
 
 bool FileExists(const std::string& path) {

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "platform/os/file_replacement.h"
+
 namespace os {
 
 inline std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t offset) {
@@ -27,7 +29,7 @@ public:
     ~BinaryFile();
 
     static BinaryFile OpenForReading(const std::string& path);
-    // Creates the file or truncates it to 0 bytes.
+    // The file made anew: written under a temporary name, put in place by Close.
     static BinaryFile Create(const std::string& path);
 
     bool IsOpen() const { return fd_ >= 0; }
@@ -36,24 +38,39 @@ public:
     bool AtEnd();
 
     bool Read(std::span<std::uint8_t> into);
+    // Up to the span's size, fewer only at the end of the file; 0 at the end or on failure.
+    std::size_t ReadSome(std::span<std::uint8_t> into);
     bool Write(std::span<const std::uint8_t> from);
     bool ReadU16(std::uint16_t& value);
     bool WriteU16(std::uint16_t value);
-    // Waits until what was written is on the disk.
-    bool Flush();
+    // A created file is first flushed to the disk, then put in place.
     bool Close();
+    // A created file flushed to the disk and closed, but left under its temporary name:
+    // `pending` puts it in place later, together with the files it belongs with.
+    bool CloseAside(FileReplacement& pending);
 
 private:
     explicit BinaryFile(int fd, int error) : fd_(fd), error_(error) {}
+    bool FlushAndClose();
     int fd_ = -1;
     int error_ = 0;
+    FileReplacement replacement_;
 };
 
 bool FileExists(const std::string& path);
-// Creates the file empty, or empties it; a failure ends the program with the I/O error
-// report, which names the caller's place.
-void CreateEmptyFile(const std::string& path,
-                     std::source_location where = std::source_location::current());
+// The program's own record files, written whole or not at all: a failure ends the program
+// with the I/O error report, which names the caller's place, and leaves the old file as it
+// was and nothing beside it.
+// Writes the bytes as the file anew and puts it in place.
+void WriteFileOrEnd(const std::string& path, std::span<const std::uint8_t> bytes,
+                    std::source_location where = std::source_location::current());
+// Writes the bytes as the file anew, aside: the result puts it in place.
+FileReplacement WriteFileAsideOrEnd(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    std::source_location where = std::source_location::current());
+inline void CreateEmptyFile(const std::string& path,
+                            std::source_location where = std::source_location::current()) {
+    WriteFileOrEnd(path, {}, where);
+}
 // Puts the file under the new name in one step, replacing what was there; 0, or the errno.
 int RenameFile(const std::string& from, const std::string& to);
 // Deletes a file (never a folder); false when it could not.

@@ -8,9 +8,9 @@
 
 namespace os {
 
-int OpenRegularFile(const std::string& path, int flags, int& error) {
+int OpenRegularFile(const std::string& path, int& error) {
     // Without O_NONBLOCK, opening a FIFO waits for its other end.
-    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         error = errno == ENXIO ? EACCES : errno;  // ENXIO: a FIFO that no one reads
         return -1;

@@ -12,11 +12,11 @@ namespace os {
 namespace {
 constexpr int kTextEnd = 0x1A;  // Ctrl-Z
 
-// The regular file as a stream, or null with the errno in `error`.
-std::FILE* OpenStream(const std::string& path, int flags, const char* mode, int& error) {
-    int fd = OpenRegularFile(path, flags, error);
+// The regular file as a stream for reading, or null with the errno in `error`.
+std::FILE* OpenStream(const std::string& path, int& error) {
+    int fd = OpenRegularFile(path, error);
     if (fd < 0) return nullptr;
-    std::FILE* file = ::fdopen(fd, mode);
+    std::FILE* file = ::fdopen(fd, "rb");
     if (!file) {
         error = errno;
         ::close(fd);
@@ -27,13 +27,16 @@ std::FILE* OpenStream(const std::string& path, int flags, const char* mode, int&
 }  // namespace
 
 TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), error_(other.error_) {}
+    : file_(std::exchange(other.file_, nullptr)),
+      error_(other.error_),
+      replacement_(std::move(other.replacement_)) {}
 
 TextFileWriter& TextFileWriter::operator=(TextFileWriter&& other) noexcept {
     if (this != &other) {
         if (file_) std::fclose(file_);
         file_ = std::exchange(other.file_, nullptr);
         error_ = other.error_;
+        replacement_ = std::move(other.replacement_);
     }
     return *this;
 }
@@ -44,7 +47,16 @@ TextFileWriter::~TextFileWriter() {
 
 TextFileWriter TextFileWriter::Create(const std::string& path) {
     TextFileWriter writer;
-    writer.file_ = OpenStream(path, O_WRONLY | O_CREAT | O_TRUNC, "wb", writer.error_);
+    int fd = -1;
+    FileReplacement replacement = FileReplacement::Begin(path, fd, writer.error_);
+    if (fd < 0) return writer;
+    writer.file_ = ::fdopen(fd, "wb");
+    if (!writer.file_) {
+        writer.error_ = errno;
+        ::close(fd);
+        return writer;
+    }
+    writer.replacement_ = std::move(replacement);
     return writer;
 }
 
@@ -59,16 +71,28 @@ bool TextFileWriter::WriteLine(std::string_view text) {
     return Write(text) && Write("\r\n");
 }
 
-bool TextFileWriter::Close() {
+bool TextFileWriter::FlushAndClose() {
     if (!file_) return error_ = EBADF, false;
     errno = 0;
-    bool ok = std::fflush(file_) == 0;
+    bool ok = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
     if (!ok) error_ = errno ? errno : EIO;
     if (std::fclose(std::exchange(file_, nullptr)) != 0 && ok) {
         error_ = errno ? errno : EIO;
         ok = false;
     }
     return ok;
+}
+
+bool TextFileWriter::Close() {
+    if (!FlushAndClose()) return false;
+    error_ = replacement_.PutInPlace();
+    return error_ == 0;
+}
+
+bool TextFileWriter::CloseAside(FileReplacement& pending) {
+    if (!FlushAndClose()) return false;
+    pending = std::move(replacement_);
+    return true;
 }
 
 TextFileReader::TextFileReader(TextFileReader&& other) noexcept
@@ -90,7 +114,7 @@ TextFileReader::~TextFileReader() {
 
 TextFileReader TextFileReader::Open(const std::string& path) {
     TextFileReader reader;
-    reader.file_ = OpenStream(path, O_RDONLY, "rb", reader.error_);
+    reader.file_ = OpenStream(path, reader.error_);
     return reader;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/file_replacement.h"
+
 namespace os {
 
 inline constexpr std::size_t kMaxTextLine = 255;
@@ -20,19 +22,25 @@ public:
     TextFileWriter& operator=(TextFileWriter&& other) noexcept;
     ~TextFileWriter();
 
-    // Creates the file or truncates it to 0 bytes.
+    // The file made anew: written under a temporary name, put in place by Close.
     static TextFileWriter Create(const std::string& path);
 
     bool IsOpen() const { return file_ != nullptr; }
     int Error() const { return error_; }
     bool Write(std::string_view text);
     bool WriteLine(std::string_view text);
-    // Flushes and closes; false when anything written could not reach the file.
+    // Flushes to the disk, closes and puts the file in place; false when anything written
+    // could not reach the file.
     bool Close();
+    // Flushes to the disk and closes, but leaves the file under its temporary name:
+    // `pending` puts it in place later, together with the files it belongs with.
+    bool CloseAside(FileReplacement& pending);
 
 private:
+    bool FlushAndClose();
     std::FILE* file_ = nullptr;
     int error_ = 0;
+    FileReplacement replacement_;
 };
 
 class TextFileReader {
@@ -60,7 +68,7 @@ private:
     bool ended_ = false;
 };
 
-// Writes the whole text, without a line terminator, replacing the file.
+// Writes the whole text, without a line terminator, as the file anew.
 bool WriteWholeTextFile(const std::string& path, std::string_view text);
 
 }  // namespace os
