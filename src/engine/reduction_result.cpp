@@ -27,7 +27,8 @@ void PutInPlace(EngineCall& run, std::initializer_list<os::FileReplacement*> fil
         const std::string target = file->Target();
         if (file->PutInPlace() != 0) return run.StopWithFileMessage(kWriteFailedMessage, target);
     }
-    os::SyncFolderOf(run.Path(kMethodParameterFileName));
+    const std::string seal = run.Path(kMethodParameterFileName);
+    if (!os::SyncFolderOf(seal)) run.StopWithFileMessage(kWriteFailedMessage, seal);
 }
 
 }  // namespace

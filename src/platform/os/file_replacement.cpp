@@ -101,12 +101,13 @@ void RemoveAbandonedReplacements(const std::string& folder,
     }
 }
 
-void SyncFolderOf(const std::string& path) {
+bool SyncFolderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
     ::close(fd);
+    return synced;
 }
 
 }  // namespace os
