@@ -356,6 +356,35 @@ TEST(RunEngine, PrintAndWinnerCallsRefuseRowsOfAnotherSystem) {
     }
 }
 
+// After a reduction, its seal holds the system and the rows: a system or rows that are not
+// those of the result are refused, even where every row number fits the system.
+TEST(RunEngine, PrintAndWinnerCallsRefuseFilesThatDoNotMatchTheirSeal) {
+    EngineFolder f;
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    engine::RunEngine(TextRequest(), f.services);
+    ASSERT_EQ(f.Message(), SuccessMessage(3));
+    const std::string system = f.Read("VELTS.TRS"), rows = f.Read("VELTS.TRD");
+    engine::SystemRecordBytes other{};
+    engine::EncodeSystemRecord(MakeSystemRecord({"102", "1 2"}), other);  // 6 rows
+    struct Case {
+        const char* name;
+        std::string system, rows;
+    };
+    for (const Case& c :
+         {Case{"another system", std::string(other.begin(), other.end()), rows},
+          Case{"other rows", system, RowFile({1, 2, 3})}, Case{"the result", system, rows}}) {
+        for (const std::string mode : {"2", "3"}) {
+            SCOPED_TRACE(std::string(c.name) + ", mode " + mode);
+            f.Write("VELTS.TRS", c.system);
+            f.Write("VELTS.TRD", c.rows);
+            engine::RunEngine(TextRequest(mode, "11"), f.services);
+            const bool whole = std::string_view(c.name) == "the result";
+            EXPECT_EQ(f.Message().find(" passt nicht zum Mehrwegsystem.") != std::string::npos,
+                      !whole);
+        }
+    }
+}
+
 TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
     struct Case {
         os::DateTime start, end;
@@ -410,6 +439,17 @@ TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
         engine::RunEngine(TextRequest(), f.services);
         EXPECT_TRUE(f.KeepsEarlierResults());
     }
+}
+
+TEST(RunEngine, AMessageFileThatIsALinkIsReplacedNotFollowed) {
+    EngineFolder f;
+    testing_support::TempDir outside;
+    testing_support::WriteBytes(outside.File("precious"), "precious");
+    ASSERT_EQ(symlink(outside.File("precious").c_str(), f.File("VELTS.BMS").c_str()), 0);
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    engine::RunEngine(TextRequest(), f.services);
+    EXPECT_EQ(f.Message(), SuccessMessage(3));
+    EXPECT_EQ(testing_support::ReadBytes(outside.File("precious")), "precious");
 }
 
 TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {

@@ -5,8 +5,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 
 #include "platform/os/binary_file.h"
+#include "platform/os/file_replacement.h"
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
 #include "platform/os/text_file.h"
@@ -112,6 +115,91 @@ TEST(ProgramFile, ANonRegularFileFailsToOpenAtOnce) {
     std::uint16_t value = 0;
     EXPECT_TRUE(in.ReadU16(value));
     EXPECT_EQ(value, 0x6261);
+}
+
+// Every way the program writes a file makes it anew beside the old one and renames it into
+// place: a link in the file's place is replaced, never followed, so nothing outside the
+// folder is written or created.
+TEST(FileReplacement, ALinkInTheFilesPlaceIsReplacedNotFollowed) {
+    struct Writer {
+        const char* name;
+        std::function<bool(const std::string& path)> write;  // writes "new"
+    };
+    const Writer writers[] = {
+        {"binary file",
+         [](const std::string& path) {
+             auto file = os::BinaryFile::Create(path);
+             const std::uint8_t bytes[] = {'n', 'e', 'w'};
+             return file.Write(bytes) && file.Close();
+         }},
+        {"text file",
+         [](const std::string& path) {
+             auto file = os::TextFileWriter::Create(path);
+             return file.Write("new") && file.Close();
+         }},
+        {"whole text", [](const std::string& path) { return os::WriteWholeTextFile(path, "new"); }},
+        {"record file",
+         [](const std::string& path) {
+             const std::uint8_t bytes[] = {'n', 'e', 'w'};
+             os::WriteFileOrEnd(path, bytes);
+             return true;
+         }},
+    };
+    for (const Writer& w : writers) {
+        for (bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (dangling ? ", dangling link" : ", link"));
+            TempDir folder, outside;
+            if (!dangling) WriteBytes(outside.File("precious"), "precious");
+            ASSERT_EQ(symlink(outside.File("precious").c_str(), folder.File("VELTS.X").c_str()), 0);
+            ASSERT_TRUE(w.write(folder.File("VELTS.X")));
+            EXPECT_TRUE(std::filesystem::is_regular_file(
+                std::filesystem::symlink_status(folder.File("VELTS.X"))));
+            EXPECT_EQ(ReadBytes(folder.File("VELTS.X")), "new");
+            EXPECT_EQ(std::filesystem::exists(outside.File("precious")), !dangling);
+            if (!dangling) {
+                EXPECT_EQ(ReadBytes(outside.File("precious")), "precious");
+            }
+        }
+    }
+}
+
+TEST(FileReplacement, TheOldFileStaysWholeUntilTheNewOneIsPutInPlace) {
+    TempDir dir;
+    const std::string path = dir.File("VELTS.TRD");
+    WriteBytes(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    const std::uint8_t bytes[] = {'n', 'e', 'w'};
+    {
+        auto dropped = os::BinaryFile::Create(path);  // never closed, as a write cut short
+        ASSERT_TRUE(dropped.Write(bytes));
+        EXPECT_EQ(ReadBytes(path), "old");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+
+    os::FileReplacement pending;
+    auto aside = os::BinaryFile::Create(path);
+    ASSERT_TRUE(aside.Write(bytes) && aside.CloseAside(pending));
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(ReadBytes(pending.TemporaryPath()), "new");
+    ASSERT_EQ(pending.PutInPlace(), 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);  // the replaced file's access mode is kept
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(FileReplacement, AbandonedTemporaryFilesOfTheNamedFilesAreRemoved) {
+    TempDir dir;
+    for (const char* name :
+         {"VELTS.TRD.NEU-12-0", "VELTS.EST.NEU", "VELTS.TRD", "VELTS.TRDX", "OTHER.TRD.NEU-1-1"})
+        WriteBytes(dir.File(name), "x");
+    os::RemoveAbandonedReplacements(dir.Path(), {"VELTS.TRD", "VELTS.EST"});
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"OTHER.TRD.NEU-1-1", "VELTS.TRD", "VELTS.TRDX"}));
 }
 
 TEST(IoError, ErrnoMapsToClassicNumbers) {

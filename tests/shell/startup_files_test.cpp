@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
+#include "engine/run_engine.h"
+#include "support/engine_folder.h"
 #include "support/temp_dir.h"
 
 using testing_support::ReadBytes;
@@ -82,6 +85,70 @@ TEST_F(StartupFiles, AMissingReportAloneMakesTheResultsInvalid) {
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "");
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRD")), Words({42}));
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRS")), std::string(44, '\x01'));
+}
+
+// A result written by a reduction is taken over only whole: each of its files as the
+// reduction left it, the report possibly emptied by a start without autosave. A parameter
+// file of an older version carries no seal: the files are judged as before.
+TEST(StartupResult, AResultIsTakenOverOnlyWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(testing_support::EngineFolder&)> change;
+        bool valid;
+    };
+    const auto overwrite = [](const char* name, const std::string& bytes) {
+        return [=](testing_support::EngineFolder& f) { f.Write(name, bytes); };
+    };
+    std::string otherSystem(44, '\0');
+    otherSystem.replace(0, 11,
+                        std::string("\x02\x00"
+                                    "0\x01\x00"
+                                    "1021 2",
+                                    11));
+    const Case cases[] = {
+        {"untouched", [](testing_support::EngineFolder&) {}, true},
+        {"report emptied", overwrite("VELTS.BLD", ""), true},
+        {"another system", overwrite("VELTS.TRS", otherSystem), false},
+        {"other rows", overwrite("VELTS.TRD", Words({3, 1, 2, 4})), false},
+        {"another report", overwrite("VELTS.BLD", "report\r\n"), false},
+        {"unsealed, other rows",
+         [&](testing_support::EngineFolder& f) {
+             f.Write("VELTS.TRP", f.Read("VELTS.TRP").substr(0, 8));
+             f.Write("VELTS.TRD", Words({3, 1, 2, 4}));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::EngineFolder f;
+        f.WriteSystemRecord(testing_support::MakeSystemRecord({"102", "102"}));
+        f.Write("VELTS.TRG", "");
+        engine::RunEngine(testing_support::TextRequest(), f.services);
+        ASSERT_EQ(f.Message().substr(0, 6), "     3");
+        c.change(f);
+        program::ProgramState state{f.files};
+        shell::PrepareResultFiles(state);
+        EXPECT_EQ(state.resultsValid, c.valid);
+    }
+}
+
+// A first start makes its empty files anew: links in their places are replaced by the
+// files, and nothing they point to is emptied or created.
+TEST_F(StartupFiles, LinksInTheResultFilesPlacesAreReplacedNotFollowed) {
+    TempDir outside;
+    WriteBytes(outside.File("precious"), "precious");
+    ASSERT_EQ(symlink(outside.File("precious").c_str(), dir_.File("VELTS.BLD").c_str()), 0);
+    for (const char* name : {"VELTS.TRD", "VELTS.TRG", "VELTS.TRS"})
+        ASSERT_EQ(symlink(outside.File(name).c_str(), dir_.File(name).c_str()), 0);
+    shell::PrepareResultFiles(state_);
+    EXPECT_EQ(ReadBytes(outside.File("precious")), "precious");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
+    for (const char* name : kResultFiles) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(dir_.File(name))))
+            << name;
+        EXPECT_EQ(ReadBytes(dir_.File(name)), "") << name;
+    }
 }
 
 using StartupFilesDeathTest = StartupFiles;
