@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "engine/spheres.h"
@@ -160,6 +161,47 @@ TEST(ReductionSession, EscAbortsALongMaximumRunAtOnce) {
     session.Keys({"F6"});  // no result to show
     ASSERT_TRUE(session.WaitForText("Tipreihenanzeige nicht möglich."));
     session.Keys({"Enter"});
+    ExpectCleanExit(session);
+}
+
+// The run reported by a user: a system reduced, then changed and its maximum run aborted.
+// The files on disk stay those of the first result, and the next start shows and
+// evaluates that result whole.
+TEST(ReductionSession, AnAbortedRunLeavesThePreviousResultWholeForTheNextStart) {
+    TmuxSession session({});
+    const std::string folder = session.ProgramFolder();
+    DismissFirstEntry(session);
+    ChooseMatchCount(session, 11, 5);
+    TypeSystem(session, {"102", "102", "10", "1", "02"});
+    Answer(session, " AUSWAHL ", {"Enter"});
+    Answer(session, kSuccess, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kSuccess));
+    std::map<std::string, std::string> result;
+    for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRP"})
+        result[name] = ReadBytes(folder + name);
+    ASSERT_NE(result["VELTS.BLD"].find("Gesamtanzahl der Tipreihen : 36"), std::string::npos);
+
+    TypeSystem(session, {"102", "102", "102", "102", "102"});
+    Answer(session, " AUSWAHL ", {"Down", "Enter"});
+    Answer(session, " WARNUNG ", {"j"});
+    ASSERT_TRUE(session.WaitForText("<ESC-Taste für Abbruch>"));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    session.Keys({"Escape"});
+    Answer(session, "Benutzerabbruch !", {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
+    for (const auto& [name, bytes] : result) EXPECT_EQ(ReadBytes(folder + name), bytes) << name;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".NEU"), std::string::npos);
+    ExpectCleanExit(session);
+
+    session.Restart();
+    DismissFirstEntry(session);
+    ExpectReportWindow(session, result["VELTS.BLD"]);
+    session.Keys({"F7"});
+    Answer(session, " GEWINNERMITTLUNG ", {"Enter"});
+    ASSERT_TRUE(session.WaitForText(" GEWINNERGEBNISSE "));
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(" GEWINNERGEBNISSE "));
     ExpectCleanExit(session);
 }
 
