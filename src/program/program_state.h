@@ -44,7 +44,7 @@ struct ProgramState {
     HelpLines helpLines{heap};
 
     program::EditedSystem system;
-    // The last record written to VELTS.TRS: the groups beyond the match count keep
+    // The last record written for VELTS.TRS: the groups beyond the match count keep
     // what an earlier, longer system left there.
     engine::SystemRecordBytes systemRecord{};
     std::uint16_t autosaveOption = kAutosaveOn;
