@@ -7,7 +7,6 @@
 #include "engine/read_system_record_file.h"
 #include "engine/reductions.h"
 #include "engine/reduction_result.h"
-#include "engine/result_seal.h"
 #include "engine/row_number_check.h"
 #include "engine/row_number_file.h"
 #include "platform/os/cp437.h"

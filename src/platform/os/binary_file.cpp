@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <utility>
 
 #include "platform/os/io_error.h"
@@ -152,16 +151,12 @@ FileReplacement WriteFileAsideOrEnd(const std::string& path, std::span<const std
 void WriteFileOrEnd(const std::string& path, std::span<const std::uint8_t> bytes,
                     std::source_location where) {
     FileReplacement pending = WriteFileAsideOrEnd(path, bytes, where);
-    if (int error = pending.PutInPlace()) ReportFatalIoError(error, IoOperation::Close, where);
+    if (int error = pending.PutInPlace()) ReportFatalIoError(error, IoOperation::Write, where);
 }
 
 bool FileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
-}
-
-int RenameFile(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 bool RemoveFile(const std::string& path) {

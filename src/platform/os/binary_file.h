@@ -71,8 +71,6 @@ inline void CreateEmptyFile(const std::string& path,
                             std::source_location where = std::source_location::current()) {
     WriteFileOrEnd(path, {}, where);
 }
-// Puts the file under the new name in one step, replacing what was there; 0, or the errno.
-int RenameFile(const std::string& from, const std::string& to);
 // Deletes a file (never a folder); false when it could not.
 bool RemoveFile(const std::string& path);
 
