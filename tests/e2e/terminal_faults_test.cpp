@@ -96,6 +96,40 @@ TEST(TerminalFaults, ATerminalThatGoesAwayEndsTheProgramThoughHangUpsAreIgnored)
     EXPECT_TRUE(EndsWithin(pid, 1s));
 }
 
+// Under a file-size limit a write beyond it fails as a full disk fails, and nothing ends
+// the program by the limit's signal: a report of about 2 KB under a limit of 1 KB is the
+// engine's write error, and the program goes on; a settings record under a limit of 0
+// ends it with the I/O error report of a failed write.
+TEST(TerminalFaults, AWriteBeyondTheFileSizeLimitFailsAsAWriteDoes) {
+    struct Case {
+        int blocks;
+        const char* shown;
+        const char* exit;
+    };
+    for (const Case& c : {Case{2, "Schreibfehler. ", "VELTRON-EXIT=0"},
+                          Case{0, "Runtime error 101 at ", "VELTRON-EXIT=101"}}) {
+        SCOPED_TRACE(c.blocks);
+        TmuxSession::Options options;
+        options.fileSizeBlocks = c.blocks;
+        TmuxSession session(options);
+        Answer(session, " EINGABEN ", {});
+        for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
+        session.Keys({"Enter"});  // saves the settings, then asks for the method
+        if (c.blocks > 0) {
+            Answer(session, " AUSWAHL ", {"Enter"});
+            Answer(session, c.shown, {"Enter"});
+            ASSERT_TRUE(session.WaitWithoutText(c.shown));
+            session.Keys({"M-x"});
+        }
+        ExpectTerminalGivenBack(session);
+        const std::vector<std::string> rows = session.Screen();
+        EXPECT_TRUE(Contains(rows, c.exit));
+        if (c.blocks == 0) {
+            EXPECT_EQ(rows[0].substr(0, 21), c.shown);  // on a clean console
+        }
+    }
+}
+
 TEST(TerminalFaults, ASignalThatEndsTheProgramGivesTheTerminalBackFirst) {
     for (int signal : {SIGHUP, SIGQUIT, SIGTERM, SIGINT, SIGUSR1, SIGPIPE}) {
         SCOPED_TRACE(strsignal(signal));
