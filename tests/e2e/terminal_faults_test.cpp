@@ -10,6 +10,7 @@
 
 #include "platform/os/cp437.h"
 #include "session_checks.h"
+#include "support/temp_dir.h"
 #include "tmux_session.h"
 
 namespace e2e {
@@ -94,6 +95,31 @@ TEST(TerminalFaults, ATerminalThatGoesAwayEndsTheProgramThoughHangUpsAreIgnored)
     ASSERT_GT(pid, 0);
     session.CloseTerminal();
     EXPECT_TRUE(EndsWithin(pid, 1s));
+}
+
+// A terminal closed during a long computation, with hang-ups ignored: the computation
+// stops as Esc stops it, leaving its verdict, and the program ends at once; keys typed
+// just before, which the computation may read with the end, change nothing.
+TEST(TerminalFaults, ATerminalThatGoesAwayDuringAComputationStopsItAndEndsTheProgram) {
+    for (const std::vector<std::string>& typed : {std::vector<std::string>{}, {"x", "F2"}}) {
+        SCOPED_TRACE(typed.size());
+        TmuxSession::Options options;
+        options.hangUpsIgnored = true;
+        TmuxSession session(options);
+        Answer(session, " EINGABEN ", {});
+        for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
+        session.Keys({"Enter"});
+        Answer(session, " AUSWAHL ", {"Down", "Enter"});  // the maximum method
+        Answer(session, " WARNUNG ", {"j"});
+        ASSERT_TRUE(session.WaitForText("<ESC-Taste für Abbruch>"));
+        const int pid = session.ProgramPid();
+        ASSERT_GT(pid, 0);
+        session.Keys(typed);
+        session.CloseTerminal();
+        EXPECT_TRUE(EndsWithin(pid, 1s));
+        EXPECT_EQ(testing_support::ReadBytes(session.ProgramFolder() + "VELTS.BMS"),
+                  "Benutzerabbruch !");
+    }
 }
 
 // Under a file-size limit a write beyond it fails as a full disk fails, and nothing ends
