@@ -84,10 +84,11 @@ private:
 
 inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
 
-// A, a and Esc end a computation, and a printout at its page break.
+// A, a and the Esc key end a computation, and a printout at its page break. Esc is known by
+// its whole code: character 27 alone is also the typed arrow "←" of code page 437.
 inline bool IsAbortKey(std::uint16_t key) {
     const std::uint8_t c = os::KeyCharacter(key);
-    return c == 'A' || c == 'a' || c == 27;
+    return c == 'A' || c == 'a' || key == os::kKeyEsc;
 }
 
 }  // namespace engine

@@ -1,24 +1,43 @@
 #include "input/settings_file.h"
 
+#include <cerrno>
 #include <string>
 
 #include "input/settings_record.h"
 #include "platform/os/binary_file.h"
+#include "platform/os/cp437.h"
 #include "platform/os/io_error.h"
 #include "platform/ui/views/message_box.h"
 
 namespace input {
 namespace {
 
-Settings ReadSettingsFile(const std::string& path) {
+constexpr std::string_view kLoadedText =
+    "\x03"
+    "Die Einstellung ist geladen worden.";
+constexpr std::string_view kDamagedText =
+    "\x03"
+    "Die Einstellung ist beschädigt.\r"
+    "\x03"
+    "Es gelten die Grundeinstellungen."_cp437;
+
+// What a load takes over: the file's record, or the defaults when there is no file, or when
+// the file is damaged: it is there but yields no record the program could have written
+// (it cannot be opened or read, is too short, or holds values out of range).
+struct LoadedSettings {
+    Settings settings;
+    bool damaged = false;
+};
+
+LoadedSettings ReadSettingsFile(const std::string& path) {
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
-    if (!file.IsOpen()) return {};
+    if (!file.IsOpen()) return {{}, file.Error() != ENOENT};
     SettingsRecordBytes bytes{};
     bool read = file.Read(bytes);
     if (!file.Close()) os::ReportFatalIoError(file.Error(), os::IoOperation::Close);
     std::optional<Settings> settings;
     if (read) settings = DecodeSettings(bytes);
-    return settings.value_or(Settings{});
+    return {settings.value_or(Settings{}), !settings};
 }
 
 // Written anew and put in place whole: a failure leaves the old file as it was.
@@ -35,11 +54,9 @@ void Confirm(ui::Application* app, std::string_view text) {
 void ProcessSettings(program::ProgramState& state, std::string_view mode,
                      std::string_view confirmation, ui::Application* app) {
     if (mode == "initial" || mode == "laden") {
-        TakeOverSettings(ReadSettingsFile(state.paths.settings), state);
-        if (mode == "laden")
-            Confirm(app,
-                    "\x03"
-                    "Die Einstellung ist geladen worden.");
+        const LoadedSettings loaded = ReadSettingsFile(state.paths.settings);
+        TakeOverSettings(loaded.settings, state);
+        if (mode == "laden") Confirm(app, loaded.damaged ? kDamagedText : kLoadedText);
     } else if (mode == "speichern") {
         WriteSettingsFile(SettingsOf(state), state.paths.settings);
         if (confirmation == "ja")

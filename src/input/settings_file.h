@@ -14,10 +14,11 @@ class Application;
 
 namespace input {
 
-// The mode "initial" loads silently, "laden" loads and confirms, "speichern" saves and
-// confirms when the confirmation is "ja"; any other mode does nothing. The boxes are shown
-// in the application given; there is none before the window system is up, where only
-// "initial" and unconfirmed saves are asked for.
+// The mode "initial" loads silently, "laden" loads and confirms (for a damaged file: says
+// that it is damaged and the defaults apply), "speichern" saves and confirms when the
+// confirmation is "ja"; any other mode does nothing. The boxes are shown in the
+// application given; there is none before the window system is up, where only "initial"
+// and unconfirmed saves are asked for.
 void ProcessSettings(program::ProgramState& state, std::string_view mode,
                      std::string_view confirmation, ui::Application* app);
 

@@ -4,6 +4,7 @@
 #include "input/settings_file.h"
 #include "platform/os/clock.h"
 #include "platform/os/cups_printer.h"
+#include "platform/os/file_size_limit.h"
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
 #include "platform/ui/terminal/bell_speaker.h"
@@ -40,6 +41,7 @@ void RunOnTheTerminal(program::ProgramState& state) {
 }  // namespace
 
 int main() {
+    os::LetWritesBeyondTheSizeLimitFail();
     program::ProgramState state(os::ProgramFiles::OfRunningProgram());
     // Before the result files are checked: whether the last result is taken over depends
     // on the autosave option. No window system yet, so no confirmation.

@@ -10,6 +10,7 @@
 
 #include "platform/os/cp437.h"
 #include "session_checks.h"
+#include "support/temp_dir.h"
 #include "tmux_session.h"
 
 namespace e2e {
@@ -94,6 +95,65 @@ TEST(TerminalFaults, ATerminalThatGoesAwayEndsTheProgramThoughHangUpsAreIgnored)
     ASSERT_GT(pid, 0);
     session.CloseTerminal();
     EXPECT_TRUE(EndsWithin(pid, 1s));
+}
+
+// A terminal closed during a long computation, with hang-ups ignored: the computation
+// stops as Esc stops it, leaving its verdict, and the program ends at once; keys typed
+// just before, which the computation may read with the end, change nothing.
+TEST(TerminalFaults, ATerminalThatGoesAwayDuringAComputationStopsItAndEndsTheProgram) {
+    for (const std::vector<std::string>& typed : {std::vector<std::string>{}, {"x", "F2"}}) {
+        SCOPED_TRACE(typed.size());
+        TmuxSession::Options options;
+        options.hangUpsIgnored = true;
+        TmuxSession session(options);
+        Answer(session, " EINGABEN ", {});
+        for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
+        session.Keys({"Enter"});
+        Answer(session, " AUSWAHL ", {"Down", "Enter"});  // the maximum method
+        Answer(session, " WARNUNG ", {"j"});
+        ASSERT_TRUE(session.WaitForText("<ESC-Taste für Abbruch>"));
+        const int pid = session.ProgramPid();
+        ASSERT_GT(pid, 0);
+        session.Keys(typed);
+        session.CloseTerminal();
+        EXPECT_TRUE(EndsWithin(pid, 1s));
+        EXPECT_EQ(testing_support::ReadBytes(session.ProgramFolder() + "VELTS.BMS"),
+                  "Benutzerabbruch !");
+    }
+}
+
+// Under a file-size limit a write beyond it fails as a full disk fails, and nothing ends
+// the program by the limit's signal: a report of about 2 KB under a limit of 1 KB is the
+// engine's write error, and the program goes on; a settings record under a limit of 0
+// ends it with the I/O error report of a failed write.
+TEST(TerminalFaults, AWriteBeyondTheFileSizeLimitFailsAsAWriteDoes) {
+    struct Case {
+        int blocks;
+        const char* shown;
+        const char* exit;
+    };
+    for (const Case& c : {Case{2, "Schreibfehler. ", "VELTRON-EXIT=0"},
+                          Case{0, "Runtime error 101 at ", "VELTRON-EXIT=101"}}) {
+        SCOPED_TRACE(c.blocks);
+        TmuxSession::Options options;
+        options.fileSizeBlocks = c.blocks;
+        TmuxSession session(options);
+        Answer(session, " EINGABEN ", {});
+        for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
+        session.Keys({"Enter"});  // saves the settings, then asks for the method
+        if (c.blocks > 0) {
+            Answer(session, " AUSWAHL ", {"Enter"});
+            Answer(session, c.shown, {"Enter"});
+            ASSERT_TRUE(session.WaitWithoutText(c.shown));
+            session.Keys({"M-x"});
+        }
+        ExpectTerminalGivenBack(session);
+        const std::vector<std::string> rows = session.Screen();
+        EXPECT_TRUE(Contains(rows, c.exit));
+        if (c.blocks == 0) {
+            EXPECT_EQ(rows[0].substr(0, 21), c.shown);  // on a clean console
+        }
+    }
 }
 
 TEST(TerminalFaults, ASignalThatEndsTheProgramGivesTheTerminalBackFirst) {

@@ -64,9 +64,12 @@ TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), width_(
     std::string environment = "LC_ALL=" + options.locale + " TERM=" + options.term;
     for (const std::string& variable : options.environment) environment += " " + Quoted(variable);
     std::string script = workDir_.File("run.sh");
-    std::ofstream(script) << (options.hangUpsIgnored ? "trap '' HUP\n" : "") << "env "
-                          << environment << " " << program.string() << " " << options.input
-                          << "\necho VELTRON-EXIT=$?\n"
+    std::ofstream(script) << (options.hangUpsIgnored ? "trap '' HUP\n" : "")
+                          << (options.fileSizeBlocks
+                                  ? "ulimit -f " + std::to_string(*options.fileSizeBlocks) + "\n"
+                                  : "")
+                          << "env " << environment << " " << program.string() << " "
+                          << options.input << "\necho VELTRON-EXIT=$?\n"
                           << "if stty -a | grep -q ' icanon' && stty -a | grep -q ' echo '; then\n"
                           << "  echo TTY-COOKED; else echo TTY-RAW; fi\n"
                           << "echo SESSION-DONE\n"

@@ -4,6 +4,7 @@
 // The screen is read back in code page 437, one byte per cell.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
         // terminal.
         std::string input;
         bool hangUpsIgnored = false;  // the program starts with SIGHUP ignored
+        // The program's file-size limit (ulimit -f), in blocks of 512 bytes; none: no limit.
+        std::optional<int> fileSizeBlocks;
         // Further variables of the program's environment, "NAME=value".
         std::vector<std::string> environment;
         int width = 80;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "platform/os/cp437.h"
@@ -387,6 +388,49 @@ TEST_F(SettingsCommands, LoadingWithoutAFileStillConfirms) {
     EXPECT_EQ(boxes[0].title, kConfirmTitle);
     ExpectDefaults(state);
     EXPECT_FALSE(std::filesystem::exists(dir.File(kFile)));
+}
+
+// "Einstellung laden" confirms what it took: the record, or the defaults for a missing file
+// as for a first start; a file that is there but yields no record is reported damaged.
+TEST_F(SettingsCommands, LoadingSaysWhetherTheRecordWasTakenOrItWasDamaged) {
+    const std::string unusual = RecordOf(MakeUnusual);
+    std::string noMatches = unusual;
+    noMatches.replace(0, 2, std::string(2, '\0'));
+    const std::string path = dir.File(kFile);
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool taken;  // the record, else the defaults
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"a record", [&] { WriteBytes(path, unusual); }, true, false},
+        {"no file", [] {}, false, false},
+        {"47 bytes", [&] { WriteBytes(path, unusual.substr(0, 47)); }, false, true},
+        {"no matches", [&] { WriteBytes(path, noMatches); }, false, true},
+        {"a folder in its place", [&] { std::filesystem::create_directory(path); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        c.prepare();
+        boxes.clear();
+        state.system = program::EditedSystem{};
+        state.system.matchCount = 5;  // neither the defaults nor the record
+        Command(program::cm::kEinstellungLaden);
+        RunScript();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, kConfirmTitle);
+        if (c.damaged) {
+            EXPECT_EQ(boxes[0].first,
+                      Centred(cp437::FromUtf8("Die Einstellung ist beschädigt."), 34));
+            EXPECT_EQ(boxes[0].second, Centred("Es gelten die Grundeinstellungen.", 34));
+        } else {
+            EXPECT_EQ(boxes[0].first, Centred("Die Einstellung ist geladen", 34));
+            EXPECT_EQ(boxes[0].second, Centred("worden.", 34));
+        }
+        EXPECT_EQ(state.system.matchCount, c.taken ? 12 : 11);
+    }
 }
 
 }  // namespace

@@ -174,6 +174,44 @@ TEST(Dialog, EndsWithTheCommandOfWhatTheUserDid) {
     }
 }
 
+// A button's letter, plain or with Alt, presses it whichever control has the focus, the
+// button itself too; only an input line with the focus keeps the plain letters typed.
+TEST(Dialog, AButtonsLetterPressesItWhateverHasTheFocusButAnInputLine) {
+    enum class Focus { kLine, kYes, kNo };
+    struct Case {
+        Focus focus;
+        std::vector<std::uint16_t> keys;
+        std::uint16_t result;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {Focus::kNo, {0x316E}, cm::kNo, ""},   // n
+        {Focus::kNo, {0x314E}, cm::kNo, ""},   // N
+        {Focus::kNo, {0x246A}, cm::kYes, ""},  // j
+        {Focus::kYes, {0x246A}, cm::kYes, ""},
+        {Focus::kYes, {0x316E}, cm::kNo, ""},
+        {Focus::kYes, {keys::AltCode('N')}, cm::kNo, ""},
+        {Focus::kLine, {0x316E, 0x246A, keys::kEsc}, cm::kCancel, "nj"},
+        {Focus::kLine, {keys::AltCode('N')}, cm::kNo, ""},
+    };
+    for (const Case& c : cases) {
+        UiFixture f;
+        f.Start();
+        auto d = std::make_unique<Dialog>(Rect{10, 2, 60, 14}, "D");
+        auto* line = d->Insert(std::make_unique<InputLine>(Rect{10, 2, 20, 3}, 5));
+        auto* yes =
+            d->Insert(std::make_unique<Button>(Rect{10, 7, 20, 9}, "~J~A", cm::kYes, false));
+        auto* no = d->Insert(std::make_unique<Button>(Rect{30, 7, 40, 9}, "~N~ein", cm::kNo, true));
+        Dialog* dialog = f.app->Desktop().Insert(std::move(d));
+        View* focused[] = {line, yes, no};
+        focused[static_cast<int>(c.focus)]->Select();
+        for (std::uint16_t key : c.keys) f.events.Add(Event::Key(key));
+        const int index = static_cast<int>(&c - cases);
+        EXPECT_EQ(f.app->ExecView(*dialog), c.result) << "case " << index;
+        EXPECT_EQ(line->Data(), c.typed) << "case " << index;
+    }
+}
+
 TEST_F(DialogFixture, TabWalksTheControlsAndALabelFocusesItsControl) {
     events.Keys({keys::kTab, keys::kEsc});
     RunDialog();

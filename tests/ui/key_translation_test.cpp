@@ -52,6 +52,7 @@ TEST(KeyTranslation, TerminalInputBecomesKeyCodes) {
         {TI::Sequence("\0331"), {0x7800}},
         {TI::Sequence("\0339"), {0x8000}},
         {TI::Sequence("\033-"), {0x8200}},
+        {TI::Sequence("\033\r"), {0x1C00}},  // Alt-Enter, no Esc and Enter
         {TI::Sequence("\033[1~"), {0x4700}},
         {TI::Sequence("\033[4~"), {0x4F00}},
         {TI::Sequence("\033OH"), {0x4700}},
@@ -108,8 +109,8 @@ TEST(KeyTranslation, InputThatIsNoKeyGivesNothing) {
 }
 
 // The sequences registered with the terminal, each with its key: Alt and a letter, digit,
-// '-' or '='; the forms of Home and End; F1 to F12 with Shift, Alt or Ctrl as xterm sends
-// them. Built from the keyboard's layout, not from the translation's own table.
+// '-', '=' or Enter; the forms of Home and End; F1 to F12 with Shift, Alt or Ctrl as
+// xterm sends them. Built from the keyboard's layout, not from the translation's own table.
 std::map<std::string, std::uint16_t> ExpectedSequences() {
     std::map<std::string, std::uint16_t> expected;
     auto alt = [&](char c, int scan) {
@@ -126,6 +127,7 @@ std::map<std::string, std::uint16_t> ExpectedSequences() {
     }
     const std::string_view digits = "1234567890-=";  // Alt-1 is 0x7800, the rest follow
     for (std::size_t i = 0; i < digits.size(); ++i) alt(digits[i], 0x78 + static_cast<int>(i));
+    expected["\033\r"] = 0x1C00;  // Alt-Enter
     for (const char* home : {"\033[1~", "\033[H", "\033OH", "\033[7~"}) expected[home] = 0x4700;
     for (const char* end : {"\033[4~", "\033[F", "\033OF", "\033[8~"}) expected[end] = 0x4F00;
 

@@ -1,11 +1,8 @@
 #include "platform/ui/controls/button.h"
 
-#include <cctype>
-
 #include "platform/ui/core/commands.h"
 #include "platform/ui/core/glyphs.h"
 #include "platform/ui/core/keys.h"
-#include "platform/ui/views/group.h"
 
 namespace ui {
 namespace {
@@ -71,11 +68,7 @@ void Button::HandleEvent(Event& event) {
             ClearEvent(event);
             break;
         case EventType::kKeyDown: {
-            std::uint8_t letter = ShortcutLetter(title_);
-            bool byLetter =
-                letter != 0 && (event.keyCode == keys::AltCode(letter) ||
-                                (Owner() && Owner()->CurrentPhase() == Group::Phase::kPostProcess &&
-                                 std::toupper(event.CharCode()) == letter));
+            bool byLetter = IsShortcutKey(event, ShortcutLetter(title_));
             bool byKey = State(sf::kFocused) &&
                          (event.keyCode == keys::kSpace || event.keyCode == keys::kEnter);
             if (byLetter || byKey) {

@@ -1,7 +1,8 @@
 #pragma once
 // A push button with a shadow. It is pressed by a click (released over it), by Space or
-// Enter while focused, by Alt and its shortcut letter, and as the default button by Enter
-// anywhere in its dialog. Pressing puts its command.
+// Enter while focused, by its shortcut letter (with Alt, or plain outside input lines,
+// whatever has the focus), and as the default button by Enter anywhere in its dialog.
+// Pressing puts its command.
 #include <string>
 
 #include "platform/ui/views/view.h"

@@ -1,10 +1,5 @@
 #include "platform/ui/controls/label.h"
 
-#include <cctype>
-
-#include "platform/ui/core/keys.h"
-#include "platform/ui/views/group.h"
-
 namespace ui {
 
 Label::Label(const Rect& bounds, std::string text, View* link)
@@ -26,15 +21,9 @@ void Label::HandleEvent(Event& event) {
     if (event.what == EventType::kMouseDown) {
         link_->Select();
         ClearEvent(event);
-    } else if (event.what == EventType::kKeyDown) {
-        std::uint8_t letter = ShortcutLetter(text_);
-        if (letter == 0) return;
-        bool postProcess = Owner() && Owner()->CurrentPhase() == Group::Phase::kPostProcess;
-        if (event.keyCode == keys::AltCode(letter) ||
-            (postProcess && std::toupper(event.CharCode()) == letter)) {
-            link_->Select();
-            ClearEvent(event);
-        }
+    } else if (IsShortcutKey(event, ShortcutLetter(text_))) {
+        link_->Select();
+        ClearEvent(event);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The caption of a control. Alt and its shortcut letter, or a click on it, focus the
-// control; it lights up while the control has the focus.
+// The caption of a control. Its shortcut letter (with Alt, or plain outside input lines),
+// or a click on it, focus the control; it lights up while the control has the focus.
 #include <string>
 
 #include "platform/ui/views/view.h"

@@ -1,11 +1,9 @@
 #include "platform/ui/controls/radio_buttons.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/ui/core/glyphs.h"
 #include "platform/ui/core/keys.h"
-#include "platform/ui/views/group.h"
 
 namespace ui {
 namespace {
@@ -80,8 +78,7 @@ void RadioButtons::HandleEvent(Event& event) {
         return;
     }
     if (event.what != EventType::kKeyDown) return;
-    bool focused = State(sf::kFocused);
-    if (focused) {
+    if (State(sf::kFocused)) {
         int rows = std::max(1, Size().y);
         int next = -1;
         switch (event.keyCode) {
@@ -109,12 +106,8 @@ void RadioButtons::HandleEvent(Event& event) {
             return;
         }
     }
-    bool plainLetters =
-        focused || (Owner() && Owner()->CurrentPhase() == Group::Phase::kPostProcess);
     for (int item = 0; item < Count(); ++item) {
-        std::uint8_t letter = ShortcutLetter(items_[item]);
-        if (letter != 0 && (event.keyCode == keys::AltCode(letter) ||
-                            (plainLetters && std::toupper(event.CharCode()) == letter))) {
+        if (IsShortcutKey(event, ShortcutLetter(items_[item]))) {
             Choose(item);
             ClearEvent(event);
             return;

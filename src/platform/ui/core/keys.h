@@ -14,6 +14,7 @@ inline constexpr std::uint16_t kBackspace = 0x0E08;
 inline constexpr std::uint16_t kTab = 0x0F09;
 inline constexpr std::uint16_t kShiftTab = 0x0F00;
 inline constexpr std::uint16_t kEnter = 0x1C0D;
+inline constexpr std::uint16_t kAltEnter = 0x1C00;
 inline constexpr std::uint16_t kSpace = 0x3920;
 
 inline constexpr std::uint16_t kF1 = 0x3B00;

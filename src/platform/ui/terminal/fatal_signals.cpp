@@ -25,11 +25,12 @@ struct HandOver {
 HandOver handOver;
 volatile sig_atomic_t ready = 0;
 
-// The signals whose default action ends the program (SIGKILL cannot be caught).
+// The signals whose default action ends the program (SIGKILL cannot be caught), but
+// SIGXFSZ, which the program ignores: a write beyond the file-size limit fails instead.
 constexpr int kEndingSignals[] = {
-    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,
-    SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ,
-    SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,  SIGSTKFLT,
+    SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+    SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+    SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,  SIGSTKFLT,
 };
 
 void WriteAll(int fd, const char* bytes, std::size_t length) {

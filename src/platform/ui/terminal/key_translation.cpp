@@ -157,6 +157,8 @@ std::vector<SequenceKey> BuildSequences() {
     for (char c : kAltCharacters)
         table.push_back(
             {std::string("\033") + c, KeyPress{keys::AltCode(static_cast<std::uint8_t>(c))}});
+    // Alt-Enter arrives as Esc and Enter: one key, so that no Esc is read from it.
+    table.push_back({"\033\r", KeyPress{keys::kAltEnter}});
     for (std::string_view home : {"\033[1~", "\033[H", "\033OH", "\033[7~"})
         table.push_back({std::string(home), KeyPress{keys::kHome}});
     for (std::string_view end : {"\033[4~", "\033[F", "\033OF", "\033[8~"})

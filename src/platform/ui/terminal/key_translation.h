@@ -1,8 +1,8 @@
 #pragma once
 // Terminal input to 16-bit key codes, in one place. The terminal reports a key as a
 // character, as a key name of the curses library ("KEY_F(51)", "kLFT5"), or as one of the
-// escape sequences we register with it (Esc followed by a letter for Alt and the letter,
-// and sequences that some terminal descriptions lack).
+// escape sequences we register with it (Esc followed by a letter, or by Enter, for Alt and
+// that key, and sequences that some terminal descriptions lack).
 #include <cstdint>
 #include <optional>
 #include <string>

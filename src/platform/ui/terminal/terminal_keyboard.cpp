@@ -2,15 +2,23 @@
 
 namespace ui {
 
+bool TerminalKeyboard::ReadDue() {
+    if (polls_++ % kPollsPerClockLook != 0) return false;
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastRead_ < kReadInterval) return false;
+    lastRead_ = now;
+    return true;
+}
+
 bool TerminalKeyboard::KeyWaiting() {
-    if (polls_++ % kPollsPerClockLook == 0) {
-        auto now = std::chrono::steady_clock::now();
-        if (now - lastRead_ >= kReadInterval) {
-            lastRead_ = now;
-            return terminal_.KeyWaiting();
-        }
-    }
-    return terminal_.KeyRead();
+    const bool waiting = ReadDue() ? terminal_.KeyWaiting() : terminal_.KeyRead();
+    return terminal_.InputEnded() ? !endRead_ : waiting;
+}
+
+std::uint16_t TerminalKeyboard::ReadKey() {
+    if (!terminal_.InputEnded()) return terminal_.ReadKey();
+    endRead_ = true;
+    return os::kKeyEsc;
 }
 
 std::uint16_t TerminalKeyboard::WaitForKey() {

@@ -2,7 +2,9 @@
 // Keyboard polling for long computations, on the terminal's own input. Reading the terminal
 // is a system call, dearer than many steps of a computation that polls between its steps;
 // so the terminal is read at most every few milliseconds, and in between only the keys
-// already read are looked at. A key is still noticed within a fraction of a second.
+// already read are looked at. A key is still noticed within a fraction of a second. The end
+// of the terminal's input reads as one Esc, whatever was typed before it: the computation
+// stops as the user would stop it, and the program then ends as after a hang-up.
 #include <chrono>
 
 #include "platform/os/keyboard.h"
@@ -14,7 +16,7 @@ class TerminalKeyboard : public os::Keyboard {
 public:
     explicit TerminalKeyboard(TerminalScreen& terminal) : terminal_(terminal) {}
     bool KeyWaiting() override;
-    std::uint16_t ReadKey() override { return terminal_.ReadKey(); }
+    std::uint16_t ReadKey() override;
     // Waits on the terminal itself, so that a terminal gone meanwhile ends the program as
     // it does in the event loop instead of leaving it waiting for ever.
     std::uint16_t WaitForKey() override;
@@ -25,9 +27,13 @@ private:
     static constexpr unsigned kPollsPerClockLook = 16;
     static constexpr int kWaitMs = 1000;  // one wait on the terminal, then another
 
+    // Whether this poll reads the terminal.
+    bool ReadDue();
+
     TerminalScreen& terminal_;
     unsigned polls_ = 0;
     std::chrono::steady_clock::time_point lastRead_{};
+    bool endRead_ = false;  // the Esc that stands for the end of the input has been read
 };
 
 }  // namespace ui

@@ -259,23 +259,32 @@ Event TerminalScreen::Translate(int kind, unsigned input) {
 }
 
 std::optional<Event> TerminalScreen::Read(int timeoutMs) {
-    if (!active_) return std::nullopt;
+    if (!active_ || inputEnded_) return std::nullopt;
     timeout(0);
     // What the library holds already comes first. A wait for more happens outside it, so
-    // that input that is readable but yields nothing, again and again, shows its end (a
-    // read without a wait, as a computation polls, looks once).
+    // that input that is readable but yields nothing, again and again, shows its end.
     for (int emptyReads = 0;; ++emptyReads) {
         wint_t input = 0;
         int kind = get_wch(&input);
         if (kind != ERR) return Translate(kind, static_cast<unsigned>(input));
-        if (emptyReads == kEmptyReadsAtTheEnd) EndAsAfterHangUp();
-        if (timeoutMs == 0 || !InputReadable(emptyReads == 0 ? timeoutMs : 0)) return std::nullopt;
+        if (emptyReads == kEmptyReadsAtTheEnd) {
+            inputEnded_ = true;
+            return std::nullopt;
+        }
+        if (!InputReadable(emptyReads == 0 ? timeoutMs : 0)) return std::nullopt;
     }
 }
 
+void TerminalScreen::EndAtTheEndOfInput() {
+    if (inputEnded_) EndAsAfterHangUp();
+}
+
 Event TerminalScreen::Next(bool wait) {
+    EndAtTheEndOfInput();  // a computation has seen it, and has stopped since
     if (!pending_.Empty()) return pending_.Pop();
-    return Read(wait ? MillisecondsToNextSecond() : 0).value_or(Event{});
+    std::optional<Event> event = Read(wait ? MillisecondsToNextSecond() : 0);
+    EndAtTheEndOfInput();
+    return event.value_or(Event{});
 }
 
 void TerminalScreen::ReadAvailable() {
@@ -293,7 +302,9 @@ bool TerminalScreen::KeyArrivesWithin(int timeoutMs) {
         if (std::optional<Event> event = Read(timeoutMs);
             event && event->what != EventType::kNothing)
             pending_.Push(*event);
-    return KeyWaiting();
+    const bool key = KeyWaiting();
+    EndAtTheEndOfInput();
+    return key;
 }
 
 std::uint16_t TerminalScreen::ReadKey() {

@@ -4,7 +4,8 @@
 // the mouse and shows code page 437 through Unicode, in a C locale too. While waiting for
 // input it sleeps until the next second of the clock begins. A signal that ends the
 // program gives the terminal back first; input at its end (the terminal is gone, or was
-// never there) gives it back and ends the program as a hang-up does.
+// never there) gives it back and ends the program as a hang-up does: at once where the
+// program waits for input, and after the computation has stopped where one polls.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -33,7 +34,9 @@ public:
     Event Next(bool wait) override;
 
     // For a long computation: reads whatever input is there, without waiting, and tells
-    // whether a key is among it. Other input stays queued for the event loop.
+    // whether a key is among it. Other input stays queued for the event loop. The end of
+    // the input is only noted here (InputEnded), so that the computation can stop first;
+    // the next look for input ends the program.
     bool KeyWaiting();
     // For a computation that waits for a key: waits up to the time for input and reads it,
     // and tells whether a key is among what has been read. Input at its end ends the
@@ -41,6 +44,8 @@ public:
     bool KeyArrivesWithin(int timeoutMs);
     // Whether a key is among the input read so far, without reading more.
     bool KeyRead() const { return pending_.KeyWaiting(); }
+    // Whether the input has come to its end.
+    bool InputEnded() const { return inputEnded_; }
     // The first queued key (0 when there is none).
     std::uint16_t ReadKey();
     void Bell();
@@ -53,9 +58,12 @@ private:
     Event MouseEvent();
     void ReadAvailable();
     void RegisterSequences();
+    // When the input has ended: ends the program as after a hang-up.
+    void EndAtTheEndOfInput();
     [[noreturn]] void EndAsAfterHangUp();
 
     bool active_ = false;
+    bool inputEnded_ = false;
     bool buttonDown_ = false;
     bool cursorShown_ = true;
     ColorDepth depth_ = ColorDepth::kMonochrome;

@@ -1,11 +1,13 @@
 #include "platform/ui/views/view.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
 #include "platform/os/heap_budget.h"
 #include "platform/ui/core/cell_grid.h"
+#include "platform/ui/core/keys.h"
 #include "platform/ui/views/group.h"
 
 namespace ui {
@@ -107,6 +109,14 @@ void View::CalcBounds(Rect& bounds, Point delta) const {
 void View::SizeLimits(Point& min, Point& max) const {
     min = {0, 0};
     max = owner_ ? owner_->Size() : Point{0x7FFF, 0x7FFF};
+}
+
+bool View::IsShortcutKey(const Event& event, std::uint8_t letter) const {
+    if (event.what != EventType::kKeyDown || letter == 0) return false;
+    if (event.keyCode == keys::AltCode(letter)) return true;
+    const bool plainLetters =
+        State(sf::kFocused) || (owner_ && owner_->CurrentPhase() == Group::Phase::kPostProcess);
+    return plainLetters && std::toupper(event.CharCode()) == letter;
 }
 
 void View::Select() {

@@ -81,6 +81,10 @@ public:
 
     void Select();
     static void ClearEvent(Event& event) { event.what = EventType::kNothing; }
+    // Whether the event is the key of the view's shortcut letter: Alt and the letter always;
+    // the plain letter while the view has the focus, or when the focused view has left it
+    // (an input line keeps the letters typed into it).
+    bool IsShortcutKey(const Event& event, std::uint8_t letter) const;
 
     Point MakeGlobal(Point local) const;
     Point MakeLocal(Point global) const;
