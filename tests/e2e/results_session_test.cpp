@@ -92,7 +92,7 @@ std::vector<std::string> DialogLines(const std::vector<std::string>& screen,
 class PrintThroughScheduler : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::string why = PrivateScheduler::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+        SKIP_WITHOUT_PRIVATE_SCHEDULER();
         scheduler.emplace();
         ASSERT_TRUE(scheduler->Running());
         ASSERT_TRUE(scheduler->AddCaptureQueue("testq"));

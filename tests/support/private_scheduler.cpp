@@ -123,9 +123,20 @@ PrivateScheduler::~PrivateScheduler() {
 void PrivateScheduler::Stop(int signal) {
     if (pid_ < 0) return;
     kill(pid_, signal);
+    Thaw();  // a frozen scheduler takes the signal only once it goes on
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
     running_ = false;
+}
+
+void PrivateScheduler::Freeze() {
+    if (pid_ < 0) return;
+    kill(pid_, SIGSTOP);
+    waitpid(pid_, nullptr, WUNTRACED);  // until it has stopped
+}
+
+void PrivateScheduler::Thaw() {
+    if (pid_ >= 0) kill(pid_, SIGCONT);
 }
 
 bool PrivateScheduler::Admin(const std::string& program, const std::string& arguments) {
