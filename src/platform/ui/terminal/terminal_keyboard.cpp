@@ -13,6 +13,12 @@ bool TerminalKeyboard::KeyWaiting() {
     return terminal_.KeyRead();
 }
 
+bool TerminalKeyboard::EscTyped() {
+    bool esc = false;
+    while (terminal_.KeyWaiting()) esc = terminal_.ReadKey() == os::kKeyEsc || esc;
+    return esc;
+}
+
 std::uint16_t TerminalKeyboard::WaitForKey() {
     while (!terminal_.KeyArrivesWithin(kWaitMs)) {
     }
