@@ -161,6 +161,14 @@ bool PrivateScheduler::WaitForJobs(const std::string& queue, int jobs) const {
     });
 }
 
+bool PrivateScheduler::WaitForDocument() const {
+    return WaitUntil([&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir_.File("spool")))
+            if (!entry.path().filename().string().starts_with("c")) return true;
+        return false;
+    });
+}
+
 std::string PrivateScheduler::Captured(const std::string& queue) const {
     return ReadBytes(CaptureFile(queue));
 }

@@ -35,6 +35,10 @@ public:
     bool Admin(const std::string& program, const std::string& arguments);
     // Waits until the queue has printed this many jobs in all; false after a timeout.
     bool WaitForJobs(const std::string& queue, int jobs) const;
+    // Waits until the document of a job has begun to arrive, so that the job was created
+    // and its document started: the scheduler has opened a spool file for it (the files of
+    // the jobs themselves begin with "c"). False after a timeout.
+    bool WaitForDocument() const;
     // What the queue has printed so far.
     std::string Captured(const std::string& queue) const;
     // Ends the scheduler at once with the signal, as a scheduler that dies would end.
