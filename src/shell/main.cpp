@@ -25,7 +25,8 @@ void RunOnTheTerminal(program::ProgramState& state) {
     ui::TerminalKeyboard keyboard(terminal);
     ui::BellSpeaker speaker([&terminal] { terminal.Bell(); });
     os::SystemClock clock;
-    os::CupsPrinter printer;
+    // Esc gives up a wait on a print service that has stopped answering.
+    os::CupsPrinter printer({.giveUp = [&keyboard] { return keyboard.EscTyped(); }});
     try {
         shell::VeltronApp app(state, terminal, terminal, {clock, speaker, keyboard, printer});
         app.OpenFirstEntry();

@@ -1,6 +1,7 @@
 // A reduced system printed and evaluated in the real program, as a user does it: Ctrl-F6
 // through a CUPS scheduler of the test's own into a raw queue, also with the terminal gone
-// at a page break; Ctrl-F6 with no scheduler at all; F7 with a winning row. The tests that
+// at a page break and with Esc for a scheduler that stops answering; Ctrl-F6 with no
+// scheduler at all; F7 with a winning row. The tests that
 // need the scheduler skip where it cannot run (not root, CUPS not installed).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -41,6 +42,18 @@ void ReduceTheWorkedExample(TmuxSession& session) {
     ASSERT_TRUE(session.WaitWithoutText(kReduced));
     ASSERT_EQ(testing_support::RowFileRows(ReadBytes(session.ProgramFolder() + "VELTS.TRD")),
               (std::vector<std::uint16_t>{1, 4, 5, 8, 12}));
+}
+
+// Four three-way matches among eleven, basic-tip class 3: 65 rows in blocks of 15 lines,
+// a page break after the third.
+void ReduceElevenMatchesWithAPageBreak(TmuxSession& session) {
+    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
+    for (int m = 1; m <= 4; ++m) session.Keys({"-l 102", "Tab"});
+    session.Keys({"Enter"});
+    Answer(session, " AUSWAHL ", {"Down", "Down", "Down", "Down", "Enter"});
+    Answer(session, " GRUNDTIPKLASSEN ", {"Down", "Down", "Enter"});
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
 }
 
 // The worked example on paper: its report with the header in plain ASCII, on one page.
@@ -92,7 +105,7 @@ std::vector<std::string> DialogLines(const std::vector<std::string>& screen,
 class PrintThroughScheduler : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::string why = PrivateScheduler::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+        SKIP_WITHOUT_PRIVATE_SCHEDULER();
         scheduler.emplace();
         ASSERT_TRUE(scheduler->Running());
         ASSERT_TRUE(scheduler->AddCaptureQueue("testq"));
@@ -147,15 +160,7 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
 TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangUpsAreIgnored) {
     options.hangUpsIgnored = true;
     TmuxSession session(options);
-    // Four three-way matches among eleven, basic-tip class 3: 65 rows in blocks of 15
-    // lines, a page break after the third.
-    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
-    for (int m = 1; m <= 4; ++m) session.Keys({"-l 102", "Tab"});
-    session.Keys({"Enter"});
-    Answer(session, " AUSWAHL ", {"Down", "Down", "Down", "Down", "Enter"});
-    Answer(session, " GRUNDTIPKLASSEN ", {"Down", "Down", "Enter"});
-    Answer(session, kReduced, {"Enter"});
-    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    ASSERT_NO_FATAL_FAILURE(ReduceElevenMatchesWithAPageBreak(session));
     session.Keys({"C-F6"});
     ASSERT_TRUE(session.WaitForText("Bitte warten !"));
     const int pid = session.ProgramPid();
@@ -164,6 +169,21 @@ TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangU
     const bool ended = EndsWithin(pid, std::chrono::seconds(2));
     EXPECT_TRUE(ended) << "still waiting for a key";
     if (!ended) kill(pid, SIGKILL);
+}
+
+TEST_F(PrintThroughScheduler, EscGivesUpASchedulerThatStopsAnsweringAndThePrintoutFails) {
+    TmuxSession session(options);
+    ASSERT_NO_FATAL_FAILURE(ReduceElevenMatchesWithAPageBreak(session));
+    session.Keys({"C-F6"});
+    ASSERT_TRUE(scheduler->WaitForDocument());
+    scheduler->Freeze();
+    session.Keys({"x"});  // the page break
+    session.Keys({"Escape"});
+    // Well before the printer's own limit of ten seconds.
+    ASSERT_TRUE(session.WaitForText("fehlgeschlagen !", std::chrono::seconds(5)));
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("fehlgeschlagen !"));
+    ExpectCleanExit(session);
 }
 
 TEST(ResultsSession, WithNoSchedulerThePrinterIsNotReadyAndTheProgramGoesOn) {

@@ -16,9 +16,6 @@ namespace {
 
 using testing_support::PrivateScheduler;
 
-#define SKIP_WITHOUT_PRIVATE_SCHEDULER() \
-    if (std::string why = PrivateScheduler::Unavailable(); !why.empty()) GTEST_SKIP() << why
-
 std::string Printed(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) (bytes += line) += "\r\n";
@@ -34,7 +31,7 @@ std::string AllBytes() {
 
 TEST(CupsPrinter, NotReadyWithoutAScheduler) {
     testing_support::TempDir dir;
-    os::CupsPrinter printer(dir.File("cups.sock"));
+    os::CupsPrinter printer({.server = dir.File("cups.sock")});
     EXPECT_FALSE(printer.StartJob());
     EXPECT_FALSE(printer.WriteLine(""));
     EXPECT_FALSE(printer.FinishJob());
@@ -49,7 +46,7 @@ TEST(CupsPrinter, ARawQueueReceivesTheJobByteForByte) {
     // Sent as text/plain: a raw queue passes it on untouched.
     const std::vector<std::string> lines = {"", "               Gekuerzt ( MINUS2 )        : 3", "",
                                             AllBytes(), "      1.   1   X   2"};
-    os::CupsPrinter printer(scheduler.Socket());
+    os::CupsPrinter printer({.server = scheduler.Socket()});
     ASSERT_TRUE(printer.StartJob());
     for (const std::string& line : lines) ASSERT_TRUE(printer.WriteLine(line));
     ASSERT_TRUE(printer.FinishJob());
@@ -68,7 +65,7 @@ TEST(CupsPrinter, NotReadyWithoutADefaultQueueOrWhenItIsStoppedOrRefusesJobs) {
     SKIP_WITHOUT_PRIVATE_SCHEDULER();
     PrivateScheduler scheduler;
     ASSERT_TRUE(scheduler.Running());
-    os::CupsPrinter printer(scheduler.Socket());
+    os::CupsPrinter printer({.server = scheduler.Socket()});
     EXPECT_FALSE(printer.StartJob()) << "no queue at all";
     ASSERT_TRUE(scheduler.AddCaptureQueue("other", false));
     EXPECT_FALSE(printer.StartJob()) << "no default destination";
@@ -90,7 +87,7 @@ TEST(CupsPrinter, ASchedulerThatDiesDuringTheJobFailsIt) {
     PrivateScheduler scheduler;
     ASSERT_TRUE(scheduler.Running());
     ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
-    os::CupsPrinter printer(scheduler.Socket());
+    os::CupsPrinter printer({.server = scheduler.Socket()});
     ASSERT_TRUE(printer.StartJob());
     ASSERT_TRUE(printer.WriteLine("first line"));
     scheduler.Stop(SIGKILL);

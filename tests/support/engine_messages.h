@@ -20,6 +20,8 @@ inline constexpr std::string_view kUserAbortMessage = "Benutzerabbruch !";
 inline constexpr std::string_view kParameterErrorMessage = "Parameteruebergabefehler !";
 inline constexpr std::string_view kPrintFinishedMessage =
     "Die Ergebnisübertragung zum Drucker ist beendet."_cp437;
+inline constexpr std::string_view kPrintFailedMessage =
+    "Die Ergebnisübertragung zum Drucker ist fehlgeschlagen !"_cp437;
 
 // The row count right-aligned in six characters, then the success text.
 std::string SuccessMessage(std::size_t count);

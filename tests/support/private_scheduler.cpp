@@ -123,9 +123,20 @@ PrivateScheduler::~PrivateScheduler() {
 void PrivateScheduler::Stop(int signal) {
     if (pid_ < 0) return;
     kill(pid_, signal);
+    Thaw();  // a frozen scheduler takes the signal only once it goes on
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
     running_ = false;
+}
+
+void PrivateScheduler::Freeze() {
+    if (pid_ < 0) return;
+    kill(pid_, SIGSTOP);
+    waitpid(pid_, nullptr, WUNTRACED);  // until it has stopped
+}
+
+void PrivateScheduler::Thaw() {
+    if (pid_ >= 0) kill(pid_, SIGCONT);
 }
 
 bool PrivateScheduler::Admin(const std::string& program, const std::string& arguments) {
@@ -147,6 +158,14 @@ bool PrivateScheduler::WaitForJobs(const std::string& queue, int jobs) const {
         int lines = 0;
         for (std::string line; std::getline(in, line);) ++lines;
         return lines >= jobs;
+    });
+}
+
+bool PrivateScheduler::WaitForDocument() const {
+    return WaitUntil([&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir_.File("spool")))
+            if (!entry.path().filename().string().starts_with("c")) return true;
+        return false;
     });
 }
 

@@ -8,6 +8,11 @@
 
 #include "support/temp_dir.h"
 
+// The first statement of a test that needs the scheduler: skips where it cannot run.
+#define SKIP_WITHOUT_PRIVATE_SCHEDULER()                                                    \
+    if (std::string why = ::testing_support::PrivateScheduler::Unavailable(); !why.empty()) \
+    GTEST_SKIP() << why
+
 namespace testing_support {
 
 class PrivateScheduler {
@@ -30,10 +35,18 @@ public:
     bool Admin(const std::string& program, const std::string& arguments);
     // Waits until the queue has printed this many jobs in all; false after a timeout.
     bool WaitForJobs(const std::string& queue, int jobs) const;
+    // Waits until the document of a job has begun to arrive, so that the job was created
+    // and its document started: the scheduler has opened a spool file for it (the files of
+    // the jobs themselves begin with "c"). False after a timeout.
+    bool WaitForDocument() const;
     // What the queue has printed so far.
     std::string Captured(const std::string& queue) const;
     // Ends the scheduler at once with the signal, as a scheduler that dies would end.
     void Stop(int signal);
+    // Stops the scheduler as SIGSTOP does: its connections stay open, nothing is answered.
+    void Freeze();
+    // Lets a frozen scheduler go on.
+    void Thaw();
 
 private:
     std::string CaptureFile(const std::string& queue) const { return dir_.File(queue + ".prn"); }

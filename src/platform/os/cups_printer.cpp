@@ -3,14 +3,20 @@
 #include <cups/cups.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 namespace os {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* kJobTitle = "VELTRON";
-constexpr int kConnectTimeoutMs = 3000;
+// How often a waiting call looks at its limit and asks whether to give up. libcups'
+// connect takes no callback, so a connection is tried in attempts this long; a handshake
+// fits one many times over on any local network.
+constexpr std::chrono::milliseconds kLookInterval{250};
 
 // What the scheduler reported with the destination: a stopped queue or one that refuses
 // jobs would hold or drop the printout.
@@ -27,42 +33,79 @@ bool AcceptsJobs(const cups_dest_t& dest) {
 // One job on its own connection to the scheduler. Dropping it unfinished closes the
 // connection in the middle of the document, and the scheduler abandons the job.
 struct CupsPrinter::Job {
-    http_t* http = nullptr;
-    cups_dest_t* dest = nullptr;
-    bool failed = false;
-
-    Job() = default;
+    explicit Job(const CupsPrinterSettings& printerSettings) : settings(printerSettings) {}
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
     ~Job() {
         if (dest) cupsFreeDests(1, dest);
         if (http) httpClose(http);
     }
+
+    // The limit of the call about to be made starts now.
+    void StartCall() { deadline = Clock::now() + settings.answerLimit; }
+    // Whether a call that waits goes on waiting. Once a call is given up, the connection
+    // stands in the middle of an exchange and every later wait gives up at once. A call
+    // may not tell that it was given up (a write drops the data it could not send and
+    // still succeeds), so every step is judged by gaveUp as well.
+    bool KeepWaiting() {
+        gaveUp = gaveUp || Clock::now() >= deadline || settings.giveUp();
+        return !gaveUp;
+    }
+    // libcups asks this whenever a wait on the connection has gone a look interval
+    // without progress: 1 waits on, 0 gives up.
+    static int KeepWaitingCallback(http_t*, void* job) noexcept {
+        return static_cast<Job*>(job)->KeepWaiting() ? 1 : 0;
+    }
+
+    // In attempts of one look interval each, asking between them: libcups' connect takes
+    // no callback. Then every wait on the connection asks KeepWaiting.
+    bool Connect() {
+        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0,
+                            nullptr);  // 0: no connection yet
+        if (!http) return false;
+        StartCall();
+        while (httpReconnect2(http, static_cast<int>(kLookInterval.count()), nullptr) != 0)
+            if (httpError(http) != ETIMEDOUT || !KeepWaiting()) return false;
+        httpSetTimeout(http, std::chrono::duration<double>(kLookInterval).count(),
+                       &KeepWaitingCallback, this);
+        return true;
+    }
+
+    const CupsPrinterSettings& settings;
+    Clock::time_point deadline;
+    bool gaveUp = false;
+    http_t* http = nullptr;
+    cups_dest_t* dest = nullptr;
+    bool failed = false;
 };
 
-CupsPrinter::CupsPrinter(std::string server) : server_(std::move(server)) {}
+CupsPrinter::CupsPrinter(CupsPrinterSettings settings) : settings_(std::move(settings)) {}
 
 CupsPrinter::~CupsPrinter() = default;
 
 bool CupsPrinter::StartJob() {
     job_.reset();
-    cupsSetServer(server_.empty() ? nullptr : server_.c_str());
-    auto job = std::make_unique<Job>();
+    cupsSetServer(settings_.server.empty() ? nullptr : settings_.server.c_str());
+    auto job = std::make_unique<Job>(settings_);
     // Creating a job alone fails alike for "no scheduler" and "no queue"; asking first
     // also tells a stopped queue, before anything is sent.
-    job->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                             kConnectTimeoutMs, nullptr);
-    if (!job->http) return false;
+    if (!job->Connect()) return false;
+    job->StartCall();
     job->dest = cupsGetNamedDest(job->http, nullptr, nullptr);
     if (!job->dest || !AcceptsJobs(*job->dest)) return false;
     const char* queue = job->dest->name;
+    job->StartCall();
     int id = cupsCreateJob(job->http, queue, kJobTitle, 0, nullptr);
     if (id == 0) return false;
+    job->StartCall();
     if (cupsStartDocument(job->http, queue, id, kJobTitle, CUPS_FORMAT_TEXT, 1) !=
         HTTP_STATUS_CONTINUE) {
-        cupsCancelJob2(job->http, queue, id, 0);
+        // A scheduler that gave no answer would give none to the cancel either; it drops
+        // the job without a document itself.
+        if (!job->gaveUp) cupsCancelJob2(job->http, queue, id, 0);
         return false;
     }
+    if (job->gaveUp) return false;
     job_ = std::move(job);
     return true;
 }
@@ -71,16 +114,26 @@ bool CupsPrinter::WriteLine(std::string_view line) {
     if (!job_ || job_->failed) return false;
     std::string bytes(line);
     bytes += "\r\n";
-    if (cupsWriteRequestData(job_->http, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
-        job_->failed = true;
+    job_->StartCall();
+    job_->failed =
+        cupsWriteRequestData(job_->http, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE ||
+        job_->gaveUp;
     return !job_->failed;
 }
 
 bool CupsPrinter::FinishJob() {
     std::unique_ptr<Job> job = std::move(job_);
     if (!job || job->failed) return false;
+    // What cupsFinishDocument does, judged by the answer itself: when none comes,
+    // cupsFinishDocument reports the status of the last call that had one.
+    const std::string resource = std::string("/printers/") + job->dest->name;
+    job->StartCall();
+    ipp_t* answer = cupsGetResponse(job->http, resource.c_str());
     // Every successful status means the scheduler has the whole job.
-    return cupsFinishDocument(job->http, job->dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    const bool printed =
+        answer && !job->gaveUp && ippGetStatusCode(answer) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    ippDelete(answer);
+    return printed;
 }
 
 }  // namespace os

@@ -21,6 +21,12 @@ std::uint16_t TerminalKeyboard::ReadKey() {
     return os::kKeyEsc;
 }
 
+bool TerminalKeyboard::EscTyped() {
+    bool esc = false;
+    while (terminal_.KeyWaiting()) esc = terminal_.ReadKey() == os::kKeyEsc || esc;
+    return esc;
+}
+
 std::uint16_t TerminalKeyboard::WaitForKey() {
     while (!terminal_.KeyArrivesWithin(kWaitMs)) {
     }

@@ -20,6 +20,10 @@ public:
     // Waits on the terminal itself, so that a terminal gone meanwhile ends the program as
     // it does in the event loop instead of leaving it waiting for ever.
     std::uint16_t WaitForKey() override;
+    // For a wait that looks only now and then (on a print service that does not answer):
+    // takes the keys typed meanwhile from the terminal itself; true when Esc was among
+    // them. The other keys are dropped, as the polls of a computation drop them.
+    bool EscTyped();
 
 private:
     static constexpr std::chrono::milliseconds kReadInterval{5};

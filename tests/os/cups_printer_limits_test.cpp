@@ -1,0 +1,171 @@
+// The CUPS printer against a print service that stops answering: a scheduler of the
+// test's own stopped with SIGSTOP, which keeps its connections open, and a port whose
+// connections are never taken. Every call fails within its limit, or as soon as the
+// give-up check says so, and a job that was not finished never counts as printed. The
+// limits are short here; a failure still arrives well inside the generous margin, while
+// libcups alone would wait a minute or more.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/os/cups_printer.h"
+#include "support/private_scheduler.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing_support::PrivateScheduler;
+
+constexpr std::chrono::milliseconds kShortLimit = 1s;
+constexpr std::chrono::milliseconds kLongLimit = 10min;  // only giving up ends the wait
+constexpr auto kMargin = 15s;
+
+// How a printer waits: what its give-up check answers, and its limit.
+struct Patience {
+    bool giveUp = false;
+    std::chrono::milliseconds limit = kShortLimit;
+};
+// A printer on the server whose give-up check counts how often it was asked.
+struct CountingPrinter {
+    CountingPrinter(const std::string& server, Patience patience)
+        : printer({.server = server,
+                   .giveUp =
+                       [this, patience] {
+                           ++asked;
+                           return patience.giveUp;
+                       },
+                   .answerLimit = patience.limit}) {}
+    int asked = 0;
+    os::CupsPrinter printer;
+};
+
+enum class FrozenAt { kStart, kWriting, kEnd };
+
+TEST(CupsPrinterLimits, ASchedulerThatStopsAnsweringFailsTheCallWithinTheLimit) {
+    SKIP_WITHOUT_PRIVATE_SCHEDULER();
+    struct Case {
+        const char* name;
+        FrozenAt frozenAt;
+        Patience patience;
+    };
+    const std::vector<Case> cases = {
+        {"before the job", FrozenAt::kStart, {}},
+        {"before the job, given up", FrozenAt::kStart, {.giveUp = true, .limit = kLongLimit}},
+        {"while the document is written", FrozenAt::kWriting, {}},
+        {"before the end", FrozenAt::kEnd, {}},
+        {"before the end, given up", FrozenAt::kEnd, {.giveUp = true, .limit = kLongLimit}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateScheduler scheduler;
+        ASSERT_TRUE(scheduler.Running());
+        ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
+        CountingPrinter p(scheduler.Socket(), c.patience);
+        os::CupsPrinter& printer = p.printer;
+        if (c.frozenAt == FrozenAt::kStart) {
+            scheduler.Freeze();
+            const Clock::time_point frozen = Clock::now();
+            EXPECT_FALSE(printer.StartJob());
+            EXPECT_LT(Clock::now() - frozen, kMargin);
+        } else {
+            ASSERT_TRUE(printer.StartJob());
+            ASSERT_TRUE(printer.WriteLine("first line"));
+            scheduler.Freeze();
+            const Clock::time_point frozen = Clock::now();
+            if (c.frozenAt == FrozenAt::kWriting) {
+                // Far more than the connection holds: some line must wait for the scheduler.
+                bool written = true;
+                for (int i = 0; i < 100000 && written; ++i)
+                    written = printer.WriteLine(std::string(70, 'x'));
+                EXPECT_FALSE(written);
+            }
+            EXPECT_FALSE(printer.FinishJob());
+            EXPECT_LT(Clock::now() - frozen, kMargin);
+        }
+        if (c.patience.giveUp) {
+            EXPECT_GT(p.asked, 0);
+        }
+    }
+}
+
+TEST(CupsPrinterLimits, ASchedulerThatAnswersLateWithinTheLimitPrintsTheJob) {
+    SKIP_WITHOUT_PRIVATE_SCHEDULER();
+    PrivateScheduler scheduler;
+    ASSERT_TRUE(scheduler.Running());
+    ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
+    CountingPrinter p(scheduler.Socket(), {.limit = 10s});
+    ASSERT_TRUE(p.printer.StartJob());
+    ASSERT_TRUE(p.printer.WriteLine("late"));
+    scheduler.Freeze();
+    std::thread thaw([&scheduler] {
+        std::this_thread::sleep_for(1s);
+        scheduler.Thaw();
+    });
+    EXPECT_TRUE(p.printer.FinishJob());
+    thaw.join();
+    ASSERT_TRUE(scheduler.WaitForJobs("testq", 1));
+    EXPECT_EQ(scheduler.Captured("testq"), "late\r\n");
+}
+
+// A loopback port whose queue of connections is full: the kernel drops every further
+// request to connect, as a print server that does not answer would.
+class DeafPort {
+public:
+    DeafPort() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        auto* raw = reinterpret_cast<sockaddr*>(&address);
+        if (bind(listener_, raw, length) != 0 || listen(listener_, 0) != 0 ||
+            getsockname(listener_, raw, &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        for (int i = 0; i < 3; ++i) {
+            int client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(client, raw, length);
+            clients_.push_back(client);
+        }
+    }
+    ~DeafPort() {
+        for (int client : clients_) close(client);
+        close(listener_);
+    }
+    DeafPort(const DeafPort&) = delete;
+    DeafPort& operator=(const DeafPort&) = delete;
+
+    std::string Server() const { return "127.0.0.1:" + std::to_string(port_); }
+    bool Open() const { return port_ != 0; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> clients_;
+};
+
+TEST(CupsPrinterLimits, AConnectionThatIsNeverTakenIsNotReadyWithinTheLimitOrWhenGivenUp) {
+    DeafPort port;
+    ASSERT_TRUE(port.Open());
+    for (Patience patience : {Patience{}, Patience{.giveUp = true, .limit = kLongLimit}}) {
+        SCOPED_TRACE(patience.giveUp ? "given up" : "limit");
+        CountingPrinter p(port.Server(), patience);
+        const Clock::time_point start = Clock::now();
+        EXPECT_FALSE(p.printer.StartJob());
+        EXPECT_LT(Clock::now() - start, kMargin);
+        if (patience.giveUp) {
+            EXPECT_GT(p.asked, 0);
+        }
+    }
+}
+
+}  // namespace
