@@ -24,7 +24,7 @@ std::uint16_t TerminalKeyboard::ReadKey() {
 bool TerminalKeyboard::EscTyped() {
     bool esc = false;
     while (terminal_.KeyWaiting()) esc = terminal_.ReadKey() == os::kKeyEsc || esc;
-    return esc;
+    return esc || terminal_.InputEnded();
 }
 
 std::uint16_t TerminalKeyboard::WaitForKey() {

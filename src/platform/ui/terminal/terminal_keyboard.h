@@ -22,7 +22,8 @@ public:
     std::uint16_t WaitForKey() override;
     // For a wait that looks only now and then (on a print service that does not answer):
     // takes the keys typed meanwhile from the terminal itself; true when Esc was among
-    // them. The other keys are dropped, as the polls of a computation drop them.
+    // them, or when the input has ended. The other keys are dropped, as the polls of a
+    // computation drop them.
     bool EscTyped();
 
 private:
