@@ -1,10 +1,11 @@
-// VELTRON: prepares its files and loads its texts while the screen is still the plain
-// console, takes the terminal, runs the application until the user quits, gives the terminal
-// back and releases the texts.
+// VELTRON: makes sure it runs alone in the folder of its files, prepares them and loads its
+// texts while the screen is still the plain console, takes the terminal, runs the
+// application until the user quits, gives the terminal back and releases the texts.
 #include "input/settings_file.h"
 #include "platform/os/clock.h"
 #include "platform/os/cups_printer.h"
 #include "platform/os/file_size_limit.h"
+#include "platform/os/folder_lock.h"
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
 #include "platform/ui/terminal/bell_speaker.h"
@@ -43,7 +44,13 @@ void RunOnTheTerminal(program::ProgramState& state) {
 
 int main() {
     os::LetWritesBeyondTheSizeLimitFail();
-    program::ProgramState state(os::ProgramFiles::OfRunningProgram());
+    const os::ProgramFiles files = os::ProgramFiles::OfRunningProgram();
+    // Before any file of the set is read or written: two programs in one folder would
+    // overwrite each other's settings and results. Held until the process ends.
+    const os::FolderLock lock(files.Folder());
+    if (lock.GetOutcome() == os::FolderLock::Outcome::kHeldElsewhere)
+        os::EndWithConsoleMessage("VELTRON läuft bereits in diesem Ordner: " + files.Folder());
+    program::ProgramState state(files);
     // Before the result files are checked: whether the last result is taken over depends
     // on the autosave option. No window system yet, so no confirmation.
     input::ProcessSettings(state, "initial", "nein", nullptr);

@@ -53,13 +53,18 @@ std::string UniqueServerName() {
 
 }  // namespace
 
-TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), width_(options.width) {
+TmuxSession::TmuxSession(Options options)
+    : programFolder_(options.programFolder.empty() ? programDir_.Path() : options.programFolder),
+      server_(UniqueServerName()),
+      width_(options.width) {
     namespace fs = std::filesystem;
-    fs::path program = fs::path(programDir_.Path()) / "veltron";
-    fs::copy_file(VELTRON_BINARY, program);
-    fs::permissions(program, fs::perms::owner_all);
-    fs::copy_file(VELTRON_HELP_FILE, fs::path(programDir_.Path()) / "VELTS.HLP");
-    if (options.prepareProgramFolder) options.prepareProgramFolder(programDir_.Path());
+    fs::path program = fs::path(programFolder_) / "veltron";
+    if (options.programFolder.empty()) {
+        fs::copy_file(VELTRON_BINARY, program);
+        fs::permissions(program, fs::perms::owner_all);
+        fs::copy_file(VELTRON_HELP_FILE, fs::path(programFolder_) / "VELTS.HLP");
+    }
+    if (options.prepareProgramFolder) options.prepareProgramFolder(programFolder_);
     // What the pane runs: the program, then a report on how it left the terminal.
     std::string environment = "LC_ALL=" + options.locale + " TERM=" + options.term;
     for (const std::string& variable : options.environment) environment += " " + Quoted(variable);

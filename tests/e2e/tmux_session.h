@@ -29,6 +29,9 @@ public:
         int height = 25;
         // Runs on the program folder before the program starts.
         std::function<void(const std::string&)> prepareProgramFolder;
+        // The folder of a program already there (another session's) to start instead of a
+        // fresh copy.
+        std::string programFolder;
     };
 
     explicit TmuxSession(Options options);
@@ -71,7 +74,7 @@ public:
     // Ends the tmux server: the program's terminal is gone.
     void CloseTerminal();
 
-    const std::string& ProgramFolder() const { return programDir_.Path(); }
+    const std::string& ProgramFolder() const { return programFolder_; }
     const std::string& WorkFolder() const { return workDir_.Path(); }
 
 private:
@@ -81,6 +84,7 @@ private:
 
     testing_support::TempDir programDir_;
     testing_support::TempDir workDir_;
+    std::string programFolder_;  // programDir_ or the one given
     std::string server_;
     std::string command_;  // what the pane runs
     int width_;

@@ -23,6 +23,8 @@ TEST(ProgramFiles, PathIsDirectoryPlusName) {
     EXPECT_EQ(os::ProgramFiles("/opt/v").MakeProgramPath("VELTS.TRS"), "/opt/v/VELTS.TRS");
     EXPECT_EQ(os::ProgramFiles("/opt/v/").MakeProgramPath(""), "/opt/v/");
     EXPECT_EQ(os::ProgramFiles("").MakeProgramPath("VELTS.TRS"), "VELTS.TRS");
+    EXPECT_EQ(os::ProgramFiles("/opt/v").Folder(), "/opt/v/");
+    EXPECT_EQ(os::ProgramFiles("").Folder(), "./");
     std::string own = os::ProgramFiles::OfRunningProgram().Directory();
     ASSERT_FALSE(own.empty());
     EXPECT_EQ(own.back(), '/');

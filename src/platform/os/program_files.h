@@ -18,6 +18,8 @@ public:
     // The directory followed by the name; the name may be empty.
     std::string MakeProgramPath(std::string_view name) const;
     const std::string& Directory() const { return directory_; }
+    // The directory as a path of its own: "./" for the current one.
+    std::string Folder() const { return directory_.empty() ? "./" : directory_; }
 
 private:
     std::string directory_;
