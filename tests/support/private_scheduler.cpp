@@ -109,7 +109,15 @@ PrivateScheduler::PrivateScheduler() {
                             const_cast<char*>("-s"),
                             files.data(),
                             nullptr};
-    if (posix_spawn(&pid_, kCupsd, nullptr, nullptr, argv.data(), environ) != 0) {
+    // In a process group of its own: frozen in the test's group, it could be woken by the
+    // SIGHUP and SIGCONT the system sends a stopped member of a group that is orphaned.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int spawned = posix_spawn(&pid_, kCupsd, nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) {
         pid_ = -1;
         return;
     }
