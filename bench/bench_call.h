@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/engine_call.h"
+#include "engine/call/engine_call.h"
 #include "platform/os/testing/manual_clock.h"
 #include "platform/os/testing/memory_printer.h"
 #include "platform/os/testing/recording_speaker.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "bench_call.h"
-#include "engine/reductions.h"
-#include "engine/spheres.h"
+#include "engine/reduction/reductions.h"
+#include "engine/system/spheres.h"
 #include "reference/literal_procedures.h"
 
 namespace {

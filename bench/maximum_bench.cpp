@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench_call.h"
-#include "engine/reductions.h"
+#include "engine/reduction/reductions.h"
 #include "reference/literal_procedures.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench_call.h"
-#include "engine/run_engine.h"
+#include "engine/call/run_engine.h"
 #include "input/entry_commands.h"
 #include "platform/os/binary_file.h"
 #include "platform/os/testing/manual_clock.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/core/keys.h"
 #include "platform/ui/testing/memory_screen.h"
 #include "platform/ui/testing/scripted_events.h"
-#include "program/program_state.h"
+#include "program/state/program_state.h"
 #include "shell/veltron_app.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Permutation and basic-tip selections: the engine's scan against the literal one.
 #include "bench_call.h"
-#include "engine/reductions.h"
+#include "engine/reduction/reductions.h"
+#include "engine/reduction/selections.h"
 #include "reference/literal_procedures.h"
 
 namespace {

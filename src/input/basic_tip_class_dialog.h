@@ -1,7 +1,7 @@
 #pragma once
 // "GRUNDTIPKLASSEN": in how many multi-way matches at most a kept row may differ from the
 // basic tips; one class fewer than there are multi-way matches, at most four.
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace input {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/controls/radio_buttons.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
-#include "program/modal_dialog.h"
+#include "program/dialogs/modal_dialog.h"
 
 namespace input {
 

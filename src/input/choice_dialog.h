@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/core/geometry.h"
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace input {
 

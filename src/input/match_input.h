@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "program/edited_system.h"
+#include "program/state/edited_system.h"
 
 namespace input {
 

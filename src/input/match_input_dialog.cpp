@@ -8,9 +8,9 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
-#include "program/beep_error.h"
-#include "program/modal_dialog.h"
-#include "program/outcome_input_line.h"
+#include "program/dialogs/beep_error.h"
+#include "program/dialogs/modal_dialog.h"
+#include "program/dialogs/outcome_input_line.h"
 
 namespace input {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "input/match_input.h"
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace input {
 

@@ -4,8 +4,8 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
-#include "program/beep_error.h"
-#include "program/modal_dialog.h"
+#include "program/dialogs/beep_error.h"
+#include "program/dialogs/modal_dialog.h"
 
 namespace input {
 

@@ -1,6 +1,6 @@
 #pragma once
 // "WARNUNG": the question, with the error tone, before the exhaustive MINUS1 search.
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace input {
 

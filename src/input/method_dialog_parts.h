@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/ui/views/dialog.h"
-#include "program/program_state.h"
+#include "program/state/program_state.h"
 
 namespace input {
 

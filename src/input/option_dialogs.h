@@ -2,7 +2,7 @@
 // The three option dialogs of the options menu: the number of matches, the draw character
 // and the autosave option. Ok takes the choice over and, with autosave on, saves the
 // settings without confirmation (the autosave dialog always saves); Cancel changes nothing.
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace input {
 

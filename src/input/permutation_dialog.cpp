@@ -7,8 +7,8 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
-#include "program/beep_error.h"
-#include "program/modal_dialog.h"
+#include "program/dialogs/beep_error.h"
+#include "program/dialogs/modal_dialog.h"
 
 namespace input {
 

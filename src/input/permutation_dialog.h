@@ -1,7 +1,7 @@
 #pragma once
 // "PERMUTATIONSTIPBILD": how many home wins, draws and away wins the kept rows must have
 // among the multi-way matches.
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace input {
 

@@ -1,6 +1,6 @@
 #include "input/permutation_input.h"
 
-#include "program/whole_number.h"
+#include "program/commands/whole_number.h"
 
 namespace input {
 namespace {

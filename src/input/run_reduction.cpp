@@ -2,18 +2,18 @@
 
 #include <cstdio>
 
-#include "engine/request_texts.h"
+#include "engine/call/request_texts.h"
 #include "input/basic_tip_class_dialog.h"
 #include "input/maximum_method_warning.h"
 #include "input/permutation_dialog.h"
 #include "input/select_method_dialog.h"
 #include "input/system_record_file.h"
 #include "platform/os/cp437.h"
-#include "program/beep_error.h"
-#include "program/engine_run.h"
-#include "program/full_system_rows.h"
-#include "program/report_loader.h"
-#include "program/whole_number.h"
+#include "program/commands/engine_run.h"
+#include "program/commands/whole_number.h"
+#include "program/dialogs/beep_error.h"
+#include "program/state/full_system_rows.h"
+#include "program/viewers/report_loader.h"
 
 namespace input {
 namespace {

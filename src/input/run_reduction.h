@@ -2,7 +2,7 @@
 // The reduction run: command 109, "A~u~swaehlen", and the step after every accepted match
 // input. It checks that the system can be reduced, asks for the method and its parameters,
 // hands the system to the engine through VELTS.TRS, and shows the engine's verdict.
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace input {
 

@@ -4,7 +4,7 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/controls/radio_buttons.h"
 #include "platform/ui/core/commands.h"
-#include "program/modal_dialog.h"
+#include "program/dialogs/modal_dialog.h"
 
 namespace input {
 

@@ -1,6 +1,6 @@
 #pragma once
 // "AUSWAHL": the choice of the reduction method, beside the system to be reduced.
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace input {
 

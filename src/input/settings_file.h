@@ -5,8 +5,8 @@
 // error report.
 #include <string_view>
 
-#include "program/command_context.h"
-#include "program/program_state.h"
+#include "program/commands/command_context.h"
+#include "program/state/program_state.h"
 
 namespace ui {
 class Application;

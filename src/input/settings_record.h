@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "program/edited_system.h"
-#include "program/program_state.h"
+#include "program/state/edited_system.h"
+#include "program/state/program_state.h"
 
 namespace input {
 

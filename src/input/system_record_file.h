@@ -4,8 +4,8 @@
 
 #include "platform/os/file_replacement.h"
 
-#include "engine/system_record.h"
-#include "program/edited_system.h"
+#include "engine/system/system_record.h"
+#include "program/state/edited_system.h"
 
 namespace input {
 

@@ -1,8 +1,8 @@
 #include "results/determine_winners.h"
 
 #include "platform/os/cp437.h"
-#include "program/beep_error.h"
-#include "program/engine_run.h"
+#include "program/commands/engine_run.h"
+#include "program/dialogs/beep_error.h"
 #include "results/winner_dialogs.h"
 
 namespace results {

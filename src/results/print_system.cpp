@@ -1,8 +1,8 @@
 #include "results/print_system.h"
 
 #include "platform/os/cp437.h"
-#include "program/beep_error.h"
-#include "program/engine_run.h"
+#include "program/commands/engine_run.h"
+#include "program/dialogs/beep_error.h"
 
 namespace results {
 

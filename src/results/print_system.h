@@ -1,7 +1,7 @@
 #pragma once
 // The print command: the last reduced system on the printer, printed by the engine, its
 // verdict shown in an information box.
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace results {
 

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "platform/os/cp437.h"
-#include "program/beep_error.h"
-#include "program/command_context.h"
-#include "program/report_window.h"
-#include "program/zoomed_window.h"
+#include "program/commands/command_context.h"
+#include "program/dialogs/beep_error.h"
+#include "program/viewers/report_window.h"
+#include "program/viewers/zoomed_window.h"
 
 namespace results {
 namespace {

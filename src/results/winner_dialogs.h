@@ -4,7 +4,7 @@
 // Both list the matches as the entry stands.
 #include <string>
 
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace results {
 

@@ -3,7 +3,7 @@
 // edited.
 #include <string>
 
-#include "program/edited_system.h"
+#include "program/state/edited_system.h"
 
 namespace results {
 

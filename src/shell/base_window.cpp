@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/ui/core/glyphs.h"
-#include "program/command_context.h"
-#include "program/zoomed_window.h"
+#include "program/commands/command_context.h"
+#include "program/viewers/zoomed_window.h"
 
 namespace shell {
 namespace {

@@ -2,7 +2,7 @@
 // Which handler runs for which of the program's commands.
 #include <cstdint>
 
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 
 namespace shell {
 

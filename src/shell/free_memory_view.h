@@ -3,7 +3,7 @@
 // redraws only when the figure has changed, so the engine may call it as often as it likes.
 #include <cstdint>
 
-#include "engine/memory_gauge.h"
+#include "engine/call/memory_gauge.h"
 #include "platform/os/heap_budget.h"
 #include "platform/ui/views/view.h"
 

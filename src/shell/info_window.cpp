@@ -1,8 +1,8 @@
 #include "shell/info_window.h"
 
 #include "platform/os/cp437.h"
-#include "program/command_context.h"
-#include "program/dialog_bounds.h"
+#include "program/commands/command_context.h"
+#include "program/dialogs/dialog_bounds.h"
 
 namespace shell {
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/ui/terminal/bell_speaker.h"
 #include "platform/ui/terminal/terminal_keyboard.h"
 #include "platform/ui/terminal/terminal_screen.h"
-#include "program/help_loader.h"
-#include "program/program_state.h"
-#include "program/report_loader.h"
+#include "program/state/program_state.h"
+#include "program/viewers/help_loader.h"
+#include "program/viewers/report_loader.h"
 #include "shell/startup_files.h"
 #include "shell/veltron_app.h"
 

@@ -3,7 +3,7 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/core/commands.h"
 #include "platform/ui/core/keys.h"
-#include "program/commands.h"
+#include "program/commands/commands.h"
 
 namespace shell {
 namespace {

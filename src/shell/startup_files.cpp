@@ -1,10 +1,10 @@
 #include "shell/startup_files.h"
 
-#include "engine/result_seal.h"
+#include "engine/output/result_seal.h"
 #include "platform/os/binary_file.h"
 #include "platform/os/file_replacement.h"
 #include "platform/os/io_error.h"
-#include "program/full_system_rows.h"
+#include "program/state/full_system_rows.h"
 
 namespace shell {
 void CheckResultFiles(program::ProgramState& state) {

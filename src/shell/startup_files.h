@@ -2,7 +2,7 @@
 // The result files at start-up: made sure to exist, and either the last result taken over
 // or the report started afresh. A failing file operation ends the program with the I/O
 // error report.
-#include "program/program_state.h"
+#include "program/state/program_state.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "shell/veltron_app.h"
 
-#include "program/commands.h"
+#include "program/commands/commands.h"
 #include "shell/base_window.h"
 #include "shell/command_table.h"
 #include "shell/main_menu.h"

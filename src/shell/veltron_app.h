@@ -3,7 +3,7 @@
 // status line, the clock and the free-memory display, the base window, and the dispatch of
 // the program's commands.
 #include "platform/ui/views/application.h"
-#include "program/command_context.h"
+#include "program/commands/command_context.h"
 #include "shell/free_memory_view.h"
 #include "shell/time_view.h"
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <thread>
 
-#include "engine/spheres.h"
+#include "engine/system/spheres.h"
 #include "platform/os/cp437.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"

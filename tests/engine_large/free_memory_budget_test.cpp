@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_call.h"
-#include "engine/full_system.h"
-#include "engine/run_engine.h"
-#include "engine/spheres.h"
+#include "engine/call/engine_call.h"
+#include "engine/call/run_engine.h"
+#include "engine/system/full_system.h"
+#include "engine/system/spheres.h"
 #include "platform/os/cp437.h"
 #include "platform/os/testing/memory_printer.h"
 #include "platform/ui/core/keys.h"
-#include "program/progress_window.h"
+#include "program/dialogs/progress_window.h"
 #include "reference/mixes.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reductions.h"
+#include "engine/reduction/reductions.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
 #include "support/run_fixture.h"

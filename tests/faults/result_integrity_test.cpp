@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/run_engine.h"
+#include "engine/call/run_engine.h"
 #include "faults/fault_injector.h"
 #include "input/system_record_file.h"
 #include "platform/os/keyboard.h"
-#include "program/program_state.h"
-#include "program/report_loader.h"
+#include "program/state/program_state.h"
+#include "program/viewers/report_loader.h"
 #include "shell/startup_files.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"

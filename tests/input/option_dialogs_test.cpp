@@ -8,7 +8,7 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/core/keys.h"
 #include "platform/ui/core/palette.h"
-#include "program/commands.h"
+#include "program/commands/commands.h"
 #include "support/shell_fixture.h"
 
 namespace input {

@@ -11,8 +11,8 @@
 
 #include "platform/os/cp437.h"
 #include "platform/ui/core/keys.h"
-#include "program/progress_window.h"
-#include "program/report_loader.h"
+#include "program/dialogs/progress_window.h"
+#include "program/viewers/report_loader.h"
 #include "results/tip_rows.h"
 #include "support/dialog_picture.h"
 #include "support/engine_folder.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/full_system.h"
+#include "engine/system/full_system.h"
 
 namespace reference {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/full_system.h"
-#include "engine/system_record.h"
+#include "engine/system/full_system.h"
+#include "engine/system/system_record.h"
 
 namespace reference {
 

@@ -4,8 +4,8 @@
 
 #include "platform/os/cp437.h"
 #include "platform/ui/core/keys.h"
-#include "program/report_loader.h"
-#include "program/report_window.h"
+#include "program/viewers/report_loader.h"
+#include "program/viewers/report_window.h"
 #include "support/shell_fixture.h"
 
 namespace results {

@@ -5,7 +5,7 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/core/commands.h"
 #include "platform/ui/core/keys.h"
-#include "program/commands.h"
+#include "program/commands/commands.h"
 #include "shell/base_window.h"
 #include "shell/info_window.h"
 #include "support/shell_fixture.h"

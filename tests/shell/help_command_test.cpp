@@ -4,8 +4,8 @@
 
 #include "platform/os/cp437.h"
 #include "platform/ui/core/keys.h"
-#include "program/help_loader.h"
-#include "program/help_window.h"
+#include "program/viewers/help_loader.h"
+#include "program/viewers/help_window.h"
 #include "support/shell_fixture.h"
 
 namespace shell {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/run_engine.h"
+#include "engine/call/run_engine.h"
 #include "support/engine_folder.h"
 #include "support/temp_dir.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/full_system.h"
+#include "engine/system/full_system.h"
 
 namespace testing_support {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_request.h"
+#include "engine/call/engine_request.h"
 #include "platform/os/testing/memory_printer.h"
-#include "program/command_context.h"
-#include "program/program_state.h"
+#include "program/commands/command_context.h"
+#include "program/state/program_state.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/request_texts.h"
+#include "engine/call/request_texts.h"
 #include "platform/os/cp437.h"
 #include "support/engine_messages.h"
 

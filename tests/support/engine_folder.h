@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_request.h"
-#include "engine/system_record.h"
+#include "engine/call/engine_request.h"
+#include "engine/system/system_record.h"
 #include "platform/os/clock.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The systems that bound each method, and the parameters the limit tests compute with.
-#include "engine/engine_request.h"
-#include "engine/reduction_method.h"
+#include "engine/call/engine_request.h"
+#include "engine/system/reduction_method.h"
 #include "support/engine_folder.h"
 
 namespace testing_support {

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/greedy_cover.h"
-#include "engine/reductions.h"
-#include "engine/spheres.h"
+#include "engine/reduction/greedy_cover.h"
+#include "engine/reduction/reductions.h"
+#include "engine/reduction/selections.h"
+#include "engine/system/spheres.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
 #include "support/covering.h"

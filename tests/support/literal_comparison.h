@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_request.h"
+#include "engine/call/engine_request.h"
 #include "support/run_fixture.h"
 
 namespace testing_support {

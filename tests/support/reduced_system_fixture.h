@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/system_record.h"
+#include "engine/system/system_record.h"
 #include "support/engine_entry_double.h"
 #include "support/engine_folder.h"
 #include "support/shell_fixture.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine_call.h"
+#include "engine/call/engine_call.h"
 #include "support/engine_folder.h"
 
 namespace testing_support {

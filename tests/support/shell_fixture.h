@@ -13,7 +13,7 @@
 #include "platform/os/testing/scripted_keyboard.h"
 #include "platform/ui/testing/memory_screen.h"
 #include "platform/ui/testing/scripted_events.h"
-#include "program/program_state.h"
+#include "program/state/program_state.h"
 #include "shell/veltron_app.h"
 #include "support/temp_dir.h"
 

@@ -1,0 +1,69 @@
+#include "engine/call/engine_call.h"
+
+#include "platform/os/cp437.h"
+#include "platform/os/text_file.h"
+
+namespace engine {
+
+EngineCall::EngineCall(const EngineRequest& request, EngineServices& services)
+    : request_(request), services_(services), arena_(services.heap) {}
+
+MethodParameters EngineCall::ShownParameters() const {
+    if (keptParameters) return *keptParameters;
+    MethodParameters shown;
+    if (record.method == ReductionMethod::kPermutation)
+        shown.permutationCounts = request_.permutationCounts;
+    if (record.method == ReductionMethod::kBasicTip)
+        shown.basicTipClass = request_.basicTipClass.value_or(0);
+    return shown;
+}
+
+void EngineCall::StopWithMessage(std::string_view text) {
+    // A message that cannot be written leaves the placeholder; the call still ends.
+    os::WriteWholeTextFile(Path(kMessageFileName), text.substr(0, os::kMaxTextLine));
+    arena_.ReleaseTo(0);
+    DiscardWaitingKeys();
+    stopped_ = true;
+}
+
+void EngineCall::StopWithFileMessage(std::string_view text, const std::string& path) {
+    StopWithMessage(std::string(text) + cp437::FromUtf8(path));
+}
+
+bool EngineCall::WriteAbortPlaceholder() {
+    return os::WriteWholeTextFile(Path(kMessageFileName), kAbortPlaceholder);
+}
+
+void EngineCall::ReportOutOfMemory() {
+    StopWithMessage("Für das gewählte Mehrwegsystem ist der Speicher zu klein !"_cp437);
+}
+
+void* EngineCall::AllocateCheckedBytes(std::size_t bytes) {
+    void* block = arena_.Allocate(bytes);
+    if (!block || services_.heap.FreeTotal() < kMemoryReserve) {
+        ReportOutOfMemory();
+        return nullptr;
+    }
+    return block;
+}
+
+bool EngineCall::AbortPoint() {
+    if (!stopped_ && services_.keyboard.KeyWaiting()) CheckUserAbort();
+    return stopped_;
+}
+
+void EngineCall::CheckUserAbort() {
+    std::uint16_t key = services_.keyboard.ReadKey();
+    DiscardWaitingKeys();
+    if (IsAbortKey(key)) StopWithMessage("Benutzerabbruch !");
+}
+
+void EngineCall::RefreshMemoryView() {
+    if (request_.memoryView) request_.memoryView->Update();
+}
+
+void EngineCall::DiscardWaitingKeys() {
+    while (services_.keyboard.KeyWaiting()) services_.keyboard.ReadKey();
+}
+
+}  // namespace engine

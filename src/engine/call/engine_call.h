@@ -1,0 +1,94 @@
+#pragma once
+// The state of one engine call: its memory region, its stop flag and everything its steps
+// share. Every step ends a failing call through StopWithMessage and every caller returns
+// as soon as Stopped() is true.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/call/arena.h"
+#include "engine/call/engine_request.h"
+#include "engine/call/program_file_names.h"
+#include "engine/system/full_system.h"
+#include "engine/system/system_record.h"
+#include "platform/os/keyboard.h"
+
+namespace engine {
+
+inline constexpr std::size_t kMemoryReserve = 2048;
+
+// A reduced system: count and row numbers, in the order they were chosen or read.
+struct RowNumberList {
+    std::uint16_t count = 0;
+    std::span<std::uint16_t> rows;  // capacity; entries past count are unset
+    std::span<const std::uint16_t> Used() const { return rows.first(count); }
+};
+
+class EngineCall {
+public:
+    EngineCall(const EngineRequest& request, EngineServices& services);
+
+    const EngineRequest& Request() const { return request_; }
+    EngineServices& Services() { return services_; }
+    std::string Path(std::string_view name) const { return services_.files.MakeProgramPath(name); }
+    Arena& Memory() { return arena_; }
+
+    bool Stopped() const { return stopped_; }
+    // Writes the text (code page 437) to VELTS.BMS, releases the memory region, empties
+    // the key buffer and raises the stop flag.
+    void StopWithMessage(std::string_view text);
+    // StopWithMessage with the text followed by a file's full path.
+    void StopWithFileMessage(std::string_view text, const std::string& path);
+    // The first word of every call: what VELTS.BMS says if the call is cut short before
+    // its final message. False when the message file cannot be written.
+    bool WriteAbortPlaceholder();
+
+    // `count` zero-filled elements from the region. Less than kMemoryReserve free
+    // afterwards (or no room at all) stops the call with the out-of-memory message and
+    // gives an empty span.
+    template <typename T>
+    std::span<T> AllocateChecked(std::size_t count) {
+        void* bytes = AllocateCheckedBytes(count * sizeof(T));
+        return bytes ? std::span<T>(static_cast<T*>(bytes), count) : std::span<T>();
+    }
+
+    // An abort point: when a key is waiting, CheckUserAbort. True when the call must end.
+    bool AbortPoint();
+    void RefreshMemoryView();
+
+    // What the steps share.
+    SystemRecord record;
+    SystemRecordBytes recordBytes{};  // as read, for the seal of the result
+    FullSystem full;
+    RowNumberList rowList;
+    // In a printout, the parameters kept beside the rows, when the file holds them.
+    std::optional<MethodParameters> keptParameters;
+    // What the method line shows: the kept parameters, or else the request's; only the
+    // method's own parameters, the others zero.
+    MethodParameters ShownParameters() const;
+
+private:
+    void* AllocateCheckedBytes(std::size_t bytes);
+    void ReportOutOfMemory();
+    // Reads the waiting key: A, a or Esc ends the call; any other key is dropped.
+    void CheckUserAbort();
+    void DiscardWaitingKeys();
+
+    const EngineRequest& request_;
+    EngineServices& services_;
+    Arena arena_;
+    bool stopped_ = false;
+};
+
+inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
+
+// A, a and the Esc key end a computation, and a printout at its page break. Esc is known by
+// its whole code: character 27 alone is also the typed arrow "←" of code page 437.
+inline bool IsAbortKey(std::uint16_t key) {
+    const std::uint8_t c = os::KeyCharacter(key);
+    return c == 'A' || c == 'a' || key == os::kKeyEsc;
+}
+
+}  // namespace engine

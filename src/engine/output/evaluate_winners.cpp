@@ -1,0 +1,64 @@
+#include "engine/output/evaluate_winners.h"
+
+#include <array>
+
+#include "engine/call/file_messages.h"
+#include "engine/system/tip_row.h"
+#include "platform/os/binary_file.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kClasses = 3;
+
+// The outcome a character stands for; any other character stands for none and matches
+// nothing.
+char Meaning(char c) {
+    switch (c) {
+        case '1':
+        case '2':
+            return c;
+        case '0':
+        case 'x':
+        case 'X':
+            return '0';
+        default:
+            return 0;
+    }
+}
+
+std::size_t WrongMatches(const TipRow& tips, std::string_view winningRow) {
+    std::size_t wrong = tips.length;
+    for (std::size_t m = 0; m < tips.length && m < winningRow.size(); ++m) {
+        const char meaning = Meaning(winningRow[m]);
+        if (meaning != 0 && meaning == Meaning(tips.chars[m])) --wrong;
+    }
+    return wrong;
+}
+
+void WriteWinnerFile(EngineCall& run, std::span<const std::uint16_t> counters) {
+    const std::string path = run.Path(kWinnerFileName);
+    os::BinaryFile file = os::BinaryFile::Create(path);
+    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+    std::array<std::uint8_t, 2 * kClasses> bytes{};
+    for (std::size_t c = 0; c < kClasses; ++c) os::WriteU16(bytes, 2 * c, counters[c]);
+    if (!file.Write(bytes) || !file.Close()) run.StopWithFileMessage(kWriteFailedMessage, path);
+}
+
+}  // namespace
+
+void EvaluateWinners(EngineCall& run, std::string_view winningRow) {
+    const Arena::Mark mark = run.Memory().CurrentMark();
+    std::span<std::uint16_t> counters = run.AllocateChecked<std::uint16_t>(kClasses);
+    if (run.Stopped()) return;
+    // Class c counts the rows with c - 1 wrong matches; a row counts in one class at most.
+    for (std::uint16_t row : run.rowList.Used())
+        if (std::size_t wrong = WrongMatches(RowToTipRow(run.full, row), winningRow);
+            wrong < kClasses)
+            ++counters[wrong];
+    WriteWinnerFile(run, counters);
+    if (run.Stopped()) return;
+    run.Memory().ReleaseTo(mark);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// The winner evaluation: how many rows of the reduced system win in prize classes 1 to 3
+// (all matches right, one wrong, two wrong) against a winning row, written to VELTS.TRG as
+// three 16-bit little-endian words. Outcomes are compared by meaning: "0", "x" and "X"
+// are all the draw, so a draw character changed since the reduction still matches.
+#include <string_view>
+
+#include "engine/call/engine_call.h"
+
+namespace engine {
+
+// Counts run.rowList of run.full against the winning row (one character per match;
+// missing positions count as wrong). A file that cannot be written stops the call.
+void EvaluateWinners(EngineCall& run, std::string_view winningRow);
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/output/method_parameter_file.h"
+
+#include <algorithm>
+
+#include "engine/call/file_messages.h"
+#include "platform/os/binary_file.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kParametersSize = 8;
+constexpr std::size_t kClassOffset = 6;
+constexpr std::size_t kSystemRecordOffset = kParametersSize;
+constexpr std::size_t kRowsFingerprintOffset = kSystemRecordOffset + kSystemRecordSize;
+constexpr std::size_t kReportFingerprintOffset = kRowsFingerprintOffset + 8;
+constexpr std::size_t kSealedSize = kReportFingerprintOffset + 8;
+
+using FileBytes = std::array<std::uint8_t, kSealedSize>;
+
+void WriteU64(std::span<std::uint8_t> bytes, std::size_t offset, std::uint64_t value) {
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint64_t ReadU64(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 8; ++i) value |= std::uint64_t{bytes[offset + i]} << (8 * i);
+    return value;
+}
+
+// Fills `head` from the start of the file; false when the file holds fewer bytes.
+bool ReadHead(const std::string& path, std::span<std::uint8_t> head) {
+    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
+    return file.IsOpen() && file.Read(head);
+}
+
+}  // namespace
+
+void WriteMethodParameterFile(EngineCall& run, const ResultSeal& seal,
+                              os::FileReplacement& pending) {
+    const std::string path = run.Path(kMethodParameterFileName);
+    os::BinaryFile file = os::BinaryFile::Create(path);
+    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+    FileBytes bytes{};
+    const MethodParameters parameters = run.ShownParameters();
+    const PermutationCounts& counts = parameters.permutationCounts;
+    std::size_t offset = 0;
+    for (std::int16_t count : {counts.homeWins, counts.draws, counts.awayWins}) {
+        os::WriteU16(bytes, offset, static_cast<std::uint16_t>(count));
+        offset += 2;
+    }
+    os::WriteU16(bytes, kClassOffset, static_cast<std::uint16_t>(parameters.basicTipClass));
+    std::copy(seal.systemRecord.begin(), seal.systemRecord.end(),
+              bytes.begin() + kSystemRecordOffset);
+    WriteU64(bytes, kRowsFingerprintOffset, seal.rowsFingerprint);
+    WriteU64(bytes, kReportFingerprintOffset, seal.reportFingerprint);
+    if (!file.Write(bytes) || !file.CloseAside(pending))
+        run.StopWithFileMessage(kWriteFailedMessage, path);
+}
+
+void ReadMethodParameterFile(EngineCall& run) {
+    std::array<std::uint8_t, kParametersSize> bytes{};
+    if (!ReadHead(run.Path(kMethodParameterFileName), bytes)) return;
+    auto word = [&](std::size_t offset) {
+        return static_cast<std::int16_t>(os::ReadU16(bytes, offset));
+    };
+    run.keptParameters = MethodParameters{{word(0), word(2), word(4)}, word(kClassOffset)};
+}
+
+std::optional<ResultSeal> ReadResultSeal(const os::ProgramFiles& files) {
+    FileBytes bytes{};
+    if (!ReadHead(files.MakeProgramPath(kMethodParameterFileName), bytes)) return std::nullopt;
+    ResultSeal seal;
+    std::copy_n(bytes.begin() + kSystemRecordOffset, kSystemRecordSize, seal.systemRecord.begin());
+    seal.rowsFingerprint = ReadU64(bytes, kRowsFingerprintOffset);
+    seal.reportFingerprint = ReadU64(bytes, kReportFingerprintOffset);
+    return seal;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/output/print_reduced_system.h"
+
+#include "engine/output/method_parameter_file.h"
+#include "engine/output/report_writer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPrintedLines = 62;
+constexpr int kSkippedLines = 10;
+constexpr std::size_t kMethodLine = 5;
+
+// The report's method line in plain ASCII: "Gekürzt" and the first blank of the method
+// label become "Gekuerzt", so that the count still starts in column 45.
+std::string PlainAsciiMethodLine(std::string line) {
+    constexpr std::size_t kWordColumn = 15;
+    return line.replace(kWordColumn, 8, "Gekuerzt");
+}
+
+// The lines of one job with the budget of the current page. Once the printer has failed
+// nothing more is sent.
+class Printout {
+public:
+    explicit Printout(os::Printer& printer) : printer_(printer) {}
+
+    // A line that takes print.
+    void Line(std::string_view text) {
+        --linesLeft_;
+        Send(text);
+    }
+    // Empty lines to the top of the next page: what is left of the 62, and the 10 skipped.
+    // A block may have run up to two lines into the skipped zone; fewer are fed then.
+    void FeedToNextPage() {
+        for (int i = 0; i < linesLeft_ + kSkippedLines; ++i) Send("");
+        linesLeft_ = kPrintedLines;
+    }
+    int LinesLeft() const { return linesLeft_; }
+    bool Failed() const { return failed_; }
+
+private:
+    void Send(std::string_view text) { failed_ = failed_ || !printer_.WriteLine(text); }
+
+    os::Printer& printer_;
+    int linesLeft_ = kPrintedLines;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+void PrintReducedSystem(EngineCall& run) {
+    ReadMethodParameterFile(run);
+    const Arena::Mark mark = run.Memory().CurrentMark();
+    std::span<char> matrix = AllocateBlockMatrix(run);
+    if (run.Stopped()) return;
+    std::array<std::string, kHeaderLines> header = ReportHeader(run);
+    header[kMethodLine] = PlainAsciiMethodLine(header[kMethodLine]);
+
+    // The first line, the header's empty one, tells whether the printer is ready.
+    os::Printer& printer = run.Services().printer;
+    if (!printer.StartJob()) return run.StopWithMessage(kPrinterNotReady);
+    Printout out(printer);
+    out.Line(header[0]);
+    if (out.Failed()) {
+        printer.FinishJob();
+        return run.StopWithMessage(kPrinterNotReady);
+    }
+    for (std::size_t i = 1; i < header.size(); ++i) out.Line(header[i]);
+
+    // A block is started whenever its lines up to the closing empty ones fit the page.
+    const int blockStart = run.full.matchCount + 2;
+    bool endedByUser = false;
+    ForEachBlock(run, matrix, [&](std::span<const std::string> lines) {
+        if (out.Failed()) return false;
+        if (out.LinesLeft() < blockStart) {
+            out.FeedToNextPage();
+            if (out.Failed()) return false;
+            endedByUser = IsAbortKey(run.Services().keyboard.WaitForKey());
+            if (endedByUser) return false;
+        }
+        for (const std::string& line : lines) out.Line(line);
+        return !out.Failed();
+    });
+    if (!endedByUser) out.FeedToNextPage();
+    const bool finished = printer.FinishJob();
+    if (out.Failed() || !finished) return run.StopWithMessage(kPrinterFailed);
+    run.Memory().ReleaseTo(mark);
+}
+
+}  // namespace engine

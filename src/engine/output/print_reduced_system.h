@@ -1,0 +1,22 @@
+#pragma once
+// The printout of the reduced system: the report's layout in plain ASCII, on pages of 72
+// lines of which 62 take print and 10 are skipped with empty lines (no form feed is ever
+// sent). The paper is taken to stand at the top of a page. At every page break the
+// printout waits for a key; A, a and Esc end it there. The last page is fed out to the
+// top of the next one.
+#include <string_view>
+
+#include "engine/call/engine_call.h"
+#include "platform/os/cp437.h"
+
+namespace engine {
+
+inline constexpr std::string_view kPrinterNotReady = "      Drucker nicht bereit !";
+inline constexpr std::string_view kPrinterFailed =
+    "Die Ergebnisübertragung zum Drucker ist fehlgeschlagen !"_cp437;
+
+// Prints run.rowList of run.full with the method parameters of the reduction. A printer
+// that is not ready, or that fails during the job, stops the call.
+void PrintReducedSystem(EngineCall& run);
+
+}  // namespace engine

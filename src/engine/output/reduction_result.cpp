@@ -1,0 +1,55 @@
+#include "engine/output/reduction_result.h"
+
+#include <cstdio>
+
+#include "engine/call/file_messages.h"
+#include "engine/output/method_parameter_file.h"
+#include "engine/output/report_writer.h"
+#include "engine/output/result_seal.h"
+#include "engine/output/row_number_file.h"
+#include "platform/os/cp437.h"
+
+namespace engine {
+namespace {
+
+// The fingerprint of a file written aside; a file that cannot be read back stops the call.
+std::uint64_t FingerprintAside(EngineCall& run, const os::FileReplacement& pending) {
+    std::optional<std::uint64_t> fingerprint = FileFingerprint(pending.TemporaryPath());
+    if (!fingerprint) run.StopWithFileMessage(kReadFailedMessage, pending.Target());
+    return fingerprint.value_or(0);
+}
+
+// In the order that keeps the seal last: until it is in place the previous seal stands,
+// and the files already renamed no longer match it.
+void PutInPlace(EngineCall& run, std::initializer_list<os::FileReplacement*> files) {
+    for (os::FileReplacement* file : files) {
+        if (!file || !file->Pending()) continue;
+        const std::string target = file->Target();
+        if (file->PutInPlace() != 0) return run.StopWithFileMessage(kWriteFailedMessage, target);
+    }
+    const std::string seal = run.Path(kMethodParameterFileName);
+    if (!os::SyncFolderOf(seal)) run.StopWithFileMessage(kWriteFailedMessage, seal);
+}
+
+}  // namespace
+
+void SaveReductionResult(EngineCall& run) {
+    os::FileReplacement report, rows, seal;
+    WriteReport(run, report);
+    if (run.Stopped()) return;
+    WriteRowNumberFile(run, rows);
+    if (run.Stopped()) return;
+    ResultSeal contents{run.recordBytes, FingerprintAside(run, rows), 0};
+    if (run.Stopped()) return;
+    contents.reportFingerprint = FingerprintAside(run, report);
+    if (run.Stopped()) return;
+    WriteMethodParameterFile(run, contents, seal);
+    if (run.Stopped()) return;
+    PutInPlace(run, {&report, &rows, run.Request().newSystemRecord, &seal});
+    if (run.Stopped()) return;
+    char count[8];
+    std::snprintf(count, sizeof count, "%6u", unsigned{run.rowList.count});
+    run.StopWithMessage(count + std::string("Kürzung fehlerfrei durchgeführt."_cp437));
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/output/row_number_file.h"
+
+#include <vector>
+
+#include "engine/call/file_messages.h"
+#include "platform/os/binary_file.h"
+
+namespace engine {
+
+void WriteRowNumberFile(EngineCall& run, os::FileReplacement& pending) {
+    const std::string path = run.Path(kRowNumberFileName);
+    os::BinaryFile file = os::BinaryFile::Create(path);
+    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+
+    std::span<const std::uint16_t> rows = run.rowList.Used();
+    std::vector<std::uint8_t> words(2 * (rows.size() + 1));
+    os::WriteU16(words, 0, run.rowList.count);
+    for (std::size_t i = 0; i < rows.size(); ++i) os::WriteU16(words, 2 * (i + 1), rows[i]);
+    if (!file.Write(words) || !file.CloseAside(pending))
+        run.StopWithFileMessage(kWriteFailedMessage, path);
+}
+
+void ReadRowNumberFile(EngineCall& run) {
+    const std::string path = run.Path(kRowNumberFileName);
+    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
+    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+
+    std::uint16_t count = 0;
+    if (!file.ReadU16(count)) return run.StopWithFileMessage(kReadFailedMessage, path);
+    std::span<std::uint16_t> rows = run.AllocateChecked<std::uint16_t>(count);
+    if (run.Stopped()) return;
+    // All rows in one read into the list itself, then turned from little-endian in place.
+    std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(rows.data()), rows.size_bytes());
+    if (!file.Read(bytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = os::ReadU16(bytes, 2 * i);
+    run.rowList = {count, rows};
+}
+
+}  // namespace engine

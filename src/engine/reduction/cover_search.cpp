@@ -1,0 +1,214 @@
+#include "engine/reduction/cover_search.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "engine/system/spheres.h"
+
+namespace engine {
+namespace {
+
+// A node of the search scans every row. The keyboard is polled once the nodes since the
+// last poll have scanned this many: often enough to stop within a millisecond or so,
+// seldom enough that a poll costs nothing beside the search.
+constexpr std::int64_t kRowsPerPoll = 8192;
+
+// Added to the gain of a row ruled out, so that it never counts as the largest.
+constexpr std::int16_t kRuledOutGain = 0x4000;
+// The slack of a row ruled out: never the least.
+constexpr std::int64_t kNeverLeast = std::int64_t{1} << 62;
+
+// A list from the call's memory; false when the call has been stopped for want of it.
+template <typename T>
+bool Take(EngineCall& run, std::span<T>& list, std::size_t count) {
+    list = run.AllocateChecked<T>(count);
+    return !run.Stopped();
+}
+
+}  // namespace
+
+CoverSearch::CoverSearch(EngineCall& run, std::span<const std::uint16_t> spheres,
+                         const RowSymmetries& symmetries)
+    : run_(run),
+      rows_(run.full.fullSize),
+      sphereSize_(run.full.sphereSize),
+      spheres_(spheres),
+      symmetries_(symmetries),
+      uncovered_(rows_),
+      unitWeight_(1) {
+    const std::size_t slots = rows_ + 1;  // by row number, slot 0 unused
+    if (!Take(run, coverCount_, slots) || !Take(run, gain_, slots) ||
+        !Take(run, candidates_, slots) || !Take(run, ruledOut_, slots) ||
+        !Take(run, chosen_, slots) || !Take(run, triedStack_, slots) ||
+        !Take(run, completion_, rows_) || !Take(run, slack_, slots) ||
+        !Take(run, active_, symmetries.Count()))
+        return;
+    std::iota(active_.begin(), active_.end(), 0u);
+    std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(sphereSize_));
+    std::fill(candidates_.begin() + 1, candidates_.end(), static_cast<std::uint16_t>(sphereSize_));
+    for (std::uint64_t g = 2; g <= sphereSize_; ++g) unitWeight_ = std::lcm(unitWeight_, g);
+}
+
+void CoverSearch::Choose(std::uint16_t row) {
+    chosen_[row] = 1;
+    for (std::uint16_t member : Sphere(row))
+        if (coverCount_[member]++ == 0) {
+            --uncovered_;
+            for (std::uint16_t holder : Sphere(member)) --gain_[holder];
+        }
+}
+
+void CoverSearch::Unchoose(std::uint16_t row) {
+    chosen_[row] = 0;
+    for (std::uint16_t member : Sphere(row))
+        if (--coverCount_[member] == 0) {
+            ++uncovered_;
+            for (std::uint16_t holder : Sphere(member)) ++gain_[holder];
+        }
+}
+
+void CoverSearch::RuleOut(std::uint16_t row) {
+    ruledOut_[row] = 1;
+    gain_[row] = static_cast<std::int16_t>(gain_[row] - kRuledOutGain);
+    for (std::uint16_t member : Sphere(row)) --candidates_[member];
+}
+
+void CoverSearch::Readmit(std::uint16_t row) {
+    ruledOut_[row] = 0;
+    gain_[row] = static_cast<std::int16_t>(gain_[row] + kRuledOutGain);
+    for (std::uint16_t member : Sphere(row)) ++candidates_[member];
+}
+
+bool CoverSearch::CanComplete(std::uint32_t left) {
+    ActivateSymmetries();
+    completionSize_ = 0;
+    return Complete(left) && !run_.Stopped();
+}
+
+void CoverSearch::ActivateSymmetries() {
+    activeCount_ = 0;
+    for (std::uint32_t s = 0; s < symmetries_.Count(); ++s) {
+        std::uint32_t r = 1;
+        while (r <= rows_ && ((!chosen_[r] && !ruledOut_[r]) ||
+                              symmetries_.Image(s, static_cast<std::uint16_t>(r)) == r))
+            ++r;
+        if (r > rows_) active_[activeCount_++] = s;
+    }
+}
+
+void CoverSearch::RuleOutImages(std::uint16_t row) {
+    RuleOut(row);
+    triedStack_[triedTop_++] = row;
+    for (std::uint32_t i = 0; i < activeCount_; ++i) {
+        const std::uint16_t image = symmetries_.Image(active_[i], row);
+        if (ruledOut_[image]) continue;
+        RuleOut(image);
+        triedStack_[triedTop_++] = image;
+    }
+}
+
+std::uint32_t CoverSearch::KeepingInPlace(std::uint16_t row) {
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < activeCount_; ++i)
+        if (symmetries_.Image(active_[i], row) == row) std::swap(active_[i], active_[kept++]);
+    return kept;
+}
+
+bool CoverSearch::Poll() {
+    untilPoll_ -= rows_;
+    if (untilPoll_ > 0) return false;
+    untilPoll_ = kRowsPerPoll;
+    return run_.AbortPoint();
+}
+
+std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
+    // A lower bound on the rows still needed, from weights on the uncovered rows under
+    // which no row that may still be chosen covers more than 1 in all: each uncovered row
+    // first gets 1 / (largest gain among the rows that may cover it), then, row by row,
+    // whatever all of those rows still leave.
+    const std::int64_t unit = static_cast<std::int64_t>(unitWeight_);
+    const std::int64_t bound = static_cast<std::int64_t>(left) * unit;
+    for (std::uint32_t r = 1; r <= rows_; ++r) slack_[r] = ruledOut_[r] ? kNeverLeast : unit;
+    std::uint16_t branch = 0;
+    std::uint32_t fewest = UINT32_MAX;  // of the branch row's candidates, then gains
+    std::int64_t weight = 0;
+    for (std::uint32_t r = 1; r <= rows_; ++r) {
+        if (coverCount_[r] != 0) continue;
+        const std::uint32_t count = candidates_[r];
+        if (count == 0) return 0;
+        const auto sphere = Sphere(static_cast<std::uint16_t>(r));
+        std::int32_t largest = 1;
+        for (std::uint16_t c : sphere) largest = std::max<std::int32_t>(largest, gain_[c]);
+        // The fewest candidates first; among as few, the row that one of them covers
+        // with the most others.
+        const std::uint32_t key = count * 32 + 31 - static_cast<std::uint32_t>(largest);
+        if (key < fewest) fewest = key, branch = static_cast<std::uint16_t>(r);
+        const std::int64_t share = unit / largest;
+        weight += share;
+        for (std::uint16_t c : sphere) slack_[c] -= share;
+    }
+    if (weight > bound) return 0;
+    // The `left` largest gains together must reach every uncovered row.
+    std::array<std::uint32_t, kMaxMinus1SphereSize + 1> withGain{};
+    for (std::uint32_t r = 1; r <= rows_; ++r)
+        if (!ruledOut_[r]) ++withGain[gain_[r]];
+    std::uint32_t reach = 0;
+    for (std::uint32_t g = sphereSize_, still = left; g > 0 && still > 0; --g) {
+        const std::uint32_t take = std::min(still, withGain[g]);
+        reach += take * g;
+        still -= take;
+    }
+    if (reach < uncovered_) return 0;
+    for (std::uint32_t r = 1; r <= rows_ && weight <= bound; ++r) {
+        if (coverCount_[r] != 0) continue;
+        const auto sphere = Sphere(static_cast<std::uint16_t>(r));
+        std::int64_t least = kNeverLeast;
+        for (std::uint16_t c : sphere) least = std::min(least, slack_[c]);
+        if (least == 0) continue;
+        weight += least;
+        for (std::uint16_t c : sphere) slack_[c] -= least;
+    }
+    return weight > bound ? 0 : branch;
+}
+
+bool CoverSearch::Complete(std::uint32_t left) {
+    if (Poll()) return false;
+    if (uncovered_ == 0) return true;
+    if (left == 0) return false;
+    const std::uint16_t branch = BranchRow(left);
+    if (branch == 0) return false;
+    // Every completion holds a row of the branch row's sphere. Once the completions
+    // through one such row are exhausted, it is ruled out for the others, and with it
+    // every row onto which a symmetry of what is fixed maps it: the completions through
+    // those are the images of the exhausted ones.
+    const std::uint32_t base = triedTop_;
+    const std::uint32_t active = activeCount_;
+    bool found = false;
+    // The candidates with the largest gains first: a completion, where there is one,
+    // is found sooner.
+    std::array<std::uint16_t, kMaxMinus1SphereSize> order;
+    std::uint32_t orderCount = 0;
+    for (std::uint16_t c : Sphere(branch))
+        if (!ruledOut_[c]) order[orderCount++] = c;
+    std::stable_sort(order.begin(), order.begin() + orderCount,
+                     [&](std::uint16_t a, std::uint16_t b) { return gain_[a] > gain_[b]; });
+    for (std::uint16_t candidate : std::span(order).first(orderCount)) {
+        if (ruledOut_[candidate]) continue;
+        Choose(candidate);
+        activeCount_ = KeepingInPlace(candidate);
+        found = Complete(left - 1);
+        if (run_.Stopped()) return false;  // the lists are gone with the region
+        activeCount_ = active;
+        Unchoose(candidate);
+        if (found) {
+            completion_[completionSize_++] = candidate;
+            break;
+        }
+        RuleOutImages(candidate);
+    }
+    while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
+    return found;
+}
+
+}  // namespace engine

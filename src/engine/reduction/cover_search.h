@@ -1,0 +1,78 @@
+#pragma once
+// The completion question of the maximum method: can the rows chosen so far be completed,
+// by at most a given number of further rows, none of them ruled out, to a set whose
+// spheres cover every row? A complete search, free to branch in any order.
+#include <cstdint>
+#include <span>
+
+#include "engine/call/engine_call.h"
+#include "engine/reduction/row_symmetries.h"
+
+namespace engine {
+
+class CoverSearch {
+public:
+    // `spheres` holds every row's sphere (SphereSize rows each, row 1 first).
+    CoverSearch(EngineCall& run, std::span<const std::uint16_t> spheres,
+                const RowSymmetries& symmetries);
+    bool Ready() const { return !run_.Stopped(); }  // false when the lists did not fit
+
+    void Choose(std::uint16_t row);
+    void Unchoose(std::uint16_t row);
+    // A row that no completion may use, and back.
+    void RuleOut(std::uint16_t row);
+    void Readmit(std::uint16_t row);
+
+    // Whether at most `left` more rows that are not ruled out cover what is uncovered;
+    // if so, Completion() holds such rows. False as well when the call was stopped.
+    bool CanComplete(std::uint32_t left);
+
+    std::span<const std::uint16_t> Completion() const { return completion_.first(completionSize_); }
+    std::uint32_t Uncovered() const { return uncovered_; }
+    std::span<const std::uint16_t> Sphere(std::uint16_t row) const {
+        return spheres_.subspan((row - 1u) * sphereSize_, sphereSize_);
+    }
+
+private:
+    bool Complete(std::uint32_t left);
+    // The uncovered row to branch on, 0 when the uncovered rows cannot all be covered by
+    // `left` rows.
+    std::uint16_t BranchRow(std::uint32_t left);
+    bool Poll();
+    // Activates the symmetries that keep every chosen row and every row ruled out in place.
+    void ActivateSymmetries();
+    // Rules out the rows onto which the active symmetries map the row.
+    void RuleOutImages(std::uint16_t row);
+    // Puts the active symmetries that keep the row in place first; returns their number.
+    std::uint32_t KeepingInPlace(std::uint16_t row);
+
+    EngineCall& run_;
+    const std::uint32_t rows_;
+    const std::uint32_t sphereSize_;
+    std::span<const std::uint16_t> spheres_;
+    // By row (index 0 unused): how many chosen rows cover it; how many uncovered rows its
+    // sphere holds; how many rows of its sphere are not ruled out; whether it is ruled
+    // out; whether it is chosen.
+    std::span<std::uint16_t> coverCount_;
+    std::span<std::int16_t> gain_;  // less kRuledOutGain while ruled out
+    std::span<std::uint16_t> candidates_;
+    std::span<std::uint8_t> ruledOut_;
+    std::span<std::uint8_t> chosen_;
+    // The rows of the last completion found, from the deepest level up.
+    std::span<std::uint16_t> completion_;
+    std::uint32_t completionSize_ = 0;
+    std::span<std::int64_t> slack_;  // of the lower bound
+    // The branches tried at each level, to readmit them when the level is done.
+    std::span<std::uint16_t> triedStack_;
+    std::uint32_t triedTop_ = 0;
+    // The symmetries that map the chosen rows and the rows ruled out onto themselves:
+    // the first activeCount_ of those listed.
+    const RowSymmetries& symmetries_;
+    std::span<std::uint32_t> active_;
+    std::uint32_t activeCount_ = 0;
+    std::uint32_t uncovered_;
+    std::uint64_t unitWeight_;    // a multiple of every possible gain
+    std::int64_t untilPoll_ = 0;  // rows to scan before the next poll
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The covering shared by MINUS1 (fast method) and MINUS2: keep choosing the lowest-numbered
+// row whose neighbourhood holds the most rows not yet covered, until every row is covered.
+#include "engine/call/engine_call.h"
+
+namespace engine {
+
+struct CoverNeighbourhood {
+    int radius;                   // 1 for MINUS1, 2 for MINUS2
+    bool refreshEachRow = false;  // refresh the memory view at every covered row as well
+};
+
+// Fills run.rowList with the chosen rows in the order they were chosen, or stops the call.
+void GreedyCover(EngineCall& run, CoverNeighbourhood neighbourhood);
+// Sorts the used entries of the list ascending.
+void SortRowNumbers(RowNumberList& list);
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/reduction/smallest_cover.h"
+
+#include <algorithm>
+
+#include "engine/reduction/cover_search.h"
+#include "engine/system/spheres.h"
+
+namespace engine {
+namespace {
+
+// The search's symmetries take at most this many row numbers (2 MB), and at most a
+// quarter of the memory free.
+constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
+
+// The first covering of `size` rows, built entry by entry in lexicographic order: an
+// entry takes the smallest row after the previous entry with which the remaining
+// entries, all above it, can still complete a covering. `known` (size entries) holds a
+// completion found on the way, ascending: its smallest row completes the next entry
+// without a search. False when there is none or the call was stopped.
+bool FindFirst(EngineCall& run, CoverSearch& search, RowSymmetries& symmetries,
+               std::span<std::uint16_t> chosen, std::span<std::uint16_t> known) {
+    const std::uint32_t rows = run.full.fullSize;
+    std::size_t knownCount = 0;
+    const auto tryEntry = [&](std::uint32_t entry, std::uint16_t row) {
+        // Each row tried is a step of its own: refusing many in a row takes time too.
+        if (run.AbortPoint()) return false;
+        chosen[entry] = row;
+        search.Choose(row);
+        if (knownCount > 0 && known[0] == row) {
+            std::copy(known.begin() + 1, known.begin() + knownCount--, known.begin());
+            return true;
+        }
+        // Where a symmetry maps the entries so far onto a set that begins lower, it maps
+        // every covering that begins with them onto one that begins lower; none does,
+        // or a lower row would have been taken.
+        if (symmetries.MapsBelow(chosen.first(entry + 1))) return false;
+        if (!search.CanComplete(static_cast<std::uint32_t>(chosen.size()) - entry - 1))
+            return false;
+        const auto completion = search.Completion();
+        knownCount = completion.size();
+        std::copy(completion.begin(), completion.end(), known.begin());
+        std::sort(known.begin(), known.begin() + knownCount);
+        return true;
+    };
+    // Relabelling the alternatives of the matches maps any row to row 1 and preserves
+    // distances, so a covering of this size exists only if one holds row 1; and every
+    // set that holds row 1 comes before every set that does not.
+    const auto size = static_cast<std::uint32_t>(chosen.size());
+    if (!tryEntry(0, 1)) return false;
+    for (std::uint32_t entry = 1; entry < size; ++entry) {
+        const std::uint32_t left = size - entry - 1;
+        // A covering exists, so some row up to rows - left completes it.
+        bool placed = false;
+        for (std::uint32_t x = chosen[entry - 1] + 1u; x + left <= rows; ++x) {
+            const auto row = static_cast<std::uint16_t>(x);
+            placed = tryEntry(entry, row);
+            if (!search.Ready()) return false;
+            if (placed) break;
+            search.Unchoose(row);
+            // Later entries lie above this one: the row is out for them.
+            search.RuleOut(row);
+        }
+        if (!placed) return false;
+    }
+    return search.Uncovered() == 0;
+}
+
+}  // namespace
+
+void FindSmallestCover(EngineCall& run) {
+    const FullSystem& system = run.full;
+    const std::uint32_t rows = system.fullSize;
+    const std::uint32_t sphereSize = system.sphereSize;
+    // Every row's sphere in ascending order.
+    auto spheres = run.AllocateChecked<std::uint16_t>(rows * sphereSize);
+    if (run.Stopped()) return;
+    const SphereWalk walk(system, 1);
+    for (std::uint32_t r = 1; r <= rows; ++r) {
+        if (run.AbortPoint()) return;
+        std::size_t slot = (r - 1) * sphereSize;
+        walk.ForEach(static_cast<std::uint16_t>(r),
+                     [&](std::uint16_t member) { spheres[slot++] = member; });
+        auto own = spheres.subspan((r - 1) * sphereSize, sphereSize);
+        std::sort(own.begin(), own.end());
+    }
+    RowSymmetries symmetries(run, std::min(kMaxSymmetryImages, run.Services().heap.FreeTotal() /
+                                                                   (4 * sizeof(std::uint16_t))));
+    if (run.Stopped()) return;
+    run.RefreshMemoryView();
+
+    for (std::uint32_t size = (rows + sphereSize - 1) / sphereSize;; ++size) {
+        const Arena::Mark stage = run.Memory().CurrentMark();
+        auto chosen = run.AllocateChecked<std::uint16_t>(size);
+        if (run.Stopped()) return;
+        auto known = run.AllocateChecked<std::uint16_t>(size);
+        if (run.Stopped()) return;
+        CoverSearch search(run, spheres, symmetries);
+        if (!search.Ready()) return;
+        if (FindFirst(run, search, symmetries, chosen, known)) {
+            run.rowList = {static_cast<std::uint16_t>(size), chosen};
+            return;
+        }
+        if (run.Stopped()) return;
+        run.Memory().ReleaseTo(stage);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// An engine call as the commands make it: the progress window stands while the engine
+// works; afterwards the engine's verdict is read from VELTS.BMS, handed on, and the file
+// deleted. The run, print and winner commands all go this way with their own request,
+// progress layout and use of the verdict.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/call/engine_request.h"
+#include "program/commands/command_context.h"
+
+namespace program {
+
+struct EngineRunSteps {
+    // Runs once the progress window has gone, before the verdict is read.
+    std::function<void()> afterEngine;
+    // Takes the verdict; without it the verdict is shown in an information box.
+    std::function<void(std::string verdict)> takeVerdict;
+};
+
+// Sets the progress layout (detailed: the system, the method and the Esc hint; otherwise
+// only "Bitte warten !"), opens the progress window, enters the engine with the request
+// and the application's free-memory display, closes the window, then afterEngine. Then the
+// first line of VELTS.BMS goes to takeVerdict: a file that cannot be opened gives the
+// beeping error "Fehler beim öffnen der Datei " with its path and no verdict; a failed read
+// gives "Lesefehler !  " with the path and then the verdict as far as it was read. Last,
+// VELTS.BMS is deleted; a failure gives "Datei ", the path and " nicht gefunden.".
+void RunEngineCommand(const CommandContext& context, const engine::EngineRequest& request,
+                      bool detailedProgress, const EngineRunSteps& steps = {});
+
+// The verdict, as it is, in an information box.
+void ShowVerdict(const CommandContext& context, std::string_view verdict);
+
+}  // namespace program

@@ -1,0 +1,16 @@
+#include "program/dialogs/dialog_bounds.h"
+
+namespace program {
+
+ui::Rect CenterDialogBounds(const ProgramState& state, std::int16_t ax, std::int16_t ay,
+                            std::int16_t bx, std::int16_t by) {
+    const ui::Rect& screen = state.screenExtent;
+    int width = bx - ax;
+    int height = by - ay;
+    // Integer division truncates toward zero, also for a screen smaller than the dialog.
+    int left = (screen.b.x - screen.a.x - width) / 2 - 1;
+    int top = (screen.b.y - screen.a.y - height) / 2 - 1;
+    return ui::Rect(left, top, left + width, top + height);
+}
+
+}  // namespace program

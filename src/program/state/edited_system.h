@@ -1,0 +1,42 @@
+#pragma once
+// The one system the user works on: matches, covered outcomes, draw character, reduction
+// method and its parameters, and the values derived from the coverage.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/system/reduction_method.h"
+#include "engine/system/system_record.h"
+
+namespace program {
+
+inline constexpr char kBlank = ' ';
+
+struct EditedSystem {
+    std::uint16_t matchCount = 11;
+    char drawCharacter = '0';
+    std::array<engine::MatchCoverage, engine::kMaxMatches> coverage = [] {
+        std::array<engine::MatchCoverage, engine::kMaxMatches> all{};
+        all.fill({kBlank, '0', kBlank});
+        return all;
+    }();
+    engine::ReductionMethod method = engine::ReductionMethod::kMinus1Fast;
+    // Home wins, draws, away wins among the multi-way matches; negative: any number.
+    std::array<std::int16_t, 3> permutationTargets{};
+    std::uint16_t basicTipClass = 0;  // index 0..3 for class 1..4
+
+    // Derived by DeriveMultiWayData.
+    std::uint16_t maxWays = 1;
+    std::uint16_t multiWayCount = 0;
+    std::array<std::uint16_t, 3> multiWayOutcomeCounts{};
+
+    // Item of the draw-character choice: 0 for "0", 1 for "X".
+    int DrawItem() const { return drawCharacter == 'X' ? 1 : 0; }
+    // Covered columns of match m (1-based).
+    int Ways(int m) const;
+    // The three column characters of match m (1-based), blanks included.
+    std::string MatchCoverageText(int m) const;
+    void DeriveMultiWayData();
+};
+
+}  // namespace program

@@ -1,0 +1,66 @@
+#pragma once
+// The program-wide state the user interface keeps: the file set, the system being edited,
+// what it knows of the last result, and the report and help texts the viewer windows show.
+// One object, passed by reference to whatever needs it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/call/program_file_names.h"
+#include "engine/system/system_record.h"
+#include "platform/os/heap_budget.h"
+#include "platform/os/program_files.h"
+#include "platform/ui/core/geometry.h"
+#include "program/state/edited_system.h"
+#include "program/state/output_window_counter.h"
+#include "program/viewers/line_table.h"
+
+namespace program {
+
+struct ProgramPaths {
+    explicit ProgramPaths(const os::ProgramFiles& files)
+        : settings(files.MakeProgramPath(engine::kSettingsFileName)),
+          help(files.MakeProgramPath(engine::kHelpFileName)),
+          report(files.MakeProgramPath(engine::kReportFileName)),
+          rowNumbers(files.MakeProgramPath(engine::kRowNumberFileName)),
+          systemRecord(files.MakeProgramPath(engine::kSystemRecordFileName)),
+          winners(files.MakeProgramPath(engine::kWinnerFileName)) {}
+    std::string settings, help, report, rowNumbers, systemRecord, winners;
+};
+
+// The autosave option: the item of its choice, also as it is kept in VELTS.EST.
+inline constexpr std::uint16_t kAutosaveOn = 0;   // "~J~a"
+inline constexpr std::uint16_t kAutosaveOff = 1;  // "~N~ein"
+
+struct ProgramState {
+    explicit ProgramState(os::ProgramFiles programFiles)
+        : files(std::move(programFiles)), paths(files) {}
+
+    os::ProgramFiles files;
+    ProgramPaths paths;
+    std::string applicationTitle = "VELTRON  Version 3.0";
+    os::HeapBudget heap;
+    ReportLines reportLines{heap};
+    HelpLines helpLines{heap};
+
+    program::EditedSystem system;
+    // The last record written for VELTS.TRS: the groups beyond the match count keep
+    // what an earlier, longer system left there.
+    engine::SystemRecordBytes systemRecord{};
+    std::uint16_t autosaveOption = kAutosaveOn;
+
+    bool resultsValid = false;
+    std::uint16_t reducedRowCount = 0;
+    std::int32_t fullSystemRowCount = 0;
+    OutputWindowCounter outputWindowCounter;
+    // Wins in prize classes 1 to 3 as last read from VELTS.TRG.
+    std::array<std::uint16_t, 3> winnerCounts{};
+
+    // The application's full extent, the basis of every centred dialog.
+    ui::Rect screenExtent;
+    // The progress window shows the system and the method (a reduction) or only asks the
+    // user to wait (printing, winner determination).
+    bool detailedProgress = false;
+};
+
+}  // namespace program

@@ -1,0 +1,464 @@
+#include "engine/call/run_engine.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include "engine/call/engine_call.h"
+#include "platform/os/binary_file.h"
+#include "platform/os/io_error.h"
+#include "support/engine_folder.h"
+#include "support/engine_messages.h"
+
+using testing_support::EngineFolder;
+using testing_support::MakeSystemRecord;
+using testing_support::OpenFailed;
+using testing_support::ReadFailed;
+using testing_support::RowFile;
+using testing_support::SuccessMessage;
+using testing_support::TextFileLines;
+using testing_support::TextRequest;
+using enum engine::ReductionMethod;
+
+namespace {
+
+// Ten two-way matches: 1024 rows, every one kept by a permutation with all counts free.
+const engine::SystemRecord kTenTwoWay = MakeSystemRecord(
+    {"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "}, kPermutation);
+const engine::EngineRequest kAllFree = TextRequest("1", "-1", "-1", "-1");
+
+// The files of the folder with their contents.
+std::map<std::string, std::string> Files(const EngineFolder& f) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.Path()))
+        files[entry.path().filename().string()] = f.Read(entry.path().filename().string());
+    return files;
+}
+
+// The report of MINUS1 fast on two three-way matches: rows 1, 3 and 5.
+std::string NineRowReport() {
+    return TextFileLines({
+        "",
+        "               Mehrwegsystem              : (0, 2)",
+        "",
+        "               Gesamtanzahl der Tipreihen : 9",
+        "",
+        R"(               Gekürzt  ( MINUS1,  "S" )  : 3)",
+        "",
+        "",
+        "           1   2   3",
+        "",
+        "      1.   1   1   0",
+        "      2.   1   2   0",
+        "",
+        "",
+    });
+}
+
+// VELTS.TRS of the system with the method code as given, which need not be one of the five.
+void WriteSystemWithCode(const EngineFolder& f, const engine::SystemRecord& record,
+                         std::uint16_t code) {
+    engine::SystemRecordBytes bytes{};
+    engine::EncodeSystemRecord(record, bytes);
+    os::WriteU16(bytes, 3, code);
+    f.Write("VELTS.TRS", std::string(bytes.begin(), bytes.end()));
+}
+
+}  // namespace
+
+TEST(RunEngine, AComputationWritesTheReportTheRowsAndTheVerdict) {
+    struct Case {
+        const char* name;
+        engine::SystemRecord record;
+        engine::EngineRequest request;
+        std::vector<std::uint16_t> rows;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"MINUS1 fast, nine rows",
+         MakeSystemRecord({"102", "102"}),
+         TextRequest(),
+         {1, 3, 5},
+         NineRowReport()},
+        {"permutation, four matches",
+         MakeSystemRecord({"10 ", "  2", "102", " 02"}, kPermutation),
+         TextRequest("1", "-1", " 1", "-1"),
+         {1, 4, 5, 8, 12},
+         TextFileLines({
+             "",
+             "               Mehrwegsystem              : (2, 1)",
+             "",
+             "               Gesamtanzahl der Tipreihen : 12",
+             "",
+             "               Gekürzt  ( Permutation )   : 5     (  , 1,  )",
+             "",
+             "",
+             "           1   2   3   4   5",
+             "",
+             "      1.   1   1   1   0   0",
+             "      2.   2   2   2   2   2",
+             "      3.   1   0   2   1   2",
+             "      4.   0   2   0   2   2",
+             "",
+             "",
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFolder f;
+        f.WriteSystemRecord(c.record);
+        engine::RunEngine(c.request, f.services);
+        EXPECT_EQ(f.Message(), SuccessMessage(c.rows.size()));
+        EXPECT_EQ(f.Read("VELTS.TRD"), RowFile(c.rows));
+        EXPECT_EQ(f.Read("VELTS.BLD"), c.report);
+    }
+}
+
+TEST(RunEngine, EveryMethodCodeReachesItsReduction) {
+    struct Case {
+        std::uint16_t code;
+        engine::EngineRequest request;
+        std::vector<std::uint16_t> rows;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {1, TextRequest(), {1, 3, 5}},
+             {0, TextRequest(), {1, 3, 5}},
+             {9, TextRequest(), {1, 3, 5}},
+             {2, TextRequest(), {1, 2, 3}},
+             {3, TextRequest(), {1}},
+             {4, TextRequest("1", "2", "-1", "-1"), {1}},
+             {5, TextRequest("1", "1"), {1, 2, 3, 4, 7}},
+         }) {
+        EngineFolder f;
+        WriteSystemWithCode(f, MakeSystemRecord({"102", "102"}), c.code);
+        engine::RunEngine(c.request, f.services);
+        EXPECT_EQ(f.Read("VELTS.TRD"), RowFile(c.rows)) << "method code " << c.code;
+    }
+}
+
+TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
+    // The clock's second reading, after the reduction, ends the program the way a fatal
+    // I/O failure does.
+    class EndsAtSecondReading : public os::Clock {
+    public:
+        os::DateTime Now() override {
+            if (++readings_ == 2) os::ReportFatalIoError(EIO, os::IoOperation::Write);
+            return {};
+        }
+
+    private:
+        int readings_ = 0;
+    } clock;
+    EngineFolder f;
+    engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap, f.printer};
+    f.Write("VELTS.BMS", "an earlier message");
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    EXPECT_EXIT(engine::RunEngine(TextRequest(), services), testing::ExitedWithCode(101), "");
+    EXPECT_EQ(f.Message(), "       Abbruch !");
+}
+
+TEST(RunEngine, SuccessLineCarriesTheCountInSixCharacters) {
+    EngineFolder f;
+    f.WriteSystemRecord(kTenTwoWay);
+    engine::RunEngine(kAllFree, f.services);
+    EXPECT_EQ(f.Message(), "  1024" + std::string(testing_support::kSuccessText));
+    EXPECT_EQ(f.Read("VELTS.TRD").size(), 2u * 1025);
+}
+
+TEST(RunEngine, AbortKeyMidRunAbortsAndLeavesTheEarlierResults) {
+    for (std::uint16_t key : {os::kKeyEsc, std::uint16_t{0x1E41}, std::uint16_t{0x1E61}}) {
+        EngineFolder f;
+        f.WriteEarlierResults();
+        f.WriteSystemRecord(kTenTwoWay);
+        f.clock.Show({{2026, 1, 1, 10, 0, 0}, {2026, 1, 1, 10, 5, 0}});
+        f.keyboard.Press(key, 200);
+        f.keyboard.Press('x');
+        f.keyboard.Press(0x3B00);
+        engine::RunEngine(kAllFree, f.services);
+        EXPECT_EQ(f.Message(), testing_support::kUserAbortMessage) << key;
+        EXPECT_TRUE(f.KeepsEarlierResults());
+        EXPECT_EQ(f.keyboard.KeysLeft(), 0u);
+        EXPECT_GT(f.keyboard.Polls(), 200u);
+        EXPECT_EQ(f.speaker.bells, 0);
+    }
+}
+
+TEST(RunEngine, OtherKeysAreConsumedWithoutEffect) {
+    EngineFolder f;
+    f.WriteSystemRecord(kTenTwoWay);
+    f.keyboard.Press('b', 100);
+    f.keyboard.Press(0x3B00, 300);  // F1: its character is 0
+    f.keyboard.Press(0x1C0D, 500);  // Enter
+    engine::RunEngine(kAllFree, f.services);
+    EXPECT_EQ(f.Message(), SuccessMessage(1024));
+    EXPECT_EQ(f.keyboard.KeysLeft(), 0u);
+}
+
+TEST(RunEngine, TooLittleMemoryStopsTheCallWithItsMessage) {
+    // Too little for the expansion, and enough for it but not for the reduction's list.
+    for (std::size_t spare : {std::size_t{10}, std::size_t{1000}}) {
+        EngineFolder f(engine::kMemoryReserve + spare);
+        f.WriteEarlierResults();
+        f.WriteSystemRecord(kTenTwoWay);
+        engine::RunEngine(kAllFree, f.services);
+        EXPECT_EQ(f.Message(), testing_support::kOutOfMemoryMessage) << spare;
+        EXPECT_TRUE(f.KeepsEarlierResults());
+        EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
+    }
+}
+
+TEST(RunEngine, AMissingSystemFileChangesNothingButTheMessage) {
+    EngineFolder f;
+    f.WriteEarlierResults();
+    auto before = Files(f);
+    engine::RunEngine(TextRequest(), f.services);
+
+    auto after = Files(f);
+    EXPECT_EQ(after["VELTS.BMS"], testing_support::SystemFileOpenFailed(f.File("VELTS.TRS")));
+    after.erase("VELTS.BMS");
+    EXPECT_EQ(after, before);
+}
+
+TEST(RunEngine, ASystemFileThatIsNoRegularFileCannotBeOpened) {
+    for (bool asFifo : {true, false}) {
+        EngineFolder f;
+        f.WriteEarlierResults();
+        if (asFifo)
+            ASSERT_EQ(mkfifo(f.File("VELTS.TRS").c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(f.File("VELTS.TRS"));
+        engine::RunEngine(TextRequest(), f.services);
+        EXPECT_EQ(f.Message(), testing_support::SystemFileOpenFailed(f.File("VELTS.TRS")));
+        EXPECT_TRUE(f.KeepsEarlierResults());
+    }
+}
+
+TEST(RunEngine, MessagesNameTheFolderInCodePage437) {
+    EngineFolder f;
+    std::filesystem::create_directory(f.File("Jürgen"));
+    os::ProgramFiles files(f.File("Jürgen"));
+    engine::EngineServices services{files, f.keyboard, f.speaker, f.clock, f.heap, f.printer};
+    engine::RunEngine(TextRequest(), services);
+    EXPECT_EQ(f.Read("Jürgen/VELTS.BMS"),
+              testing_support::SystemFileOpenFailed(f.File("Jürgen/VELTS.TRS")));
+}
+
+TEST(RunEngine, AShortSystemFileIsAReadError) {
+    for (std::size_t size : {0, 5, 43}) {
+        EngineFolder f;
+        f.WriteEarlierResults();
+        f.Write("VELTS.TRS", std::string(size, '\x01'));
+        engine::RunEngine(TextRequest(), f.services);
+        EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRS"))) << size;
+        EXPECT_TRUE(f.KeepsEarlierResults());
+    }
+}
+
+TEST(RunEngine, SystemsAboveTheRowLimitAreRefusedBeforeAnyWork) {
+    const std::string three = "102", two = "1 2";
+    struct Case {
+        int threeWay, twoWay;
+        bool refused;
+    };
+    for (const Case& c :
+         std::initializer_list<Case>{{10, 0, false}, {11, 0, true}, {10, 1, true}}) {
+        engine::SystemRecord record = MakeSystemRecord({}, kPermutation);
+        record.matchCount = static_cast<std::uint16_t>(c.threeWay + c.twoWay);
+        for (int m = 0; m < record.matchCount; ++m) {
+            const std::string& columns = m < c.threeWay ? three : two;
+            record.grid[m] = {columns[0], columns[1], columns[2]};
+        }
+        EngineFolder f;
+        f.WriteEarlierResults();
+        f.WriteSystemRecord(record);
+        engine::RunEngine(TextRequest("1", "13", "-1", "-1"), f.services);  // keeps no row
+        if (c.refused) {
+            EXPECT_EQ(f.Message(), testing_support::kTooBigMessage)
+                << c.threeWay << " " << c.twoWay;
+            EXPECT_TRUE(f.KeepsEarlierResults());
+        } else {
+            EXPECT_EQ(f.Message(), SuccessMessage(0));
+        }
+    }
+}
+
+TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
+    struct Case {
+        std::string mode;
+        std::string message;
+    };
+    const std::string computed = SuccessMessage(3);
+    for (const Case& c :
+         std::initializer_list<Case>{{"1", computed},
+                                     {"", computed},
+                                     {"x", computed},
+                                     {"2 ", computed},
+                                     {" 3", computed},
+                                     {"2", std::string(testing_support::kPrintFinishedMessage)},
+                                     {"3", "OK"}}) {
+        EngineFolder f;
+        f.Write("VELTS.TRD", RowFile({1, 6}));
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        engine::RunEngine(TextRequest(c.mode), f.services);
+        EXPECT_EQ(f.Message(), c.message) << c.mode;
+        const bool computes = c.message == computed;
+        EXPECT_EQ(f.Read("VELTS.TRD"), computes ? RowFile({1, 3, 5}) : RowFile({1, 6}));
+        EXPECT_EQ(f.printer.jobsStarted, c.mode == "2" ? 1 : 0) << c.mode;
+        EXPECT_EQ(std::filesystem::exists(f.File("VELTS.TRG")), c.mode == "3") << c.mode;
+    }
+}
+
+TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
+    for (const std::string mode : {"2", "3"}) {
+        EngineFolder f;
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        engine::RunEngine(TextRequest(mode), f.services);
+        EXPECT_EQ(f.Message(), OpenFailed(f.File("VELTS.TRD")));
+
+        f.Write("VELTS.TRD", testing_support::Words({3, 1, 2}));
+        engine::RunEngine(TextRequest(mode), f.services);
+        EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRD")));
+
+        f.Write("VELTS.TRS", "");
+        engine::RunEngine(TextRequest(mode), f.services);
+        EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRS")));
+        EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.BLD")));
+    }
+}
+
+TEST(RunEngine, PrintAndWinnerCallsRefuseRowsOfAnotherSystem) {
+    // Nine rows in the system of VELTS.TRS; the rows of an older, larger system, or a 0.
+    for (const std::string mode : {"2", "3"}) {
+        for (const std::string& rows :
+             {testing_support::Words({3, 1, 2, 10}), testing_support::Words({1, 0}),
+              testing_support::Words({2, 9, 65535}), testing_support::Words({2, 65535, 1})}) {
+            EngineFolder f;
+            f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+            f.Write("VELTS.TRD", rows);
+            engine::RunEngine(TextRequest(mode, "11"), f.services);
+            EXPECT_EQ(f.Message(), cp437::FromUtf8("Die Kürzung in " + f.File("VELTS.TRD") +
+                                                   " passt nicht zum Mehrwegsystem. Bitte neue "
+                                                   "Kürzung durchführen !"))
+                << mode;
+            EXPECT_EQ(f.printer.jobsStarted, 0);
+            EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.TRG")));
+        }
+        // The last row of the full system is one of its rows.
+        EngineFolder f;
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        f.Write("VELTS.TRD", testing_support::Words({2, 1, 9}));
+        engine::RunEngine(TextRequest(mode, "11"), f.services);
+        EXPECT_EQ(f.Message(),
+                  mode == "2" ? std::string(testing_support::kPrintFinishedMessage) : "OK");
+    }
+}
+
+// After a reduction, its seal holds the system and the rows: a system or rows that are not
+// those of the result are refused, even where every row number fits the system.
+TEST(RunEngine, PrintAndWinnerCallsRefuseFilesThatDoNotMatchTheirSeal) {
+    EngineFolder f;
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    engine::RunEngine(TextRequest(), f.services);
+    ASSERT_EQ(f.Message(), SuccessMessage(3));
+    const std::string system = f.Read("VELTS.TRS"), rows = f.Read("VELTS.TRD");
+    engine::SystemRecordBytes other{};
+    engine::EncodeSystemRecord(MakeSystemRecord({"102", "1 2"}), other);  // 6 rows
+    struct Case {
+        const char* name;
+        std::string system, rows;
+    };
+    for (const Case& c :
+         {Case{"another system", std::string(other.begin(), other.end()), rows},
+          Case{"other rows", system, RowFile({1, 2, 3})}, Case{"the result", system, rows}}) {
+        for (const std::string mode : {"2", "3"}) {
+            SCOPED_TRACE(std::string(c.name) + ", mode " + mode);
+            f.Write("VELTS.TRS", c.system);
+            f.Write("VELTS.TRD", c.rows);
+            engine::RunEngine(TextRequest(mode, "11"), f.services);
+            const bool whole = std::string_view(c.name) == "the result";
+            EXPECT_EQ(f.Message().find(" passt nicht zum Mehrwegsystem.") != std::string::npos,
+                      !whole);
+        }
+    }
+}
+
+TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
+    struct Case {
+        os::DateTime start, end;
+        int bells;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{2026, 3, 5, 10, 0, 0}, {2026, 3, 5, 10, 0, 20}, 0},
+             {{2026, 3, 5, 10, 0, 0}, {2026, 3, 5, 10, 0, 40}, 1},
+             {{2026, 3, 5, 10, 59, 58}, {2026, 3, 5, 11, 0, 2}, 1},
+             {{2026, 3, 5, 10, 0, 0}, {2026, 3, 5, 10, 0, 31}, 0},
+             {{2026, 3, 5, 10, 0, 0}, {2026, 3, 5, 10, 0, 32}, 1},
+         }) {
+        EngineFolder f;
+        f.WriteEarlierResults();
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        f.clock.Show({c.start, c.end});
+        testing::AssertionResult earlierAtBell = testing::AssertionFailure() << "no bell";
+        f.speaker.onBell = [&] { earlierAtBell = f.KeepsEarlierResults(); };
+        engine::RunEngine(TextRequest(), f.services);
+        EXPECT_EQ(f.speaker.bells, c.bells) << c.end.minute << ":" << c.end.second;
+        if (c.bells) {
+            EXPECT_TRUE(earlierAtBell);
+        }
+        EXPECT_EQ(f.Message(), SuccessMessage(3));
+    }
+}
+
+TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
+    for (bool asFifo : {true, false}) {
+        EngineFolder f;
+        f.Write("VELTS.BLD", "earlier report\r\n");
+        if (asFifo)
+            ASSERT_EQ(mkfifo(f.File("VELTS.TRD").c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(f.File("VELTS.TRD"));
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        engine::RunEngine(TextRequest(), f.services);
+        EXPECT_EQ(f.Message(), OpenFailed(f.File("VELTS.TRD")));
+        EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");  // the new one is not put in place
+    }
+}
+
+TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
+    for (bool asFifo : {true, false}) {  // a FIFO that no one reads must not hold the call
+        EngineFolder f;
+        f.WriteEarlierResults();
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        if (asFifo)
+            ASSERT_EQ(mkfifo(f.File("VELTS.BMS").c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(f.File("VELTS.BMS"));
+        engine::RunEngine(TextRequest(), f.services);
+        EXPECT_TRUE(f.KeepsEarlierResults());
+    }
+}
+
+TEST(RunEngine, AMessageFileThatIsALinkIsReplacedNotFollowed) {
+    EngineFolder f;
+    testing_support::TempDir outside;
+    testing_support::WriteBytes(outside.File("precious"), "precious");
+    ASSERT_EQ(symlink(outside.File("precious").c_str(), f.File("VELTS.BMS").c_str()), 0);
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    engine::RunEngine(TextRequest(), f.services);
+    EXPECT_EQ(f.Message(), SuccessMessage(3));
+    EXPECT_EQ(testing_support::ReadBytes(outside.File("precious")), "precious");
+}
+
+TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {
+    EngineFolder f;
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    f.keyboard.Press(os::kKeyEsc);
+    engine::RunEngine(kAllFree, f.services);
+    EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
+    engine::RunEngine(TextRequest(), f.services);
+    EXPECT_EQ(f.Message(), SuccessMessage(3));
+    EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
+}

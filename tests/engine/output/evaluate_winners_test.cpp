@@ -1,0 +1,109 @@
+#include "engine/output/evaluate_winners.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/call/run_engine.h"
+#include "platform/os/cp437.h"
+#include "support/run_fixture.h"
+
+using testing_support::EngineFolder;
+using testing_support::MakeSystemRecord;
+using testing_support::RunFixture;
+using testing_support::TextRequest;
+using testing_support::Words;
+
+namespace {
+
+// The three counters as VELTS.TRG holds them.
+std::string Counts(std::uint16_t first, std::uint16_t second, std::uint16_t third) {
+    return Words({first, second, third});
+}
+
+}  // namespace
+
+TEST(EvaluateWinners, TheFourMatchExample) {
+    // Tip rows 1210, 1202, 1220, 0212 and 0222 against 1202: hits 2, 4, 2, 2, 2.
+    EngineFolder f;
+    f.WriteSystemRecord(
+        MakeSystemRecord({"10 ", "  2", "102", " 02"}, engine::ReductionMethod::kPermutation));
+    f.Write("VELTS.TRD", Words({5, 1, 4, 5, 8, 12}));
+    engine::RunEngine(TextRequest("3", "1202"), f.services);
+    EXPECT_EQ(f.Message(), "OK");
+    EXPECT_EQ(f.Read("VELTS.TRG"), std::string("\x01\x00\x00\x00\x04\x00", 6));
+    EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
+
+    // A reduced system of no rows: three zero counters.
+    f.Write("VELTS.TRD", Words({0}));
+    engine::RunEngine(TextRequest("3", "1202"), f.services);
+    EXPECT_EQ(f.Message(), "OK");
+    EXPECT_EQ(f.Read("VELTS.TRG"), Counts(0, 0, 0));
+}
+
+TEST(EvaluateWinners, ClassesByWrongMatches) {
+    struct Case {
+        std::initializer_list<std::string_view> system;
+        std::vector<std::uint16_t> rows;
+        std::string winningRow;
+        std::string counts;
+    };
+    const Case cases[] = {
+        // One match: right is class 1, wrong is class 2.
+        {{"102"}, {1, 2, 3}, "0", Counts(1, 2, 0)},
+        // Two matches: both wrong is class 3.
+        {{"102", "102"}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, "12", Counts(1, 4, 4)},
+        // Three wrong or more count nowhere.
+        {{"1 2", "1 2", "1 2", "1 2"}, {1, 16}, "1111", Counts(1, 0, 0)},
+        // Positions the winning row does not reach are wrong.
+        {{"10 ", "10 ", "10 "}, {1, 2, 5}, "1", Counts(0, 0, 2)},
+        {{"10 ", "10 "}, {1}, "11111111", Counts(1, 0, 0)},
+        // No kept row: three zero counters.
+        {{"102", "102"}, {}, "11", Counts(0, 0, 0)},
+        // A mark that is no outcome matches nothing.
+        {{"1  ", "1  "}, {1}, "1-", Counts(0, 1, 0)},
+    };
+    for (const Case& c : cases) {
+        RunFixture f;
+        f.System(c.system);
+        f.Keep(c.rows);
+        engine::EvaluateWinners(f.run, c.winningRow);
+        ASSERT_FALSE(f.run.Stopped()) << c.winningRow;
+        EXPECT_EQ(f.folder.Read("VELTS.TRG"), c.counts) << c.winningRow;
+    }
+}
+
+TEST(EvaluateWinners, DrawsMatchWhateverTheirCharacter) {
+    // The draw character changed between the reduction and the winning row.
+    struct Case {
+        char reducedWith;
+        std::string winningRow;
+    };
+    for (const Case& c : std::initializer_list<Case>{{'0', "X0"}, {'X', "0X"}, {'X', "xx"}}) {
+        RunFixture f;
+        std::string draw(1, c.reducedWith);
+        f.System({"1" + draw + " ", " " + draw + "2"}, engine::ReductionMethod::kMinus1Fast,
+                 c.reducedWith);
+        f.Keep({1, 2, 3, 4});  // 1X 12 XX X2 in the character of the reduction
+        engine::EvaluateWinners(f.run, c.winningRow);
+        EXPECT_EQ(f.folder.Read("VELTS.TRG"), Counts(1, 2, 1)) << c.winningRow;
+    }
+}
+
+TEST(EvaluateWinners, AWinnerFileThatCannotBeWrittenStopsTheCall) {
+    EngineFolder notCreated;
+    std::filesystem::create_directory(notCreated.File("VELTS.TRG"));
+    notCreated.WriteSystemRecord(MakeSystemRecord({"102"}));
+    notCreated.Write("VELTS.TRD", Words({1, 2}));
+    engine::RunEngine(TextRequest("3", "0"), notCreated.services);
+    EXPECT_EQ(notCreated.Message(),
+              cp437::FromUtf8("Fehler beim öffnen von ") + notCreated.File("VELTS.TRG"));
+
+    EngineFolder fifo;  // no regular file: refused without waiting for a reader
+    ASSERT_EQ(mkfifo(fifo.File("VELTS.TRG").c_str(), 0644), 0);
+    fifo.WriteSystemRecord(MakeSystemRecord({"102"}));
+    fifo.Write("VELTS.TRD", Words({1, 2}));
+    engine::RunEngine(TextRequest("3", "0"), fifo.services);
+    EXPECT_EQ(fifo.Message(), cp437::FromUtf8("Fehler beim öffnen von ") + fifo.File("VELTS.TRG"));
+}

@@ -1,0 +1,188 @@
+// The maximum method's search: the symmetries it prunes with, and its ending wherever the
+// user stops it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/call/engine_call.h"
+#include "engine/call/run_engine.h"
+#include "engine/reduction/row_symmetries.h"
+#include "engine/system/spheres.h"
+#include "reference/mixes.h"
+#include "support/engine_folder.h"
+#include "support/run_fixture.h"
+
+namespace {
+
+int Distance(const engine::FullSystem& system, std::uint16_t a, std::uint16_t b) {
+    const engine::MultiWayRow x = engine::RowToText(system, a);
+    const engine::MultiWayRow y = engine::RowToText(system, b);
+    int differing = 0;
+    for (int k = 0; k < x.length; ++k) differing += x.chars[k] != y.chars[k];
+    return differing;
+}
+
+// Each symmetry is a permutation of the rows that keeps row 1 and every distance, and the
+// group is the whole one (relabellings of three-way matches times exchanges of matches of
+// equal ways) where it fits, a smaller one where it does not.
+TEST(RowSymmetries, KeepRowOneAndEveryDistance) {
+    struct Case {
+        const char* mix;
+        std::size_t maxImages;
+        std::uint32_t count;
+    };
+    const Case cases[] = {
+        {"33322", 1 << 20, 6 * 8 * 2}, {"2323", 1 << 20, 2 * 2 * 4},
+        {"1312", 1 << 20, 2},          {"222222", 64 * 100, 24},
+        {"3333", 81 * 384, 384},       {"3333", 81 * 383, 96},
+        {"222223", 96 * 10, 4},        {"33", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mix) + " " + std::to_string(c.maxImages));
+        testing_support::RunFixture f;
+        f.run.record = reference::MixSystemRecord(c.mix);
+        f.run.full = engine::BuildFullSystem(f.run.record);
+        const engine::FullSystem& system = f.run.full;
+        const engine::RowSymmetries symmetries(f.run, c.maxImages);
+        ASSERT_EQ(symmetries.Count(), c.count);
+        for (std::uint32_t s = 0; s < symmetries.Count(); ++s) {
+            std::vector<std::uint16_t> images;
+            for (std::uint32_t r = 1; r <= system.fullSize; ++r)
+                images.push_back(symmetries.Image(s, static_cast<std::uint16_t>(r)));
+            ASSERT_EQ(images[0], 1);
+            std::vector<std::uint16_t> sorted = images;
+            std::sort(sorted.begin(), sorted.end());
+            for (std::uint32_t r = 1; r <= system.fullSize; ++r) ASSERT_EQ(sorted[r - 1], r);
+            const engine::SphereWalk walk(system, 1);
+            for (std::uint32_t r = 1; r <= system.fullSize; ++r)
+                walk.ForEach(static_cast<std::uint16_t>(r), [&](std::uint16_t member) {
+                    ASSERT_EQ(Distance(system, images[r - 1], images[member - 1]),
+                              Distance(system, static_cast<std::uint16_t>(r), member));
+                });
+        }
+    }
+}
+
+// Every symmetry of a system written out: a permutation of the alternatives of every
+// match and an exchange of matches of equal ways, as the images of rows 1..fullSize.
+std::vector<std::vector<std::uint16_t>> AllSymmetries(const engine::FullSystem& system) {
+    const int m = system.multiWayCount;
+    std::vector<std::vector<int>> digits(system.fullSize);
+    for (std::uint32_t r = 0; r < system.fullSize; ++r)
+        for (int k = 0; k < m; ++k)
+            digits[r].push_back(
+                static_cast<int>(r / system.placeValue[k] % system.multiWayWays[k]));
+    std::vector<std::vector<std::uint16_t>> all;
+    std::vector<int> target(m);
+    for (int k = 0; k < m; ++k) target[k] = k;
+    do {
+        bool sameWays = true;
+        for (int k = 0; k < m; ++k)
+            sameWays = sameWays && system.multiWayWays[k] == system.multiWayWays[target[k]];
+        if (!sameWays) continue;
+        // Each match's alternatives permuted by the permutation with this rank (of 6).
+        for (std::uint32_t ranks = 0; ranks < std::uint32_t{1} << (3 * m); ++ranks) {
+            std::vector<std::array<int, 3>> relabel(m);
+            bool valid = true;
+            for (int k = 0; k < m; ++k) {
+                std::array<int, 3> alternatives{0, 1, 2};
+                const unsigned rank = ranks >> (3 * k) & 7;
+                for (unsigned i = 0; i < rank; ++i)
+                    std::next_permutation(alternatives.begin(), alternatives.end());
+                valid = valid && rank < 6 && (system.multiWayWays[k] == 3 || alternatives[2] == 2);
+                relabel[k] = alternatives;
+            }
+            if (!valid) continue;
+            std::vector<std::uint16_t> images;
+            for (const std::vector<int>& d : digits) {
+                std::uint32_t image = 1;
+                for (int k = 0; k < m; ++k)
+                    image +=
+                        static_cast<std::uint32_t>(relabel[k][d[k]]) * system.placeValue[target[k]];
+                images.push_back(static_cast<std::uint16_t>(image));
+            }
+            all.push_back(images);
+        }
+    } while (std::next_permutation(target.begin(), target.end()));
+    return all;
+}
+
+// MapsBelow against its definition over every symmetry, for every prefix of up to three
+// rows of small systems whose whole group the search holds.
+TEST(RowSymmetries, MapPrefixesBelowThemselvesAsEverySymmetryDoes) {
+    for (const char* mix : {"2222", "332", "323"}) {
+        SCOPED_TRACE(mix);
+        testing_support::RunFixture f;
+        f.run.record = reference::MixSystemRecord(mix);
+        f.run.full = engine::BuildFullSystem(f.run.record);
+        const engine::FullSystem& system = f.run.full;
+        const auto all = AllSymmetries(system);
+        engine::RowSymmetries symmetries(f.run, 1 << 20);
+        ASSERT_EQ(all.size(), symmetries.Count() * system.fullSize);
+        const auto below = [&](const std::vector<std::uint16_t>& prefix) {
+            for (const std::vector<std::uint16_t>& images : all) {
+                std::vector<std::uint16_t> image;
+                for (std::uint16_t row : prefix) image.push_back(images[row - 1]);
+                std::sort(image.begin(), image.end());
+                // Ascending, the image and the prefix first differ where the image holds a
+                // row below the prefix's last that the prefix does not.
+                const auto [atImage, atPrefix] =
+                    std::mismatch(image.begin(), image.end(), prefix.begin(), prefix.end());
+                if (atImage != image.end() && *atImage < *atPrefix &&
+                    !std::binary_search(prefix.begin(), prefix.end(), *atImage))
+                    return true;
+            }
+            return false;
+        };
+        int mapped = 0;
+        const auto check = [&](const std::vector<std::uint16_t>& prefix) {
+            SCOPED_TRACE(testing::PrintToString(prefix));
+            const bool expected = below(prefix);
+            mapped += expected;
+            EXPECT_EQ(symmetries.MapsBelow(prefix), expected);
+        };
+        const auto rows = static_cast<std::uint16_t>(system.fullSize);
+        for (std::uint16_t a = 1; a <= rows; ++a) {
+            check({a});
+            for (std::uint16_t b = a + 1; b <= rows; ++b) {
+                check({a, b});
+                for (std::uint16_t c = b + 1; c <= rows; ++c) check({a, b, c});
+            }
+        }
+        EXPECT_GT(mapped, 0);
+    }
+}
+
+// Esc after every number of polls up to the end of a whole search (spheres, every size
+// ruled out, every entry of the first covering): the call ends with the abort message,
+// the earlier row file untouched and all its memory given back.
+TEST(MaximumSearch, StopsWhereverEscIsPressed) {
+    const std::string earlierRows = testing_support::Words({1, 7});
+    unsigned polls = 0;
+    {
+        testing_support::EngineFolder f;
+        f.WriteSystemRecord(
+            reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
+        engine::RunEngine(testing_support::TextRequest(), f.services);
+        ASSERT_EQ(f.Message().substr(0, 6), "    12");
+        polls = f.keyboard.Polls();
+    }
+    ASSERT_GT(polls, 100u);
+    for (unsigned after = 0; after < polls; after += 1 + after / 8) {
+        SCOPED_TRACE(after);
+        testing_support::EngineFolder f;
+        f.Write("VELTS.TRD", earlierRows);
+        f.WriteSystemRecord(
+            reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
+        f.keyboard.Press(os::kKeyEsc, after);
+        engine::RunEngine(testing_support::TextRequest(), f.services);
+        EXPECT_EQ(f.Message(), "Benutzerabbruch !");
+        EXPECT_EQ(f.Read("VELTS.TRD"), earlierRows);
+        EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
+    }
+}
+
+}  // namespace

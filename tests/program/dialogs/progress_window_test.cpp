@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/os/cp437.h"
+#include "platform/ui/core/commands.h"
+#include "program/dialogs/progress_window.h"
+#include "support/shell_fixture.h"
+
+namespace program {
+namespace {
+
+using testing_support::ShellFixture;
+
+constexpr ui::Attr kPassive = ui::MakeAttr(ui::kBlack, ui::kLightGray);
+constexpr ui::Attr kActive = ui::MakeAttr(ui::kWhite, ui::kLightGray);
+constexpr ui::Attr kIcons = ui::MakeAttr(ui::kLightGreen, ui::kLightGray);
+
+std::string Repeat(const char* utf8, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += utf8;
+    return out;
+}
+
+// The expected cells of the 44 columns wide, focused progress window.
+struct Picture {
+    std::vector<std::string> chars;
+    std::vector<std::vector<ui::Attr>> attrs;
+
+    explicit Picture(int height) {
+        Set(0, "╔═[■]" + Repeat("═", 11) + " AUSFÜHRUNG " + Repeat("═", 11) + "[↑]═╗", kActive);
+        for (int y = 1; y < height - 1; ++y) Set(y, "║" + std::string(42, ' ') + "║", kActive);
+        Set(height - 1, "╚" + Repeat("═", 41) + "─┘", kActive);
+        for (int y = 1; y < height - 1; ++y)
+            std::fill(attrs[y].begin() + 1, attrs[y].end() - 1, kPassive);
+        attrs[0][3] = attrs[0][40] = kIcons;
+        attrs[height - 1][42] = attrs[height - 1][43] = kIcons;
+    }
+    void Set(int y, const std::string& utf8, ui::Attr attr) {
+        if (static_cast<int>(chars.size()) <= y) chars.resize(y + 1), attrs.resize(y + 1);
+        chars[y] = cp437::FromUtf8(utf8);
+        attrs[y].assign(chars[y].size(), attr);
+    }
+    void Put(int x, int y, const std::string& utf8, ui::Attr attr) {
+        std::string text = cp437::FromUtf8(utf8);
+        chars[y].replace(x, text.size(), text);
+        std::fill(attrs[y].begin() + x, attrs[y].begin() + x + text.size(), attr);
+    }
+};
+
+void ExpectWindowAt(const ui::MemoryScreen& screen, ui::Point topLeft, const Picture& expected) {
+    for (int y = 0; y < static_cast<int>(expected.chars.size()); ++y) {
+        ASSERT_EQ(expected.chars[y].size(), 44u) << y;
+        EXPECT_EQ(screen.Text(topLeft.y + y, topLeft.x, 44), expected.chars[y]) << "row " << y;
+        for (int x = 0; x < 44; ++x)
+            EXPECT_EQ(screen.Cell(topLeft.x + x, topLeft.y + y).attr, expected.attrs[y][x])
+                << "row " << y << " column " << x;
+    }
+}
+
+struct ProgressFixture : ShellFixture, ::testing::Test {
+    void SetUp() override {
+        Start();
+        const char* coverage[] = {"1 2", "10 ", " 0 ", "102", "  2", "1  ", " 02",
+                                  "102", " 0 ", "1 2", "10 ", " 0 ", "  2"};
+        for (int m = 0; m < 13; ++m)
+            state.system.coverage[m] = {coverage[m][0], coverage[m][1], coverage[m][2]};
+    }
+    void AddMatches(Picture& picture, int n, int first) {
+        for (int i = 1; i <= n; ++i) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%2d. ", i);
+            picture.Put(6, first + i, number + state.system.MatchCoverageText(i), kPassive);
+        }
+    }
+};
+
+// Nine matches give thirteen rows, thirteen matches seventeen; the texts stand around the
+// window's middle row.
+TEST_F(ProgressFixture, TheDetailedWindowGrowsWithTheMatches) {
+    struct Case {
+        std::uint16_t matches;
+        engine::ReductionMethod method;
+        const char* methodName;
+        ui::Rect bounds;
+        int middle;
+    };
+    const Case cases[] = {
+        {9, engine::ReductionMethod::kMinus2, "MINUS2-Verfahren", {17, 5, 61, 18}, 6},
+        {13, engine::ReductionMethod::kBasicTip, "Grundtipsysteme", {17, 3, 61, 20}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.matches);
+        state.system.matchCount = c.matches;
+        state.system.method = c.method;
+        state.detailedProgress = true;
+        OpenProgressWindow(app->CommandContext());
+        EXPECT_EQ(app->Desktop().Current()->Bounds(), c.bounds);
+        Picture picture(c.bounds.Height());
+        AddMatches(picture, c.matches, 1);  // from row 2
+        picture.Put(18, c.middle - 4, "Kürzung :", kPassive);
+        picture.Put(18, c.middle - 3, c.methodName, kPassive);
+        picture.Put(20, c.middle, "Bitte warten !", kIcons);
+        picture.Put(18, c.middle + 3, "<ESC-Taste für Abbruch>", kActive);
+        ExpectWindowAt(screen, {c.bounds.a.x, c.bounds.a.y + 1}, picture);
+        ui::Event close = ui::Event::Command(ui::cm::kClose);
+        app->Desktop().HandleEvent(close);
+    }
+}
+
+TEST_F(ProgressFixture, WithoutDetailsOnlyAskToWait) {
+    state.system.matchCount = 13;
+    state.detailedProgress = false;
+    OpenProgressWindow(app->CommandContext());
+    EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{17, 8, 61, 15}));
+    Picture picture(7);
+    picture.Put(16, 3, "Bitte warten !", kIcons);
+    ExpectWindowAt(screen, {17, 9}, picture);
+
+    ui::Event close = ui::Event::Command(ui::cm::kClose);  // what the caller sends afterwards
+    app->Desktop().HandleEvent(close);
+    EXPECT_EQ(Windows(), 1);
+    EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{0, 0, 80, 23}));
+}
+
+TEST_F(ProgressFixture, MethodNamesByIndex) {
+    const char* names[] = {"MINUS1 Schnellverfahren", "MINUS1 Maximalverfahren", "MINUS2-Verfahren",
+                           "Permutationssysteme", "Grundtipsysteme"};
+    state.system.matchCount = 11;
+    state.detailedProgress = true;
+    for (std::uint16_t method = 0; method < 5; ++method) {
+        state.system.method = *engine::MethodOfIndex(method);
+        OpenProgressWindow(app->CommandContext());
+        // 11 matches: 15 rows from desktop row 4, mid 7; the name in window row 4.
+        std::string name = names[method];
+        EXPECT_EQ(Row(1 + 4 + 4, 17 + 18, 24), name + std::string(24 - name.size(), ' ')) << method;
+        ui::Event close = ui::Event::Command(ui::cm::kClose);
+        app->Desktop().HandleEvent(close);
+    }
+}
+
+}  // namespace
+}  // namespace program
