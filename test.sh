@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs every test twice: optimised, and under
-# AddressSanitizer and UndefinedBehaviorSanitizer (where the cases labelled "large", the
-# long comparisons against the literal procedures, run in the optimised build only).
-# Warnings are errors in both.
+# Sets up what is missing, checks the format, then builds and runs every test: optimised
+# with gcc; under AddressSanitizer and UndefinedBehaviorSanitizer with gcc; optimised with
+# clang; and the fuzz targets, sanitized under clang, each for a few seconds. The cases
+# labelled "large", the long comparisons against the literal procedures, run in the first
+# build only. Warnings are errors in all.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+scripts/check-format.sh
 jobs=$(nproc)
 run_suite() {
     local dir=$1 ctest_args=$2; shift 2
@@ -16,3 +18,7 @@ run_suite() {
 run_suite build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-sanitize "-LE large" -DCMAKE_BUILD_TYPE=Debug -DVELTRON_SANITIZE=ON \
     -DVELTRON_BENCHMARKS=OFF
+run_suite build-clang "-LE large" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-16 -DVELTRON_BENCHMARKS=OFF
+run_suite build-fuzz "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
+    -DVELTRON_FUZZ=ON -DVELTRON_TESTS=OFF -DVELTRON_BENCHMARKS=OFF

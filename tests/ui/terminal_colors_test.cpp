@@ -18,7 +18,7 @@ namespace {
 using testing_support::UiFixture;
 
 // Terminal colours.
-constexpr int kBlackT = 0, kRedT = 1, kGreenT = 2, kBlueT = 4, kCyanT = 6, kWhiteT = 7;
+constexpr int kBlackT = 0, kRedT = 1, kGreenT = 2, kBlueT = 4, kWhiteT = 7;
 
 struct OpenMenu : UiFixture, ::testing::Test {
     void SetUp() override {
