@@ -17,7 +17,7 @@ FullSystem BuildFullSystem(const SystemRecord& record) {
         const MatchCoverage& columns = record.grid[i];
         const std::uint16_t ways = counts.ways[i];
         system.matchOutcomes[i] = columns;
-        system.sphereSize = static_cast<std::uint16_t>(system.sphereSize + ways - 1);
+        system.neighbourhoodSize = static_cast<std::uint16_t>(system.neighbourhoodSize + ways - 1);
         if (ways < 2) continue;
         int k = system.multiWayCount++;
         system.multiWayWays[k] = ways;

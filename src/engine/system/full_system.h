@@ -34,7 +34,7 @@ struct FullSystem {
     std::array<std::uint32_t, kMaxMatches> placeValue{};
 
     std::uint32_t fullSize = 1;  // may exceed kMaxFullSize until the engine refuses it
-    std::uint16_t sphereSize = 1;
+    std::uint16_t neighbourhoodSize = 1;
     std::uint16_t twoWayCount = 0;
     std::uint16_t threeWayCount = 0;
 };
