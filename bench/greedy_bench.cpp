@@ -3,7 +3,7 @@
 
 #include "bench_call.h"
 #include "engine/reduction/reductions.h"
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 #include "reference/literal_procedures.h"
 
 namespace {
@@ -24,7 +24,7 @@ void LiteralCovering(benchmark::State& state, const char* mix, int radius) {
         reference::Rows kept =
             reference::GreedyCoverChoices(radius == 1 ? reference::Minus1Neighbourhoods(system)
                                                       : reference::Minus2Neighbourhoods(system),
-                                          engine::SphereMemberCount(system, radius));
+                                          engine::NeighbourhoodSize(system, radius));
         std::sort(kept.begin(), kept.end());
         state.counters["rows"] = system.fullSize;
         state.counters["kept"] = static_cast<double>(kept.size());
@@ -38,7 +38,7 @@ void LiteralMinus2(benchmark::State& state, const char* mix) {
     LiteralCovering(state, mix, 2);
 }
 
-// Small, medium and the largest system MINUS1 admits (a sphere of 17 rows).
+// Small, medium and the largest system MINUS1 admits (a neighbourhood of 17 rows).
 #define MINUS1_CASE(name, mix)                                                     \
     BENCHMARK_CAPTURE(EngineMinus1Fast, name, mix)->Unit(benchmark::kMillisecond); \
     BENCHMARK_CAPTURE(LiteralMinus1Fast, name, mix)->Unit(benchmark::kMillisecond)

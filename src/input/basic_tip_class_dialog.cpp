@@ -6,7 +6,7 @@
 #include "platform/ui/controls/radio_buttons.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
-#include "program/dialogs/modal_dialog.h"
+#include "platform/ui/views/exec_dialog.h"
 
 namespace input {
 namespace {
@@ -34,7 +34,7 @@ bool BasicTipClassDialog(const program::CommandContext& context) {
     choice->SetValue(system.basicTipClass);
     InsertCancelAndOk(*dialog, 12);
     choice->Select();
-    if (program::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
+    if (ui::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
     system.basicTipClass = static_cast<std::uint16_t>(choice->Value());
     return true;
 }

@@ -6,7 +6,8 @@
 #include "platform/ui/controls/radio_buttons.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
-#include "program/dialogs/modal_dialog.h"
+#include "platform/ui/views/exec_dialog.h"
+#include "program/dialogs/dialog_bounds.h"
 
 namespace input {
 
@@ -25,8 +26,7 @@ std::optional<int> RunChoiceDialog(const program::CommandContext& context,
         dialog->Insert(std::make_unique<ui::RadioButtons>(layout.choice, layout.items));
     choice->SetValue(preset);
 
-    if (program::ExecDialog(context.app, dialog) != ui::cm::kOk)
-        return std::nullopt;  // also: no memory
+    if (ui::ExecDialog(context.app, dialog) != ui::cm::kOk) return std::nullopt;  // also: no memory
     return choice->Value();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/system/draw_key.h"
+
 namespace input {
 namespace {
 
@@ -14,7 +16,7 @@ engine::MatchCoverage CoverageOf(std::string_view text, char drawCharacter) {
     for (char c : text.substr(0, kFieldLength)) {
         if (c == '1')
             columns[0] = '1';
-        else if (c == '0' || c == 'x' || c == 'X')
+        else if (engine::IsDrawKey(c))
             columns[1] = drawCharacter;
         else if (c == '2')
             columns[2] = '2';

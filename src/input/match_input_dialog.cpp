@@ -8,9 +8,9 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
-#include "program/dialogs/beep_error.h"
-#include "program/dialogs/modal_dialog.h"
+#include "program/dialogs/dialog_bounds.h"
 #include "program/dialogs/outcome_input_line.h"
+#include "program/dialogs/run_until_valid.h"
 
 namespace input {
 namespace {
@@ -48,13 +48,16 @@ bool MatchInputDialog(const program::CommandContext& context, MatchInputTexts& t
                                                 ui::cm::kCancel, false));
     fields.front()->Select();
 
-    while (true) {
-        for (int m = 0; m < n; ++m) fields[m]->SetData(texts[m]);
-        if (program::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
-        for (int m = 0; m < n; ++m) texts[m] = fields[m]->Data();
-        if (ValidateMatchInput(system, texts)) break;
-        program::BeepInputError(context);
-    }
+    const bool accepted = program::RunUntilValid(
+        context, dialog,
+        [&] {
+            for (int m = 0; m < n; ++m) fields[m]->SetData(texts[m]);
+        },
+        [&] {
+            for (int m = 0; m < n; ++m) texts[m] = fields[m]->Data();
+            return ValidateMatchInput(system, texts);
+        });
+    if (!accepted) return false;
     system.DeriveMultiWayData();
     if (state.autosaveOption == program::kAutosaveOn && saveSettings) saveSettings();
     return true;

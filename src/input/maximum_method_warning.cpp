@@ -4,8 +4,9 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
+#include "platform/ui/views/exec_dialog.h"
 #include "program/dialogs/beep_error.h"
-#include "program/dialogs/modal_dialog.h"
+#include "program/dialogs/dialog_bounds.h"
 
 namespace input {
 
@@ -28,7 +29,7 @@ bool MaximumMethodWarning(const program::CommandContext& context) {
     dialog->Insert(
         std::make_unique<ui::Button>(ui::Rect(37, 9, 52, 11), "~N~ein", ui::cm::kNo, true));
     program::SoundErrorTone(context.devices.speaker, 10);
-    return program::ExecDialog(context.app, dialog) == ui::cm::kYes;
+    return ui::ExecDialog(context.app, dialog) == ui::cm::kYes;
 }
 
 }  // namespace input

@@ -5,8 +5,8 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
+#include "program/dialogs/dialog_bounds.h"
 #include "program/dialogs/match_list.h"
-#include "program/dialogs/modal_dialog.h"
 
 namespace input {
 

@@ -6,9 +6,7 @@
 #include "platform/ui/controls/input_line.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/static_text.h"
-#include "platform/ui/core/commands.h"
-#include "program/dialogs/beep_error.h"
-#include "program/dialogs/modal_dialog.h"
+#include "program/dialogs/run_until_valid.h"
 
 namespace input {
 
@@ -34,13 +32,15 @@ bool PermutationDialog(const program::CommandContext& context) {
     fields[0]->Select();
 
     PermutationTexts texts;
-    while (true) {
-        for (int i = 0; i < 3; ++i) fields[i]->SetData(texts[i]);
-        if (program::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
-        for (int i = 0; i < 3; ++i) texts[i] = fields[i]->Data();
-        if (ValidatePermutationInput(state.system, texts)) return true;
-        program::BeepInputError(context);
-    }
+    return program::RunUntilValid(
+        context, dialog,
+        [&] {
+            for (int i = 0; i < 3; ++i) fields[i]->SetData(texts[i]);
+        },
+        [&] {
+            for (int i = 0; i < 3; ++i) texts[i] = fields[i]->Data();
+            return ValidatePermutationInput(state.system, texts);
+        });
 }
 
 }  // namespace input

@@ -4,7 +4,7 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/controls/radio_buttons.h"
 #include "platform/ui/core/commands.h"
-#include "program/dialogs/modal_dialog.h"
+#include "platform/ui/views/exec_dialog.h"
 
 namespace input {
 
@@ -22,7 +22,7 @@ bool SelectMethodDialog(const program::CommandContext& context) {
     methods->SetValue(engine::MethodIndex(state.system.method));
     InsertCancelAndOk(*dialog, 13);
     methods->Select();
-    if (program::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
+    if (ui::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
     auto chosen = engine::MethodOfIndex(static_cast<std::uint16_t>(methods->Value()));
     state.system.method = chosen.value_or(state.system.method);
     return true;

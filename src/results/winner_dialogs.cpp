@@ -8,10 +8,12 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
+#include "platform/ui/views/exec_dialog.h"
 #include "program/dialogs/beep_error.h"
+#include "program/dialogs/dialog_bounds.h"
 #include "program/dialogs/match_list.h"
-#include "program/dialogs/modal_dialog.h"
 #include "program/dialogs/outcome_input_line.h"
+#include "program/dialogs/run_until_valid.h"
 #include "results/winning_row.h"
 
 namespace results {
@@ -53,18 +55,12 @@ bool EnterWinningRow(const program::CommandContext& context, std::string& winnin
         ui::Rect(28, 8, 47, 9), 13, state.system, context.devices.speaker));
     dialog->Insert(std::make_unique<ui::Label>(ui::Rect(31, 7, 43, 8), "~G~ewinnreihe", input));
 
-    ui::Dialog* shown = context.app.Desktop().Insert(std::move(dialog));
-    if (!shown) return false;
-    bool confirmed = false;
-    while (!confirmed) {
-        input->SetData(winningRow);
-        if (context.app.ExecView(*shown) != ui::cm::kOk) break;
-        winningRow = input->Data();
-        confirmed = NormalizeWinningRow(winningRow, state.system);
-        if (!confirmed) program::BeepInputError(context);
-    }
-    context.app.Desktop().Destroy(shown);
-    return confirmed;
+    return program::RunUntilValid(
+        context, dialog, [&] { input->SetData(winningRow); },
+        [&] {
+            winningRow = input->Data();
+            return NormalizeWinningRow(winningRow, state.system);
+        });
 }
 
 void ShowWinnerResults(const program::CommandContext& context, const std::string& winningRow) {
@@ -88,10 +84,7 @@ void ShowWinnerResults(const program::CommandContext& context, const std::string
     dialog->Insert(
         std::make_unique<ui::Button>(ui::Rect(38, 12, 53, 14), "~O~k", ui::cm::kOk, true));
 
-    if (ui::Dialog* shown = context.app.Desktop().Insert(std::move(dialog))) {
-        context.app.ExecView(*shown);
-        context.app.Desktop().Destroy(shown);
-    }
+    ui::ExecDialog(context.app, dialog);
 }
 
 }  // namespace results

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/system/draw_key.h"
+
 namespace results {
 namespace {
 
@@ -22,7 +24,7 @@ bool NormalizeWinningRow(std::string& row, const program::EditedSystem& system) 
     row.resize(static_cast<std::size_t>(n));
     bool valid = true;
     for (char& c : row) {
-        if (c == '0' || c == 'x' || c == 'X') {
+        if (engine::IsDrawKey(c)) {
             c = system.drawCharacter;
         } else if (c != '1' && c != '2') {
             c = '-';

@@ -21,7 +21,7 @@ BaseWindow::BaseWindow(const ui::Rect& bounds)
 
 void BaseWindow::Draw() {
     Window::Draw();
-    ui::Attr attr = Color(ui::Role::kPassiveFrame);
+    ui::Attr attr = Color(ui::Role::kWindowText);
     int x = Size().x / 2 - 5;
     int y = Size().y / 2 - 3;
     for (std::size_t row = 0; row < kEmblem.size(); ++row) {

@@ -22,9 +22,9 @@ void InfoWindow::Draw() {
     int h = Size().y;
     auto centred = [w](std::string_view text) { return (w - static_cast<int>(text.size())) / 2; };
     WriteStr(centred(applicationTitle_), h / 2 - 2, applicationTitle_,
-             Color(ui::Role::kScrollerNormal));
-    WriteStr(centred(kAttribution), h / 2, kAttribution, Color(ui::Role::kFrameIcons));
-    WriteStr(w / 2 - 13, h / 2 + 2, kNotice, Color(ui::Role::kActiveFrame));
+             Color(ui::Role::kWindowTitle));
+    WriteStr(centred(kAttribution), h / 2, kAttribution, Color(ui::Role::kWindowHighlight));
+    WriteStr(w / 2 - 13, h / 2 + 2, kNotice, Color(ui::Role::kWindowHint));
 }
 
 void OpenInfoWindow(const program::CommandContext& context) {

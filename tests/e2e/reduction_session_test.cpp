@@ -10,7 +10,7 @@
 #include <map>
 #include <thread>
 
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 #include "platform/os/cp437.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
@@ -82,7 +82,7 @@ TEST(ReductionSession, ANewUserReducesFourThreeWayMatchesByEveryMethod) {
 
     const engine::FullSystem system = reference::MixSystem("3333");
     Rows fast = reference::GreedyCoverChoices(reference::Minus1Neighbourhoods(system),
-                                              engine::SphereMemberCount(system, 1));
+                                              engine::NeighbourhoodSize(system, 1));
     std::sort(fast.begin(), fast.end());
     const Reduction reductions[] = {
         {"fast", {"Enter"}, "  ( MINUS1,  \"S\" )  : ", ""},

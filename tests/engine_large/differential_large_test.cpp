@@ -12,10 +12,10 @@ using testing_support::CompareSelections;
 
 namespace {
 
-// MINUS1 takes systems up to a sphere of 17 rows, the others up to the row limit.
+// MINUS1 takes systems up to a neighbourhood of 17 rows, the others up to the row limit.
 constexpr std::uint32_t kLargestMinus1 = 27648;
 constexpr std::uint32_t kLargest = 59049;
-// The literal MINUS2 grows with the rows times the square of its sphere; above this it
+// The literal MINUS2 grows with the rows times the square of its neighbourhood; above this it
 // takes too long for the test suite.
 constexpr std::uint32_t kLiteralMinus2Rows = 4096;
 

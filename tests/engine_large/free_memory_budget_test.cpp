@@ -10,7 +10,7 @@
 #include "engine/call/engine_call.h"
 #include "engine/call/run_engine.h"
 #include "engine/system/full_system.h"
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 #include "platform/os/cp437.h"
 #include "platform/os/testing/memory_printer.h"
 #include "platform/ui/core/keys.h"
@@ -76,7 +76,7 @@ class FreeMemoryBudget : public ::testing::TestWithParam<std::string> {};
 TEST_P(FreeMemoryBudget, EveryMethodReducesTheSystem) {
     const std::string& mix = GetParam();
     const engine::FullSystem system = reference::MixSystem(mix);
-    const bool minus1 = system.sphereSize <= engine::kMaxMinus1SphereSize;
+    const bool minus1 = system.neighbourhoodSize <= engine::kMaxMinus1NeighbourhoodSize;
     std::size_t fastRows = 0;
     for (engine::ReductionMethod method : {kMinus1Fast, kMinus2, kPermutation, kBasicTip}) {
         if (method == kMinus1Fast && !minus1) continue;
@@ -95,7 +95,8 @@ TEST_P(FreeMemoryBudget, EveryMethodReducesTheSystem) {
     app.keyboard.Press(os::kKeyEsc, system.fullSize + 1);
     const std::string message = app.Run(mix, kMinus1Maximum);
     ASSERT_TRUE(message == "Benutzerabbruch !" || message.substr(6) == kSuccess) << message;
-    const std::size_t firstSize = (system.fullSize + system.sphereSize - 1) / system.sphereSize;
+    const std::size_t firstSize =
+        (system.fullSize + system.neighbourhoodSize - 1) / system.neighbourhoodSize;
     const std::size_t laterRows = sizeof(std::uint16_t) * (fastRows - firstSize);
     EXPECT_GE(app.Spare(), laterRows);
 }

@@ -12,11 +12,11 @@ Rows GreedyCoverChoices(Neighbourhoods slots, std::uint16_t size) {
         for (std::size_t r = 0; r < rows; ++r)
             if (count[r] > best) best = count[r], candidate = r;
         if (best == 0) return chosen;
-        const Rows sphere(slots[candidate].begin(), slots[candidate].begin() + size);
+        const Rows neighbourhood(slots[candidate].begin(), slots[candidate].begin() + size);
         for (std::size_t r = 0; r < rows; ++r)
             for (std::uint16_t j = 0; j < size; ++j) {
                 if (slots[r][j] == 0) continue;
-                for (std::uint16_t member : sphere)
+                for (std::uint16_t member : neighbourhood)
                     if (member != 0 && slots[r][j] == member) {
                         slots[r][j] = 0;
                         --count[r];

@@ -9,7 +9,7 @@ std::optional<Rows> MaximumMethod(const engine::FullSystem& system,
                                   std::uint64_t combinationLimit) {
     const Neighbourhoods slots = Minus1Neighbourhoods(system);
     const std::uint32_t rows = system.fullSize;
-    const double quotient = static_cast<double>(rows) / system.sphereSize;
+    const double quotient = static_cast<double>(rows) / system.neighbourhoodSize;
     std::uint32_t size = static_cast<std::uint32_t>(quotient);
     if (quotient != size) ++size;
     std::uint64_t evaluated = 0;
@@ -26,7 +26,7 @@ std::optional<Rows> MaximumMethod(const engine::FullSystem& system,
             std::fill(mark.begin(), mark.end(), 0);
             std::uint32_t covered = 0;
             for (std::uint32_t i = 1; i <= size; ++i)
-                for (std::uint16_t j = 0; j < system.sphereSize; ++j) {
+                for (std::uint16_t j = 0; j < system.neighbourhoodSize; ++j) {
                     std::uint16_t x = slots[entry[i] - 1][j];
                     if (mark[x] == 0) ++covered, mark[x] = x;
                 }

@@ -35,7 +35,7 @@ std::vector<std::string> AllMixes(int maxLength) {
 }
 
 std::vector<std::string> SampledMixes(std::uint32_t seed, int count, std::uint32_t minRows,
-                                      std::uint32_t maxRows, std::uint16_t maxSphere) {
+                                      std::uint32_t maxRows, std::uint16_t maxNeighbourhood) {
     std::mt19937 random(seed);
     std::vector<std::string> mixes;
     while (static_cast<int>(mixes.size()) < count) {
@@ -43,7 +43,7 @@ std::vector<std::string> SampledMixes(std::uint32_t seed, int count, std::uint32
         for (char& match : mix) match = "1223333"[random() % 7];
         const engine::FullSystem system = MixSystem(mix);
         if (system.fullSize > minRows && system.fullSize <= maxRows &&
-            system.sphereSize <= maxSphere)
+            system.neighbourhoodSize <= maxNeighbourhood)
             mixes.push_back(mix);
     }
     return mixes;

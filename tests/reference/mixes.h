@@ -21,9 +21,9 @@ engine::FullSystem MixSystem(std::string_view mix);
 std::vector<std::string> AllMixes(int maxLength);
 
 // `count` mixes of up to 13 matches drawn from a fixed seed, each with more than
-// minRows and at most maxRows rows and a sphere of at most maxSphere rows; some hold
+// minRows and at most maxRows rows and a neighbourhood of at most maxNeighbourhood rows; some hold
 // single-way matches.
 std::vector<std::string> SampledMixes(std::uint32_t seed, int count, std::uint32_t minRows,
-                                      std::uint32_t maxRows, std::uint16_t maxSphere = 255);
+                                      std::uint32_t maxRows, std::uint16_t maxNeighbourhood = 255);
 
 }  // namespace reference

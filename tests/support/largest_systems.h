@@ -11,7 +11,7 @@ struct MethodSystem {
     engine::ReductionMethod method;
 };
 
-// The largest system of each method (MINUS1 up to a sphere of 17 rows, the others up to
+// The largest system of each method (MINUS1 up to a neighbourhood of 17 rows, the others up to
 // the row limit), and for the maximum method one it needs long for.
 inline constexpr MethodSystem kLargestSystems[] = {
     {"3332222222222", engine::ReductionMethod::kMinus1Fast},

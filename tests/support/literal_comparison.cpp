@@ -7,7 +7,7 @@
 #include "engine/reduction/greedy_cover.h"
 #include "engine/reduction/reductions.h"
 #include "engine/reduction/selections.h"
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
 #include "support/covering.h"
@@ -28,10 +28,11 @@ std::vector<std::uint16_t> MixCall::ChosenRows() {
 
 void CompareGreedy(const std::string& mix, int radius) {
     const engine::FullSystem system = reference::MixSystem(mix);
-    const reference::Neighbourhoods spheres = radius == 1 ? reference::Minus1Neighbourhoods(system)
-                                                          : reference::Minus2Neighbourhoods(system);
+    const reference::Neighbourhoods neighbourhoods = radius == 1
+                                                         ? reference::Minus1Neighbourhoods(system)
+                                                         : reference::Minus2Neighbourhoods(system);
     reference::Rows literal =
-        reference::GreedyCoverChoices(spheres, engine::SphereMemberCount(system, radius));
+        reference::GreedyCoverChoices(neighbourhoods, engine::NeighbourhoodSize(system, radius));
 
     MixCall chosen(mix);
     engine::GreedyCover(chosen.f.run, {.radius = radius});

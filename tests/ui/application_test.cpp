@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
 
 #include "platform/os/cp437.h"
+#include "platform/os/heap_budget.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/controls/input_line.h"
 #include "platform/ui/core/commands.h"
 #include "platform/ui/core/keys.h"
 #include "platform/ui/views/dialog.h"
+#include "platform/ui/views/exec_dialog.h"
 #include "platform/ui/views/message_box.h"
 #include "platform/ui/views/window.h"
 #include "support/ui_fixture.h"
@@ -76,6 +80,57 @@ TEST(Application, ExecViewReturnsTheEndingCommandAndRestoresTheFocus) {
     EXPECT_EQ(app.Desktop().Current(), window);
     EXPECT_FALSE(dialog->State(sf::kModal));
     EXPECT_TRUE(f.events.Dry());
+}
+
+// A pass runs the dialog in front of the desktop and gives it back, off the desktop, to be
+// read and run again; the budget is charged only while it is shown.
+TEST(ExecDialog, EachPassShowsTheDialogAndGivesItBack) {
+    os::HeapBudget budget(100'000);
+    UiFixture f;
+    Application& app = f.Start({}, {}, &budget);
+    auto* window = app.Desktop().Insert(std::make_unique<Window>(Rect{0, 0, 30, 10}, "W", 0));
+    const std::size_t free = budget.FreeTotal();
+    auto dialog = std::make_unique<Dialog>(Rect{5, 5, 45, 15}, "D");
+    auto* field = dialog->Insert(std::make_unique<InputLine>(Rect{2, 2, 12, 3}, 5));
+    dialog->Insert(std::make_unique<Button>(Rect{2, 5, 12, 7}, "O~K~", cm::kOk, true));
+    field->Select();
+    Dialog* raw = dialog.get();
+    std::vector<std::size_t> freeWhileShown;
+    struct Probe : View {
+        std::function<void()> seen;
+        explicit Probe(std::function<void()> f) : View({0, 0, 0, 0}), seen(std::move(f)) {
+            SetOptions(of::kPreProcess);
+        }
+        void Draw() override {}
+        void HandleEvent(Event&) override { seen(); }
+    };
+    dialog->Insert(std::make_unique<Probe>([&] { freeWhileShown.push_back(budget.FreeTotal()); }));
+    f.events.Keys({'a', keys::kEnter, keys::kEsc});
+
+    EXPECT_EQ(ExecDialog(app, dialog), cm::kOk);
+    ASSERT_EQ(dialog.get(), raw);
+    EXPECT_EQ(field->Data(), "a");
+    EXPECT_FALSE(app.Desktop().IsChild(raw));
+    EXPECT_EQ(app.Desktop().Current(), window);
+    EXPECT_EQ(budget.FreeTotal(), free);
+    EXPECT_EQ(ExecDialog(app, dialog), cm::kCancel);
+    EXPECT_EQ(field->Data(), "a");
+    EXPECT_EQ(budget.FreeTotal(), free);
+    ASSERT_FALSE(freeWhileShown.empty());
+    EXPECT_LT(freeWhileShown.front(), free);
+    EXPECT_TRUE(f.events.Dry());
+}
+
+TEST(ExecDialog, ADialogTheBudgetRefusesIsGoneAndCancelled) {
+    os::HeapBudget budget(1'000);
+    UiFixture f;
+    Application& app = f.Start({}, {}, &budget);
+    auto dialog = std::make_unique<Dialog>(Rect{5, 5, 45, 15}, "D");
+    for (int i = 0; i < 20; ++i) dialog->Insert(std::make_unique<InputLine>(Rect{2, 2, 12, 3}, 5));
+    f.events.Keys({keys::kEnter});
+    EXPECT_EQ(ExecDialog(app, dialog), cm::kCancel);
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_FALSE(f.events.Dry()) << "no pass ran";
 }
 
 TEST(Application, AQuitInsideNestedModalRunsEndsThemAllAndTheLoop) {

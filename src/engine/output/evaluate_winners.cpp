@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/call/file_messages.h"
+#include "engine/system/draw_key.h"
 #include "engine/system/tip_row.h"
 #include "platform/os/binary_file.h"
 
@@ -14,17 +15,8 @@ constexpr std::size_t kClasses = 3;
 // The outcome a character stands for; any other character stands for none and matches
 // nothing.
 char Meaning(char c) {
-    switch (c) {
-        case '1':
-        case '2':
-            return c;
-        case '0':
-        case 'x':
-        case 'X':
-            return '0';
-        default:
-            return 0;
-    }
+    if (IsDrawKey(c)) return '0';
+    return c == '1' || c == '2' ? c : 0;
 }
 
 std::size_t WrongMatches(const TipRow& tips, std::string_view winningRow) {

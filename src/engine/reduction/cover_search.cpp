@@ -4,7 +4,7 @@
 #include <array>
 #include <numeric>
 
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 
 namespace engine {
 namespace {
@@ -28,12 +28,12 @@ bool Take(EngineCall& run, std::span<T>& list, std::size_t count) {
 
 }  // namespace
 
-CoverSearch::CoverSearch(EngineCall& run, std::span<const std::uint16_t> spheres,
+CoverSearch::CoverSearch(EngineCall& run, std::span<const std::uint16_t> neighbourhoods,
                          const RowSymmetries& symmetries)
     : run_(run),
       rows_(run.full.fullSize),
-      sphereSize_(run.full.sphereSize),
-      spheres_(spheres),
+      neighbourhoodSize_(run.full.neighbourhoodSize),
+      neighbourhoods_(neighbourhoods),
       symmetries_(symmetries),
       uncovered_(rows_),
       unitWeight_(1) {
@@ -45,39 +45,40 @@ CoverSearch::CoverSearch(EngineCall& run, std::span<const std::uint16_t> spheres
         !Take(run, active_, symmetries.Count()))
         return;
     std::iota(active_.begin(), active_.end(), 0u);
-    std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(sphereSize_));
-    std::fill(candidates_.begin() + 1, candidates_.end(), static_cast<std::uint16_t>(sphereSize_));
-    for (std::uint64_t g = 2; g <= sphereSize_; ++g) unitWeight_ = std::lcm(unitWeight_, g);
+    std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(neighbourhoodSize_));
+    std::fill(candidates_.begin() + 1, candidates_.end(),
+              static_cast<std::uint16_t>(neighbourhoodSize_));
+    for (std::uint64_t g = 2; g <= neighbourhoodSize_; ++g) unitWeight_ = std::lcm(unitWeight_, g);
 }
 
 void CoverSearch::Choose(std::uint16_t row) {
     chosen_[row] = 1;
-    for (std::uint16_t member : Sphere(row))
+    for (std::uint16_t member : Neighbourhood(row))
         if (coverCount_[member]++ == 0) {
             --uncovered_;
-            for (std::uint16_t holder : Sphere(member)) --gain_[holder];
+            for (std::uint16_t holder : Neighbourhood(member)) --gain_[holder];
         }
 }
 
 void CoverSearch::Unchoose(std::uint16_t row) {
     chosen_[row] = 0;
-    for (std::uint16_t member : Sphere(row))
+    for (std::uint16_t member : Neighbourhood(row))
         if (--coverCount_[member] == 0) {
             ++uncovered_;
-            for (std::uint16_t holder : Sphere(member)) ++gain_[holder];
+            for (std::uint16_t holder : Neighbourhood(member)) ++gain_[holder];
         }
 }
 
 void CoverSearch::RuleOut(std::uint16_t row) {
     ruledOut_[row] = 1;
     gain_[row] = static_cast<std::int16_t>(gain_[row] - kRuledOutGain);
-    for (std::uint16_t member : Sphere(row)) --candidates_[member];
+    for (std::uint16_t member : Neighbourhood(row)) --candidates_[member];
 }
 
 void CoverSearch::Readmit(std::uint16_t row) {
     ruledOut_[row] = 0;
     gain_[row] = static_cast<std::int16_t>(gain_[row] + kRuledOutGain);
-    for (std::uint16_t member : Sphere(row)) ++candidates_[member];
+    for (std::uint16_t member : Neighbourhood(row)) ++candidates_[member];
 }
 
 bool CoverSearch::CanComplete(std::uint32_t left) {
@@ -137,24 +138,24 @@ std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
         if (coverCount_[r] != 0) continue;
         const std::uint32_t count = candidates_[r];
         if (count == 0) return 0;
-        const auto sphere = Sphere(static_cast<std::uint16_t>(r));
+        const auto neighbourhood = Neighbourhood(static_cast<std::uint16_t>(r));
         std::int32_t largest = 1;
-        for (std::uint16_t c : sphere) largest = std::max<std::int32_t>(largest, gain_[c]);
+        for (std::uint16_t c : neighbourhood) largest = std::max<std::int32_t>(largest, gain_[c]);
         // The fewest candidates first; among as few, the row that one of them covers
         // with the most others.
         const std::uint32_t key = count * 32 + 31 - static_cast<std::uint32_t>(largest);
         if (key < fewest) fewest = key, branch = static_cast<std::uint16_t>(r);
         const std::int64_t share = unit / largest;
         weight += share;
-        for (std::uint16_t c : sphere) slack_[c] -= share;
+        for (std::uint16_t c : neighbourhood) slack_[c] -= share;
     }
     if (weight > bound) return 0;
     // The `left` largest gains together must reach every uncovered row.
-    std::array<std::uint32_t, kMaxMinus1SphereSize + 1> withGain{};
+    std::array<std::uint32_t, kMaxMinus1NeighbourhoodSize + 1> withGain{};
     for (std::uint32_t r = 1; r <= rows_; ++r)
         if (!ruledOut_[r]) ++withGain[gain_[r]];
     std::uint32_t reach = 0;
-    for (std::uint32_t g = sphereSize_, still = left; g > 0 && still > 0; --g) {
+    for (std::uint32_t g = neighbourhoodSize_, still = left; g > 0 && still > 0; --g) {
         const std::uint32_t take = std::min(still, withGain[g]);
         reach += take * g;
         still -= take;
@@ -162,12 +163,12 @@ std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
     if (reach < uncovered_) return 0;
     for (std::uint32_t r = 1; r <= rows_ && weight <= bound; ++r) {
         if (coverCount_[r] != 0) continue;
-        const auto sphere = Sphere(static_cast<std::uint16_t>(r));
+        const auto neighbourhood = Neighbourhood(static_cast<std::uint16_t>(r));
         std::int64_t least = kNeverLeast;
-        for (std::uint16_t c : sphere) least = std::min(least, slack_[c]);
+        for (std::uint16_t c : neighbourhood) least = std::min(least, slack_[c]);
         if (least == 0) continue;
         weight += least;
-        for (std::uint16_t c : sphere) slack_[c] -= least;
+        for (std::uint16_t c : neighbourhood) slack_[c] -= least;
     }
     return weight > bound ? 0 : branch;
 }
@@ -178,7 +179,7 @@ bool CoverSearch::Complete(std::uint32_t left) {
     if (left == 0) return false;
     const std::uint16_t branch = BranchRow(left);
     if (branch == 0) return false;
-    // Every completion holds a row of the branch row's sphere. Once the completions
+    // Every completion holds a row of the branch row's neighbourhood. Once the completions
     // through one such row are exhausted, it is ruled out for the others, and with it
     // every row onto which a symmetry of what is fixed maps it: the completions through
     // those are the images of the exhausted ones.
@@ -187,9 +188,9 @@ bool CoverSearch::Complete(std::uint32_t left) {
     bool found = false;
     // The candidates with the largest gains first: a completion, where there is one,
     // is found sooner.
-    std::array<std::uint16_t, kMaxMinus1SphereSize> order;
+    std::array<std::uint16_t, kMaxMinus1NeighbourhoodSize> order;
     std::uint32_t orderCount = 0;
-    for (std::uint16_t c : Sphere(branch))
+    for (std::uint16_t c : Neighbourhood(branch))
         if (!ruledOut_[c]) order[orderCount++] = c;
     std::stable_sort(order.begin(), order.begin() + orderCount,
                      [&](std::uint16_t a, std::uint16_t b) { return gain_[a] > gain_[b]; });

@@ -1,7 +1,7 @@
 #pragma once
 // The completion question of the maximum method: can the rows chosen so far be completed,
 // by at most a given number of further rows, none of them ruled out, to a set whose
-// spheres cover every row? A complete search, free to branch in any order.
+// neighbourhoods cover every row? A complete search, free to branch in any order.
 #include <cstdint>
 #include <span>
 
@@ -12,8 +12,8 @@ namespace engine {
 
 class CoverSearch {
 public:
-    // `spheres` holds every row's sphere (SphereSize rows each, row 1 first).
-    CoverSearch(EngineCall& run, std::span<const std::uint16_t> spheres,
+    // `neighbourhoods` holds every row's neighbourhood (neighbourhoodSize rows each, row 1 first).
+    CoverSearch(EngineCall& run, std::span<const std::uint16_t> neighbourhoods,
                 const RowSymmetries& symmetries);
     bool Ready() const { return !run_.Stopped(); }  // false when the lists did not fit
 
@@ -29,8 +29,8 @@ public:
 
     std::span<const std::uint16_t> Completion() const { return completion_.first(completionSize_); }
     std::uint32_t Uncovered() const { return uncovered_; }
-    std::span<const std::uint16_t> Sphere(std::uint16_t row) const {
-        return spheres_.subspan((row - 1u) * sphereSize_, sphereSize_);
+    std::span<const std::uint16_t> Neighbourhood(std::uint16_t row) const {
+        return neighbourhoods_.subspan((row - 1u) * neighbourhoodSize_, neighbourhoodSize_);
     }
 
 private:
@@ -48,11 +48,11 @@ private:
 
     EngineCall& run_;
     const std::uint32_t rows_;
-    const std::uint32_t sphereSize_;
-    std::span<const std::uint16_t> spheres_;
+    const std::uint32_t neighbourhoodSize_;
+    std::span<const std::uint16_t> neighbourhoods_;
     // By row (index 0 unused): how many chosen rows cover it; how many uncovered rows its
-    // sphere holds; how many rows of its sphere are not ruled out; whether it is ruled
-    // out; whether it is chosen.
+    // neighbourhood holds; how many rows of its neighbourhood are not ruled out; whether it is
+    // ruled out; whether it is chosen.
     std::span<std::uint16_t> coverCount_;
     std::span<std::int16_t> gain_;  // less kRuledOutGain while ruled out
     std::span<std::uint16_t> candidates_;

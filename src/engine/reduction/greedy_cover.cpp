@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 
 namespace engine {
 namespace {
@@ -79,7 +79,7 @@ private:
 void GreedyCover(EngineCall& run, CoverNeighbourhood neighbourhood) {
     const FullSystem& system = run.full;
     const std::uint32_t rows = system.fullSize;
-    const std::uint16_t size = SphereMemberCount(system, neighbourhood.radius);
+    const std::uint16_t size = NeighbourhoodSize(system, neighbourhood.radius);
 
     auto slots = run.AllocateChecked<std::uint16_t>(UncoveredCounts::SlotsFor(rows));
     if (run.Stopped()) return;
@@ -94,7 +94,7 @@ void GreedyCover(EngineCall& run, CoverNeighbourhood neighbourhood) {
     // of its own neighbourhood, each have one uncovered member fewer; nothing else changes.
     // Each row becomes covered once: that is the unit of work at which the key is polled.
     UncoveredCounts counts(slots, rows, size);
-    const SphereWalk walk(system, neighbourhood.radius);
+    const NeighbourhoodWalk walk(system, neighbourhood.radius);
     while (const std::uint16_t chosen = counts.LowestBestRow()) {
         bool stop = false;
         const auto visitMember = [&](std::uint16_t member, const RowDigits& digits) {

@@ -2,13 +2,13 @@
 
 #include "engine/reduction/greedy_cover.h"
 #include "engine/reduction/smallest_cover.h"
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 #include "platform/os/cp437.h"
 
 namespace engine {
 
 void ReduceMinus1(EngineCall& run, bool maximumMethod) {
-    if (run.full.sphereSize > kMaxMinus1SphereSize) {
+    if (run.full.neighbourhoodSize > kMaxMinus1NeighbourhoodSize) {
         run.StopWithMessage("Dieses Mehrwegsystem kann auf M1 nicht reduziert werden !"_cp437);
         return;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/system/draw_key.h"
+
 namespace engine {
 namespace {
 
@@ -33,8 +35,7 @@ void SelectPermutation(EngineCall& run) {
         auto row = text.View();
         auto c1 = std::count(row.begin(), row.end(), '1');
         auto c2 = std::count(row.begin(), row.end(), '2');
-        auto c0 = std::count_if(row.begin(), row.end(),
-                                [](char c) { return c == '0' || c == 'x' || c == 'X'; });
+        auto c0 = std::count_if(row.begin(), row.end(), IsDrawKey);
         return (home < 0 || c1 == home) && (draws < 0 || c0 == draws) && (away < 0 || c2 == away);
     });
 }

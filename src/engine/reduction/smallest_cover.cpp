@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/reduction/cover_search.h"
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 
 namespace engine {
 namespace {
@@ -70,17 +70,17 @@ bool FindFirst(EngineCall& run, CoverSearch& search, RowSymmetries& symmetries,
 void FindSmallestCover(EngineCall& run) {
     const FullSystem& system = run.full;
     const std::uint32_t rows = system.fullSize;
-    const std::uint32_t sphereSize = system.sphereSize;
-    // Every row's sphere in ascending order.
-    auto spheres = run.AllocateChecked<std::uint16_t>(rows * sphereSize);
+    const std::uint32_t neighbourhoodSize = system.neighbourhoodSize;
+    // Every row's neighbourhood in ascending order.
+    auto neighbourhoods = run.AllocateChecked<std::uint16_t>(rows * neighbourhoodSize);
     if (run.Stopped()) return;
-    const SphereWalk walk(system, 1);
+    const NeighbourhoodWalk walk(system, 1);
     for (std::uint32_t r = 1; r <= rows; ++r) {
         if (run.AbortPoint()) return;
-        std::size_t slot = (r - 1) * sphereSize;
+        std::size_t slot = (r - 1) * neighbourhoodSize;
         walk.ForEach(static_cast<std::uint16_t>(r),
-                     [&](std::uint16_t member) { spheres[slot++] = member; });
-        auto own = spheres.subspan((r - 1) * sphereSize, sphereSize);
+                     [&](std::uint16_t member) { neighbourhoods[slot++] = member; });
+        auto own = neighbourhoods.subspan((r - 1) * neighbourhoodSize, neighbourhoodSize);
         std::sort(own.begin(), own.end());
     }
     RowSymmetries symmetries(run, std::min(kMaxSymmetryImages, run.Services().heap.FreeTotal() /
@@ -88,13 +88,13 @@ void FindSmallestCover(EngineCall& run) {
     if (run.Stopped()) return;
     run.RefreshMemoryView();
 
-    for (std::uint32_t size = (rows + sphereSize - 1) / sphereSize;; ++size) {
+    for (std::uint32_t size = (rows + neighbourhoodSize - 1) / neighbourhoodSize;; ++size) {
         const Arena::Mark stage = run.Memory().CurrentMark();
         auto chosen = run.AllocateChecked<std::uint16_t>(size);
         if (run.Stopped()) return;
         auto known = run.AllocateChecked<std::uint16_t>(size);
         if (run.Stopped()) return;
-        CoverSearch search(run, spheres, symmetries);
+        CoverSearch search(run, neighbourhoods, symmetries);
         if (!search.Ready()) return;
         if (FindFirst(run, search, symmetries, chosen, known)) {
             run.rowList = {static_cast<std::uint16_t>(size), chosen};

@@ -1,20 +1,23 @@
 #include "engine/system/full_system.h"
 
+#include "engine/system/coverage_counts.h"
+
 namespace engine {
 
 FullSystem BuildFullSystem(const SystemRecord& record) {
     FullSystem system;
     system.matchCount = record.matchCount < kMaxMatches ? record.matchCount : kMaxMatches;
+    const CoverageCounts counts =
+        CountCoverage(std::span(record.grid).first(system.matchCount), record.drawCharacter);
+    system.matchWays = counts.ways;
+    system.fullSize = counts.rows;
+    system.twoWayCount = counts.twoWayCount;
+    system.threeWayCount = counts.threeWayCount;
     for (int i = 0; i < system.matchCount; ++i) {
         const MatchCoverage& columns = record.grid[i];
+        const std::uint16_t ways = counts.ways[i];
         system.matchOutcomes[i] = columns;
-        std::uint16_t ways = 0;
-        for (char c : columns) ways = static_cast<std::uint16_t>(ways + (c != ' '));
-        system.matchWays[i] = ways;
-        system.fullSize *= ways;
-        system.sphereSize = static_cast<std::uint16_t>(system.sphereSize + ways - 1);
-        if (ways == 2) ++system.twoWayCount;
-        if (ways == 3) ++system.threeWayCount;
+        system.neighbourhoodSize = static_cast<std::uint16_t>(system.neighbourhoodSize + ways - 1);
         if (ways < 2) continue;
         int k = system.multiWayCount++;
         system.multiWayWays[k] = ways;

@@ -33,8 +33,8 @@ struct FullSystem {
     // Product of the ways of the multi-way matches after k.
     std::array<std::uint32_t, kMaxMatches> placeValue{};
 
-    std::uint32_t fullSize = 1;  // may exceed kMaxFullSize until the engine refuses it
-    std::uint16_t sphereSize = 1;
+    std::uint32_t fullSize = 1;           // may exceed kMaxFullSize until the engine refuses it
+    std::uint16_t neighbourhoodSize = 1;  // rows within distance one of a row, itself included
     std::uint16_t twoWayCount = 0;
     std::uint16_t threeWayCount = 0;
 };

@@ -10,7 +10,7 @@ class HeapBudget {
 public:
     // Enough for every admissible system by every method with a help text of 1000 lines
     // and a few windows: the maximum method on the 27648 rows of three three-way and ten
-    // two-way matches needs the most (its spheres alone take 1.1 MB, with its search lists
+    // two-way matches needs the most (its neighbourhoods alone take 1.1 MB, with its search lists
     // and a table of symmetries sized to what is free); 2,000,000 bytes are not enough for
     // it. Six digits would not do; seven are what the free-memory display shows without a
     // blank.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/system/draw_key.h"
 #include "platform/ui/core/keys.h"
 #include "program/dialogs/beep_error.h"
 
@@ -24,7 +25,7 @@ OutcomeInputLine::OutcomeInputLine(const ui::Rect& bounds, int maxLength,
 void OutcomeInputLine::HandleEvent(ui::Event& event) {
     if (event.what == ui::EventType::kKeyDown) {
         std::uint8_t c = event.CharCode();
-        if (c == '0' || c == 'x' || c == 'X') {
+        if (engine::IsDrawKey(static_cast<char>(c))) {
             event.keyCode = static_cast<std::uint16_t>(
                 (event.keyCode & 0xFF00) | static_cast<std::uint8_t>(system_.drawCharacter));
         } else if (c == '1' || c == '2' || (c >= 1 && c <= 31)) {

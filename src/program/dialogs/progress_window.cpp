@@ -27,8 +27,8 @@ void ProgressWindow::Draw() {
     int w = Size().x;
     int h = Size().y;
     int mid = h / 2;
-    ui::Attr text = Color(ui::Role::kPassiveFrame);
-    ui::Attr wait = Color(ui::Role::kFrameIcons);
+    ui::Attr text = Color(ui::Role::kWindowText);
+    ui::Attr wait = Color(ui::Role::kWindowHighlight);
     if (!state_.detailedProgress) {
         WriteStr((w - 14) / 2 + 1, mid, "Bitte warten !", wait);
         return;
@@ -44,7 +44,7 @@ void ProgressWindow::Draw() {
     WriteStr(18, mid - 4, "Kürzung :"_cp437, text);
     WriteStr(18, mid - 3, kMethodNames[engine::MethodIndex(system.method)], text);
     WriteStr(20, mid, "Bitte warten !", wait);
-    WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kActiveFrame));
+    WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kWindowHint));
 }
 
 void OpenProgressWindow(const CommandContext& context) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/system/coverage_counts.h"
 #include "engine/system/reduction_method.h"
 #include "engine/system/system_record.h"
 
@@ -25,15 +26,15 @@ struct EditedSystem {
     std::array<std::int16_t, 3> permutationTargets{};
     std::uint16_t basicTipClass = 0;  // index 0..3 for class 1..4
 
-    // Derived by DeriveMultiWayData.
+    // Taken from Counts() by DeriveMultiWayData, at the moments the system changes.
     std::uint16_t maxWays = 1;
     std::uint16_t multiWayCount = 0;
     std::array<std::uint16_t, 3> multiWayOutcomeCounts{};
 
     // Item of the draw-character choice: 0 for "0", 1 for "X".
     int DrawItem() const { return drawCharacter == 'X' ? 1 : 0; }
-    // Covered columns of match m (1-based).
-    int Ways(int m) const;
+    // What the coverage of matches 1 to matchCount gives, as it stands now.
+    engine::CoverageCounts Counts() const;
     // The three column characters of match m (1-based), blanks included.
     std::string MatchCoverageText(int m) const;
     void DeriveMultiWayData();

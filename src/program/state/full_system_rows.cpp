@@ -3,9 +3,7 @@
 namespace program {
 
 void CountFullSystemRows(ProgramState& state) {
-    std::int32_t rows = 1;
-    for (int m = 1; m <= state.system.matchCount; ++m) rows *= state.system.Ways(m);
-    state.fullSystemRowCount = rows;
+    state.fullSystemRowCount = static_cast<std::int32_t>(state.system.Counts().rows);
 }
 
 }  // namespace program

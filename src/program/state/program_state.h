@@ -40,8 +40,8 @@ struct ProgramState {
     ProgramPaths paths;
     std::string applicationTitle = "VELTRON  Version 3.0";
     os::HeapBudget heap;
-    ReportLines reportLines{heap};
-    HelpLines helpLines{heap};
+    ReportLineTable reportLines{heap};
+    HelpLineTable helpLines{heap};
 
     program::EditedSystem system;
     // The last record written for VELTS.TRS: the groups beyond the match count keep

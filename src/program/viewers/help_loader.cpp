@@ -8,9 +8,9 @@
 namespace program {
 
 void LoadHelpLines(ProgramState& state) {
-    HelpLines& lines = state.helpLines;
+    HelpLineTable& lines = state.helpLines;
     lines.Free();
-    lines.longestWidth = HelpLines::kMinimumWidth;
+    lines.longestWidth = HelpLineTable::kMinimumWidth;
     os::TextFileReader help = os::TextFileReader::Open(state.paths.help);
     if (!help.IsOpen())
         os::EndWithConsoleMessage("Datei " + state.paths.help + " kann nicht geöffnet werden.");
@@ -24,7 +24,7 @@ void LoadHelpLines(ProgramState& state) {
 
 void FreeHelpLines(ProgramState& state) {
     state.helpLines.Free();
-    state.helpLines.longestWidth = HelpLines::kMinimumWidth;
+    state.helpLines.longestWidth = HelpLineTable::kMinimumWidth;
 }
 
 }  // namespace program

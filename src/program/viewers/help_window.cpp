@@ -5,7 +5,7 @@
 
 namespace program {
 
-HelpWindow::HelpWindow(const ui::Rect& bounds, const HelpLines& lines)
+HelpWindow::HelpWindow(const ui::Rect& bounds, const HelpLineTable& lines)
     : TextViewerWindow(bounds, "HILFE", kNoNumber, lines, lines.longestWidth) {}
 
 void OpenHelpWindow(const CommandContext& context) {

@@ -9,7 +9,7 @@ struct CommandContext;
 
 class HelpWindow : public TextViewerWindow {
 public:
-    HelpWindow(const ui::Rect& bounds, const HelpLines& lines);
+    HelpWindow(const ui::Rect& bounds, const HelpLineTable& lines);
 };
 
 void OpenHelpWindow(const CommandContext& context);

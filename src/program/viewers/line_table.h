@@ -39,20 +39,20 @@ private:
 
 // The report VELTS.BLD: at most 1000 lines of the file and the five lines of the notice
 // that it was cut.
-class ReportLines : public LineTable {
+class ReportLineTable : public LineTable {
 public:
     static constexpr int kFileLines = 1000;
     static constexpr int kNoticeLines = 5;
-    explicit ReportLines(os::HeapBudget& heap) : LineTable(heap, kFileLines + kNoticeLines) {}
+    explicit ReportLineTable(os::HeapBudget& heap) : LineTable(heap, kFileLines + kNoticeLines) {}
 };
 
 // The help text VELTS.HLP, at most 1000 lines, and the width of its longest line: the help
 // window scrolls that far, and at least across the 78 columns of a full-width window.
-class HelpLines : public LineTable {
+class HelpLineTable : public LineTable {
 public:
     static constexpr int kLines = 1000;
     static constexpr std::uint16_t kMinimumWidth = 78;
-    explicit HelpLines(os::HeapBudget& heap) : LineTable(heap, kLines) {}
+    explicit HelpLineTable(os::HeapBudget& heap) : LineTable(heap, kLines) {}
 
     std::uint16_t longestWidth = kMinimumWidth;
 };

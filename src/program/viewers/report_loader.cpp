@@ -16,7 +16,7 @@ namespace {
 // 256 bytes) can always be had, and memory is left for the windows.
 constexpr std::size_t kLoadReserve = 10240;
 
-constexpr std::string_view kTooBigNotice[ReportLines::kNoticeLines] = {
+constexpr std::string_view kTooBigNotice[ReportLineTable::kNoticeLines] = {
     " ",
     "     Die Datei ist zu groß !"_cp437,
     "     Wenn Sie die Ergebnisse vollständig lesen möchten, beenden Sie das"_cp437,
@@ -38,10 +38,10 @@ os::TextFileReader OpenReport(const std::string& path) {
 }  // namespace
 
 void LoadReportLines(ProgramState& state) {
-    ReportLines& lines = state.reportLines;
+    ReportLineTable& lines = state.reportLines;
     lines.Free();
     os::TextFileReader report = OpenReport(state.paths.report);
-    while (!report.AtEnd() && lines.Count() < ReportLines::kFileLines &&
+    while (!report.AtEnd() && lines.Count() < ReportLineTable::kFileLines &&
            state.heap.LargestFreeBlock() > kLoadReserve) {
         std::optional<std::string> line = report.ReadLine();
         if (!line)

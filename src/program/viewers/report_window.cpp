@@ -14,7 +14,7 @@ std::string NumberedTitle(int number, std::string_view titleText) {
 }  // namespace
 
 ReportWindow::ReportWindow(const ui::Rect& bounds, std::string_view titleText, int number,
-                           const ReportLines& lines)
+                           const ReportLineTable& lines)
     : TextViewerWindow(bounds, NumberedTitle(number, titleText), number, lines, kColumns) {}
 
 }  // namespace program

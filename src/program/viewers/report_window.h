@@ -13,7 +13,7 @@ public:
     static constexpr int kColumns = 78;
 
     ReportWindow(const ui::Rect& bounds, std::string_view titleText, int number,
-                 const ReportLines& lines);
+                 const ReportLineTable& lines);
 };
 
 }  // namespace program

@@ -10,7 +10,7 @@
 #include "engine/call/engine_call.h"
 #include "engine/call/run_engine.h"
 #include "engine/reduction/row_symmetries.h"
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 #include "reference/mixes.h"
 #include "support/engine_folder.h"
 #include "support/run_fixture.h"
@@ -56,7 +56,7 @@ TEST(RowSymmetries, KeepRowOneAndEveryDistance) {
             std::vector<std::uint16_t> sorted = images;
             std::sort(sorted.begin(), sorted.end());
             for (std::uint32_t r = 1; r <= system.fullSize; ++r) ASSERT_EQ(sorted[r - 1], r);
-            const engine::SphereWalk walk(system, 1);
+            const engine::NeighbourhoodWalk walk(system, 1);
             for (std::uint32_t r = 1; r <= system.fullSize; ++r)
                 walk.ForEach(static_cast<std::uint16_t>(r), [&](std::uint16_t member) {
                     ASSERT_EQ(Distance(system, images[r - 1], images[member - 1]),
@@ -156,7 +156,7 @@ TEST(RowSymmetries, MapPrefixesBelowThemselvesAsEverySymmetryDoes) {
     }
 }
 
-// Esc after every number of polls up to the end of a whole search (spheres, every size
+// Esc after every number of polls up to the end of a whole search (neighbourhoods, every size
 // ruled out, every entry of the first covering): the call ends with the abort message,
 // the earlier row file untouched and all its memory given back.
 TEST(MaximumSearch, StopsWhereverEscIsPressed) {

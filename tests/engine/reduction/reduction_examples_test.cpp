@@ -9,7 +9,7 @@
 
 #include "engine/call/run_engine.h"
 #include "engine/reduction/greedy_cover.h"
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
 #include "support/run_fixture.h"
@@ -84,7 +84,8 @@ TEST(ReductionExamples, CoveringMethodsHandOverTheirRowsAscending) {
         {"MINUS2, 16 rows", kFourTwoWay, kMinus2, {1, 8}},
         {"MINUS2, 81 rows", kFourThreeWay, kMinus2, {1, 41, 81}},
         {"MINUS2, 4 rows", {"1 2", "1 2"}, kMinus2, {1}},
-        // With fewer than two multi-way matches there are no pairs: the sphere of radius one.
+        // With fewer than two multi-way matches there are no pairs: the neighbourhood of radius
+        // one.
         {"MINUS2, one multi-way match", {"1  ", "102"}, kMinus2, {1}},
         {"MINUS2, one row", kOneRow, kMinus2, {1}},
     };
@@ -99,7 +100,7 @@ TEST(ReductionExamples, GreedyCoveringsChooseInTheirOrder) {
     struct Choice {
         std::initializer_list<std::string_view> matches;
         int radius;
-        std::uint16_t sphere;
+        std::uint16_t neighbourhood;
         Rows chosen;
     };
     const Choice choices[] = {
@@ -110,14 +111,14 @@ TEST(ReductionExamples, GreedyCoveringsChooseInTheirOrder) {
     for (const Choice& c : choices) {
         testing_support::RunFixture f;
         f.System(c.matches);
-        EXPECT_EQ(engine::SphereMemberCount(f.run.full, c.radius), c.sphere);
+        EXPECT_EQ(engine::NeighbourhoodSize(f.run.full, c.radius), c.neighbourhood);
         engine::GreedyCover(f.run, {.radius = c.radius});
         ASSERT_FALSE(f.run.Stopped());
         EXPECT_EQ(Rows(f.run.rowList.Used().begin(), f.run.rowList.Used().end()), c.chosen);
     }
 }
 
-TEST(ReductionExamples, MinusOneTakesSpheresOfUpToSeventeenRows) {
+TEST(ReductionExamples, MinusOneTakesNeighbourhoodsOfUpToSeventeenRows) {
     const std::initializer_list<std::string_view> eightThreeWay = {"102", "102", "102", "102",
                                                                    "102", "102", "102", "102"};
     const Outcome accepted = Compute(MakeSystemRecord(eightThreeWay, kMinus1Fast));

@@ -45,7 +45,7 @@ TEST(FullSystem, RowsAreNumberedWithTheFirstMultiWayMatchSlowest) {
         engine::FullSystem full = engine::BuildFullSystem(MakeSystemRecord(
             {"1 2", "1  ", "1" + d + "2"}, engine::ReductionMethod::kMinus1Fast, draw));
         EXPECT_EQ(full.fullSize, 6u);
-        EXPECT_EQ(full.sphereSize, 4);
+        EXPECT_EQ(full.neighbourhoodSize, 4);
         EXPECT_EQ(full.multiWayCount, 2);
         EXPECT_EQ(full.twoWayCount, 1);
         EXPECT_EQ(full.threeWayCount, 1);
@@ -60,12 +60,12 @@ TEST(FullSystem, RowsAreNumberedWithTheFirstMultiWayMatchSlowest) {
 TEST(FullSystem, SizesOfLargeAndSingleOutcomeSystems) {
     engine::FullSystem twoWay = engine::BuildFullSystem(Mix(0, 13));
     EXPECT_EQ(twoWay.fullSize, 8192u);
-    EXPECT_EQ(twoWay.sphereSize, 14);
+    EXPECT_EQ(twoWay.neighbourhoodSize, 14);
 
     engine::FullSystem single = engine::BuildFullSystem(MakeSystemRecord({"1  ", " 0 ", "  2"}));
     EXPECT_EQ(single.fullSize, 1u);
     EXPECT_EQ(single.multiWayCount, 0);
-    EXPECT_EQ(single.sphereSize, 1);
+    EXPECT_EQ(single.neighbourhoodSize, 1);
     EXPECT_EQ(engine::RowToText(single, 1).View(), "");
     EXPECT_EQ(engine::TextToRow(single, Text("")), 1);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/cp437.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/core/commands.h"
 #include "platform/ui/core/keys.h"
 #include "program/dialogs/beep_error.h"
 #include "program/dialogs/dialog_bounds.h"
 #include "program/dialogs/outcome_input_line.h"
+#include "program/dialogs/run_until_valid.h"
 #include "support/dialog_picture.h"
 #include "support/shell_fixture.h"
 
@@ -167,6 +170,53 @@ TEST(BeepError, FileErrorsNameThePathInCodePage437) {
                                                                 "/daten/Übung/VELTS.BMS")),
             testing_support::MessageOf("Error",
                                        cp437::FromUtf8("Lesefehler !  /daten/Übung/VELTS.TRG"))}));
+}
+
+// Every input dialog's loop: an invalid Ok sounds and shows the input error, the dialog off
+// the screen, and shows the dialog again with what the check left; Ok with valid input or a
+// cancel ends it.
+TEST(RunUntilValid, ShowsTheDialogAgainUntilItsInputIsValidOrCancelled) {
+    struct Case {
+        std::vector<std::uint16_t> keys;  // of the passes and the error boxes between them
+        int invalidPasses;
+        bool accepted;
+        int passes;
+    };
+    const Case cases[] = {
+        {{keys::kEnter}, 0, true, 1},
+        {{keys::kEsc}, 0, false, 1},
+        {{keys::kEnter, keys::kEnter, keys::kEnter}, 1, true, 2},
+        {{keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter, keys::kEsc}, 2, false, 3},
+    };
+    for (const Case& c : cases) {
+        ShellFixture f;
+        f.Start();
+        auto dialog = MakeCentredDialog(f.state, 30, 8, "D");
+        dialog->Insert(
+            std::make_unique<ui::Button>(ui::Rect(2, 4, 12, 6), "~O~k", ui::cm::kOk, true));
+        const ui::Dialog* raw = dialog.get();
+        std::vector<bool> dialogShownUnderTheBox;
+        f.events.atPause = [&] { dialogShownUnderTheBox.push_back(f.app->Desktop().IsChild(raw)); };
+        for (std::uint16_t key : c.keys) {
+            f.events.script.Idle();
+            f.events.script.Keys({key});
+        }
+        int shows = 0;
+        int takes = 0;
+        const bool accepted = RunUntilValid(
+            f.app->CommandContext(), dialog, [&] { ++shows; },
+            [&] { return ++takes > c.invalidPasses; });
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(shows, c.passes);
+        EXPECT_EQ(takes, c.accepted ? c.passes : c.passes - 1);
+        EXPECT_EQ(f.speaker.log.size(), 5u * static_cast<std::size_t>(c.invalidPasses));
+        // A pause in every pass and every error box: the dialog is off the desktop under each box.
+        ASSERT_EQ(dialogShownUnderTheBox.size(), c.keys.size());
+        for (std::size_t i = 0; i < c.keys.size(); ++i)
+            EXPECT_EQ(dialogShownUnderTheBox[i], i % 2 == 0) << i;
+        EXPECT_TRUE(f.events.script.Dry());
+        EXPECT_EQ(f.Windows(), 1);  // the base window: neither the dialog nor a box is left
+    }
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ void Fill(LineTable& table, int n, const std::string& prefix = "Zeile ") {
 // columns 1 to 78; the vertical bar column 79, the horizontal bar row 23.
 struct Viewers : testing_support::UiFixture, ::testing::Test {
     os::HeapBudget heap;
-    ReportLines report{heap};
-    HelpLines help{heap};
+    ReportLineTable report{heap};
+    HelpLineTable help{heap};
 
     void SetUp() override { Start(); }
     template <class W>

@@ -3,8 +3,8 @@
 namespace ui {
 namespace {
 
-// Frame, scroll bar and scroller colours differ by scheme; controls sit on the
-// window's background colour where they have no field of their own.
+// Frame, scroll bar and scroller colours differ by scheme; controls and the window's own
+// texts sit on the window's background colour where they have no field of their own.
 consteval ColorScheme MakeScheme(Color background, Color passive, Attr scrollBar,
                                  Attr scrollerNormal, Attr scrollerSelected) {
     return ColorScheme::ByRole({
@@ -30,6 +30,10 @@ consteval ColorScheme MakeScheme(Color background, Color passive, Attr scrollBar
         {Role::kInputNormal, MakeAttr(kWhite, kBlue)},
         {Role::kInputSelected, MakeAttr(kBlack, kCyan)},
         {Role::kInputArrows, MakeAttr(kLightGreen, kBlue)},
+        {Role::kWindowText, MakeAttr(passive, background)},
+        {Role::kWindowTitle, MakeAttr(kYellow, background)},
+        {Role::kWindowHighlight, MakeAttr(kLightGreen, background)},
+        {Role::kWindowHint, MakeAttr(kWhite, background)},
     });
 }
 

@@ -34,6 +34,11 @@ enum class Role : std::uint8_t {
     kInputNormal,
     kInputSelected,
     kInputArrows,
+    // What a window shows inside, by meaning rather than by the part that shares its colour.
+    kWindowText,       // plain text, and the blanks of the interior
+    kWindowTitle,      // a heading inside the window
+    kWindowHighlight,  // text that is to stand out
+    kWindowHint,       // a hint to the user
     kCount,
 };
 

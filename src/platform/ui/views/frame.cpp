@@ -78,7 +78,7 @@ void Frame::Draw() {
     WriteLine(0, 0, w, 1, b);
     if (h == 1) return;
 
-    b.Fill(0, ' ', Color(Role::kPassiveFrame), w);
+    b.Fill(0, ' ', Color(Role::kWindowText), w);
     b.Fill(0, lines.vertical, frame, 1);
     b.Fill(w - 1, lines.vertical, frame, 1);
     WriteLine(0, 1, w, h - 2, b);

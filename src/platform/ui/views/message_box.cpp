@@ -7,6 +7,7 @@
 #include "platform/ui/core/commands.h"
 #include "platform/ui/views/application.h"
 #include "platform/ui/views/dialog.h"
+#include "platform/ui/views/exec_dialog.h"
 
 namespace ui {
 namespace {
@@ -33,11 +34,7 @@ std::uint16_t MessageBox(Application& app, std::string_view text, MessageKind ki
                                         TitleOf(kind));
     box->Insert(std::make_unique<StaticText>(Rect(3, 2, 37, 6), std::string(text)));
     box->Insert(std::make_unique<Button>(Rect(15, 6, 25, 8), "O~K~", cm::kOk, true));
-    Dialog* shown = desktop.Insert(std::move(box));
-    if (!shown) return cm::kCancel;
-    std::uint16_t result = app.ExecView(*shown);
-    desktop.Destroy(shown);
-    return result;
+    return ExecDialog(app, box);
 }
 
 }  // namespace ui

@@ -1,16 +1,17 @@
-#include "engine/system/spheres.h"
+#include "engine/system/neighbourhoods.h"
 
 namespace engine {
 
-std::uint16_t Sphere2Size(const FullSystem& system) {
+std::uint16_t NeighbourhoodSize(const FullSystem& system, int radius) {
+    if (radius == 1) return system.neighbourhoodSize;
     std::uint32_t pairs = 0;
     for (int a = 0; a < system.multiWayCount; ++a)
         for (int b = a + 1; b < system.multiWayCount; ++b)
             pairs += (system.multiWayWays[a] - 1u) * (system.multiWayWays[b] - 1u);
-    return static_cast<std::uint16_t>(system.sphereSize + pairs);
+    return static_cast<std::uint16_t>(system.neighbourhoodSize + pairs);
 }
 
-SphereWalk::SphereWalk(const FullSystem& system, int radius)
+NeighbourhoodWalk::NeighbourhoodWalk(const FullSystem& system, int radius)
     : matches_(system.multiWayCount), radius_(radius), placeValue_(system.placeValue) {
     for (int k = 0; k < matches_; ++k) {
         const int ways = system.multiWayWays[k];
@@ -26,7 +27,7 @@ SphereWalk::SphereWalk(const FullSystem& system, int radius)
     }
 }
 
-RowDigits SphereWalk::DigitsOf(std::uint16_t row) const {
+RowDigits NeighbourhoodWalk::DigitsOf(std::uint16_t row) const {
     RowDigits digit{};
     std::uint32_t rest = row - 1u;
     for (int k = 0; k < matches_; ++k) {

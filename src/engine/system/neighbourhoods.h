@@ -10,13 +10,10 @@
 namespace engine {
 
 // A MINUS1 neighbourhood holds at most this many rows: larger systems are refused.
-inline constexpr std::uint16_t kMaxMinus1SphereSize = 17;
+inline constexpr std::uint16_t kMaxMinus1NeighbourhoodSize = 17;
 
-// Members of a row's neighbourhood of radius one (SphereSize) or two (Sphere2Size).
-std::uint16_t Sphere2Size(const FullSystem& system);
-inline std::uint16_t SphereMemberCount(const FullSystem& system, int radius) {
-    return radius == 1 ? system.sphereSize : Sphere2Size(system);
-}
+// Members of a row's neighbourhood of radius one or two.
+std::uint16_t NeighbourhoodSize(const FullSystem& system, int radius);
 
 // The alternative (from 0) a row takes at each multi-way match.
 using RowDigits = std::array<std::uint8_t, kMaxMatches>;
@@ -25,9 +22,9 @@ using RowDigits = std::array<std::uint8_t, kMaxMatches>;
 // row itself; the rows at distance one by multi-way match ascending, within a match by
 // alternative; then the rows at distance two by pair of matches (1, 2), (1, 3), ...,
 // (M - 1, M), within a pair by the alternative at the first match, then at the second.
-class SphereWalk {
+class NeighbourhoodWalk {
 public:
-    SphereWalk(const FullSystem& system, int radius);
+    NeighbourhoodWalk(const FullSystem& system, int radius);
 
     RowDigits DigitsOf(std::uint16_t row) const;
 

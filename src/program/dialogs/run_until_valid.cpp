@@ -1,0 +1,20 @@
+#include "program/dialogs/run_until_valid.h"
+
+#include "platform/ui/core/commands.h"
+#include "platform/ui/views/exec_dialog.h"
+#include "program/commands/command_context.h"
+#include "program/dialogs/beep_error.h"
+
+namespace program {
+
+bool RunUntilValid(const CommandContext& context, std::unique_ptr<ui::Dialog>& dialog,
+                   const std::function<void()>& show, const std::function<bool()>& take) {
+    while (true) {
+        show();
+        if (ui::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
+        if (take()) return true;
+        BeepInputError(context);
+    }
+}
+
+}  // namespace program

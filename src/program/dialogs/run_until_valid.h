@@ -1,0 +1,20 @@
+#pragma once
+// How every input dialog takes its input: the fields are filled and the dialog runs one
+// modal pass; on Ok the fields are read back and checked. While the check fails, the input
+// error sounds and is shown, with the dialog off the screen, and the dialog comes back
+// with what the check left (the normalised input, its offending fields marked).
+#include <functional>
+#include <memory>
+
+#include "platform/ui/views/dialog.h"
+
+namespace program {
+
+struct CommandContext;
+
+// show fills the fields; take reads them back and returns whether they are valid. True once
+// an Ok pass was valid; false when a pass was cancelled (or the budget refused the dialog).
+bool RunUntilValid(const CommandContext& context, std::unique_ptr<ui::Dialog>& dialog,
+                   const std::function<void()>& show, const std::function<bool()>& take);
+
+}  // namespace program
