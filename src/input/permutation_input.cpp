@@ -1,6 +1,6 @@
 #include "input/permutation_input.h"
 
-#include "program/commands/whole_number.h"
+#include "input/whole_number.h"
 
 namespace input {
 namespace {
@@ -36,7 +36,7 @@ bool ValidatePermutationInput(program::EditedSystem& system, PermutationTexts& t
         if (text.empty() || text == " " || text == "  ") text = kAnyNumber;
     bool valid = true;
     for (int i = 0; i < 3; ++i) {
-        std::optional<std::int32_t> number = program::ReadWholeNumber(texts[i]);
+        std::optional<std::int32_t> number = ReadWholeNumber(texts[i]);
         system.permutationTargets[i] = static_cast<std::int16_t>(number.value_or(0));
         if (!number || *number > system.multiWayOutcomeCounts[i]) {
             texts[i] = kMark;
