@@ -1,7 +1,5 @@
 #include "input/run_reduction.h"
 
-#include <array>
-
 #include "input/basic_tip_class_dialog.h"
 #include "input/maximum_method_warning.h"
 #include "input/permutation_dialog.h"
@@ -31,9 +29,10 @@ constexpr std::string_view kTooBig =
 
 // The counts as the engine gets them: any negative count (any number of such outcomes)
 // as -1, as the report and VELTS.TRP show it.
-engine::PermutationCounts RequestedCounts(const std::array<std::int16_t, 3>& targets) {
-    auto count = [](std::int16_t target) { return target < 0 ? std::int16_t{-1} : target; };
-    return {count(targets[0]), count(targets[1]), count(targets[2])};
+engine::PermutationCounts RequestedCounts(engine::PermutationCounts counts) {
+    for (std::size_t outcome = 0; outcome < 3; ++outcome)
+        if (counts[outcome] < 0) counts[outcome] = -1;
+    return counts;
 }
 
 // The reduction the engine is asked for, with the method's parameters from its dialog;
@@ -55,7 +54,7 @@ std::optional<engine::EngineRequest> MethodRequest(const program::CommandContext
         case engine::ReductionMethod::kPermutation:
             if (!PermutationDialog(context)) return std::nullopt;
             return engine::EngineRequest{.permutationCounts =
-                                             RequestedCounts(system.permutationTargets)};
+                                             RequestedCounts(system.permutationCounts)};
         case engine::ReductionMethod::kBasicTip:
             if (system.multiWayCount == 1) {
                 program::BeepError(context, "Keine Grundtipkürzung möglich !"_cp437);
@@ -64,8 +63,7 @@ std::optional<engine::EngineRequest> MethodRequest(const program::CommandContext
             // Two multi-way matches leave class 1 alone: no choice to ask for.
             if (system.multiWayCount == 2) return engine::EngineRequest{.basicTipClass = 1};
             if (!BasicTipClassDialog(context)) return std::nullopt;
-            return engine::EngineRequest{.basicTipClass =
-                                             static_cast<std::int16_t>(system.basicTipClass + 1)};
+            return engine::EngineRequest{.basicTipClass = system.basicTipClass};
     }
     return std::nullopt;
 }

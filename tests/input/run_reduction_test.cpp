@@ -258,7 +258,7 @@ TEST_F(RunReductionTest, EachMethodAsksTheEngineForItsReduction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         entries.clear();
-        state.system.basicTipClass = 0;
+        state.system.basicTipClass = 1;
         System(c.matches, c.method);
         Keys({keys::kEnter});
         Keys(c.keys);
