@@ -9,7 +9,7 @@ constexpr const char* kMark = "-";
 constexpr const char* kAnyNumber = "-1";
 
 // Whether rows with these counts can exist at all, negative counts counting as free.
-bool TargetsFit(const program::EditedSystem& system) {
+bool CountsFit(const program::EditedSystem& system) {
     const int matches = system.multiWayCount;
     int fixed = 0;
     int free = 0;
@@ -43,7 +43,7 @@ bool ValidatePermutationInput(program::EditedSystem& system, PermutationTexts& t
             valid = false;
         }
     }
-    if (valid) valid = TargetsFit(system);
+    if (valid) valid = CountsFit(system);
     if (!valid)
         for (int i = 0; i < 3; ++i)
             if (texts[i] != kMark) texts[i] = typed[i];

@@ -28,7 +28,7 @@ constexpr std::string_view kTooBig =
     "Das System ist zu groß !"_cp437;
 
 // The counts as the engine gets them: any negative count (any number of such outcomes)
-// as -1, as the report and VELTS.TRP show it.
+// as -1, as VELTS.TRP keeps it.
 engine::PermutationCounts RequestedCounts(engine::PermutationCounts counts) {
     for (std::size_t outcome = 0; outcome < 3; ++outcome)
         if (counts[outcome] < 0) counts[outcome] = -1;

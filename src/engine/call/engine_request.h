@@ -50,7 +50,7 @@ struct MethodParameters {
 struct EngineRequest {
     EngineMode mode = EngineMode::kCompute;
     PermutationCounts permutationCounts{};        // compute by permutation
-    std::optional<std::int16_t> basicTipClass{};  // compute by basic tips: class 1 to 4
+    std::optional<std::int16_t> basicTipClass{};  // compute by basic tips; empty: none given
     std::string winningRow{};                     // winner determination
     // Compute: the system to reduce, written aside by the caller, and put in place as
     // VELTS.TRS together with the result; without it the system of VELTS.TRS is reduced.
