@@ -19,7 +19,7 @@ bool BasicTipClassDialog(const program::CommandContext& context) {
     program::ProgramState& state = context.state;
     program::EditedSystem& system = state.system;
     const int classes = std::clamp(system.multiWayCount - 1, 1, kMostClasses);
-    if (system.basicTipClass >= classes) system.basicTipClass = 0;
+    if (system.basicTipClass > classes) system.basicTipClass = 1;
 
     std::unique_ptr<ui::Dialog> dialog =
         MakeMethodDialog(state, 64, 17, "GRUNDTIPKLASSEN", {22, 3, 58, 4});
@@ -31,11 +31,11 @@ bool BasicTipClassDialog(const program::CommandContext& context) {
     for (int c = 1; c <= classes; ++c) entries.push_back("Klasse ~" + std::to_string(c) + "~");
     auto* choice = dialog->Insert(
         std::make_unique<ui::RadioButtons>(ui::Rect(31, top, 45, top + classes), entries));
-    choice->SetValue(system.basicTipClass);
+    choice->SetValue(system.basicTipClass - 1);
     InsertCancelAndOk(*dialog, 12);
     choice->Select();
     if (ui::ExecDialog(context.app, dialog) != ui::cm::kOk) return false;
-    system.basicTipClass = static_cast<std::uint16_t>(choice->Value());
+    system.basicTipClass = static_cast<std::int16_t>(choice->Value() + 1);
     return true;
 }
 

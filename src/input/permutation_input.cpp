@@ -1,6 +1,6 @@
 #include "input/permutation_input.h"
 
-#include "program/commands/whole_number.h"
+#include "input/whole_number.h"
 
 namespace input {
 namespace {
@@ -8,18 +8,18 @@ namespace {
 constexpr const char* kMark = "-";
 constexpr const char* kAnyNumber = "-1";
 
-// Whether rows with these targets can exist at all, negative targets counting as free.
-bool TargetsFit(const program::EditedSystem& system) {
+// Whether rows with these counts can exist at all, negative counts counting as free.
+bool CountsFit(const program::EditedSystem& system) {
     const int matches = system.multiWayCount;
     int fixed = 0;
     int free = 0;
     int freeOutcome = 0;
     for (int i = 0; i < 3; ++i) {
-        if (system.permutationTargets[i] < 0) {
+        if (system.permutationCounts[i] < 0) {
             ++free;
             freeOutcome = i;
         } else {
-            fixed += system.permutationTargets[i];
+            fixed += system.permutationCounts[i];
         }
     }
     if (free == 3 || fixed > matches) return false;
@@ -36,14 +36,14 @@ bool ValidatePermutationInput(program::EditedSystem& system, PermutationTexts& t
         if (text.empty() || text == " " || text == "  ") text = kAnyNumber;
     bool valid = true;
     for (int i = 0; i < 3; ++i) {
-        std::optional<std::int32_t> number = program::ReadWholeNumber(texts[i]);
-        system.permutationTargets[i] = static_cast<std::int16_t>(number.value_or(0));
+        std::optional<std::int32_t> number = ReadWholeNumber(texts[i]);
+        system.permutationCounts[i] = static_cast<std::int16_t>(number.value_or(0));
         if (!number || *number > system.multiWayOutcomeCounts[i]) {
             texts[i] = kMark;
             valid = false;
         }
     }
-    if (valid) valid = TargetsFit(system);
+    if (valid) valid = CountsFit(system);
     if (!valid)
         for (int i = 0; i < 3; ++i)
             if (texts[i] != kMark) texts[i] = typed[i];

@@ -11,9 +11,9 @@ namespace input {
 // Home wins, draws, away wins, as typed: at most two characters each, as the fields hold.
 using PermutationTexts = std::array<std::string, 3>;
 
-// Reads the three texts into the system's permutation targets (-1 for an empty field, 0
+// Reads the three texts into the system's permutation counts (-1 for an empty field, 0
 // for one that is no number; they keep these values whatever the verdict) and tells
-// whether the targets can be met by the multi-way matches. When they cannot, a field that
+// whether the counts can be met by the multi-way matches. When they cannot, a field that
 // is no number or asks for more than the matches offer shows "-", the others what was typed.
 bool ValidatePermutationInput(program::EditedSystem& system, PermutationTexts& texts);
 

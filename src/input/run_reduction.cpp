@@ -1,16 +1,13 @@
 #include "input/run_reduction.h"
 
-#include <cstdio>
-
-#include "engine/call/request_texts.h"
 #include "input/basic_tip_class_dialog.h"
 #include "input/maximum_method_warning.h"
 #include "input/permutation_dialog.h"
 #include "input/select_method_dialog.h"
 #include "input/system_record_file.h"
+#include "input/whole_number.h"
 #include "platform/os/cp437.h"
 #include "program/commands/engine_run.h"
-#include "program/commands/whole_number.h"
 #include "program/dialogs/beep_error.h"
 #include "program/state/full_system_rows.h"
 #include "program/viewers/report_loader.h"
@@ -30,48 +27,43 @@ constexpr std::string_view kTooBig =
     "\x03"
     "Das System ist zu groß !"_cp437;
 
-const engine::EngineRequestTexts kPlainRequest{"1", " ", "", ""};
-
-// A permutation count as the engine reads it: right-aligned in two places, any negative
-// count (any number of such outcomes) as "-1".
-std::string CountText(std::int16_t count) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", count < 0 ? -1 : int{count});
-    return text;
+// The counts as the engine gets them: any negative count (any number of such outcomes)
+// as -1, as VELTS.TRP keeps it.
+engine::PermutationCounts RequestedCounts(engine::PermutationCounts counts) {
+    for (std::size_t outcome = 0; outcome < 3; ++outcome)
+        if (counts[outcome] < 0) counts[outcome] = -1;
+    return counts;
 }
 
-// The method's parameters as the engine's request words them, after its dialog; nothing
-// when the user cancelled or the method cannot reduce the system.
-std::optional<engine::EngineRequestTexts> MethodRequest(const program::CommandContext& context) {
+// The reduction the engine is asked for, with the method's parameters from its dialog;
+// nothing when the user cancelled or the method cannot reduce the system.
+std::optional<engine::EngineRequest> MethodRequest(const program::CommandContext& context) {
     program::EditedSystem& system = context.state.system;
     switch (system.method) {
         case engine::ReductionMethod::kMinus1Fast:
-            return kPlainRequest;
+            return engine::EngineRequest{};
         case engine::ReductionMethod::kMinus1Maximum:
             if (!MaximumMethodWarning(context)) return std::nullopt;
-            return kPlainRequest;
+            return engine::EngineRequest{};
         case engine::ReductionMethod::kMinus2:
             if (system.multiWayCount == 1) {
                 program::BeepError(context, "Keine MINUS2 Kürzung möglich !"_cp437);
                 return std::nullopt;
             }
-            return kPlainRequest;
-        case engine::ReductionMethod::kPermutation: {
+            return engine::EngineRequest{};
+        case engine::ReductionMethod::kPermutation:
             if (!PermutationDialog(context)) return std::nullopt;
-            const auto& targets = system.permutationTargets;
-            return engine::EngineRequestTexts{"1", CountText(targets[0]), CountText(targets[1]),
-                                              CountText(targets[2])};
-        }
+            return engine::EngineRequest{.permutationCounts =
+                                             RequestedCounts(system.permutationCounts)};
         case engine::ReductionMethod::kBasicTip:
             if (system.multiWayCount == 1) {
                 program::BeepError(context, "Keine Grundtipkürzung möglich !"_cp437);
                 return std::nullopt;
             }
             // Two multi-way matches leave class 1 alone: no choice to ask for.
-            if (system.multiWayCount == 2) return engine::EngineRequestTexts{"1", "1", "", ""};
+            if (system.multiWayCount == 2) return engine::EngineRequest{.basicTipClass = 1};
             if (!BasicTipClassDialog(context)) return std::nullopt;
-            return engine::EngineRequestTexts{"1", std::to_string(system.basicTipClass + 1), "",
-                                              ""};
+            return engine::EngineRequest{.basicTipClass = system.basicTipClass};
     }
     return std::nullopt;
 }
@@ -81,7 +73,7 @@ std::optional<engine::EngineRequestTexts> MethodRequest(const program::CommandCo
 void TakeReductionVerdict(const program::CommandContext& context, std::string verdict) {
     program::ProgramState& state = context.state;
     std::string_view head = std::string_view(verdict).substr(0, kCountWidth);
-    if (std::optional<std::int32_t> count = program::ReadWholeNumber(head)) {
+    if (std::optional<std::int32_t> count = ReadWholeNumber(head)) {
         state.reducedRowCount = static_cast<std::uint16_t>(*count);
         verdict.erase(0, kCountWidth);
         state.resultsValid = true;
@@ -99,7 +91,7 @@ void RunReduction(const program::CommandContext& context) {
     if (state.system.maxWays < 2) return program::BeepError(context, kNotReducible);
     if (state.fullSystemRowCount >= kTooManyRows) return program::BeepError(context, kTooBig);
     if (!SelectMethodDialog(context)) return;
-    std::optional<engine::EngineRequestTexts> request = MethodRequest(context);
+    std::optional<engine::EngineRequest> request = MethodRequest(context);
     if (!request) return;
 
     os::FileReplacement newSystemRecord =
@@ -114,9 +106,8 @@ void RunReduction(const program::CommandContext& context) {
     steps.takeVerdict = [&context](std::string verdict) {
         TakeReductionVerdict(context, std::move(verdict));
     };
-    engine::EngineRequest engineRequest = engine::RequestFromTexts(*request);
-    engineRequest.newSystemRecord = &newSystemRecord;
-    program::RunEngineCommand(context, engineRequest, true, steps);
+    request->newSystemRecord = &newSystemRecord;
+    program::RunEngineCommand(context, *request, program::ProgressLayout::kReduction, steps);
 }
 
 }  // namespace input

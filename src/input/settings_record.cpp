@@ -83,7 +83,7 @@ void TakeOverSettings(const Settings& settings, program::ProgramState& state) {
     state.autosaveOption = settings.autosaveOption;
     system.coverage = settings.coverage;
     system.DeriveMultiWayData();
-    system.basicTipClass = 0;
+    system.basicTipClass = 1;
 }
 
 }  // namespace input

@@ -35,7 +35,7 @@ std::optional<Settings> DecodeSettings(const SettingsRecordBytes& bytes);
 
 // What a save keeps of the state, and what a load gives it back.
 Settings SettingsOf(const program::ProgramState& state);
-// Replaces the system (but its permutation targets) and the autosave option, derives the
+// Replaces the system (but its permutation counts) and the autosave option, derives the
 // multi-way values afresh and resets the basic-tip class; the results are left alone.
 void TakeOverSettings(const Settings& settings, program::ProgramState& state);
 

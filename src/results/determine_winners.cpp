@@ -23,7 +23,7 @@ void DetermineWinners(const program::CommandContext& context) {
         else
             program::ShowVerdict(context, verdict);
     };
-    program::RunEngineCommand(context, request, false, steps);
+    program::RunEngineCommand(context, request, program::ProgressLayout::kWaitOnly, steps);
 }
 
 }  // namespace results

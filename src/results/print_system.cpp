@@ -12,7 +12,7 @@ void PrintSystem(const program::CommandContext& context) {
                                   "Drucken nicht möglich. Bitte neue Kürzung durchführen !"_cp437);
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kPrint;
-    program::RunEngineCommand(context, request, false);
+    program::RunEngineCommand(context, request, program::ProgressLayout::kWaitOnly);
 }
 
 }  // namespace results

@@ -51,8 +51,9 @@ struct RunningApp : ShellFixture {
         Start();
         Keys({ui::keys::kF2, ui::keys::kF2, ui::keys::kAltG});
         RunScript();
-        state.detailedProgress = true;
-        program::OpenProgressWindow(app->CommandContext());
+        EXPECT_NE(
+            program::OpenProgressWindow(app->CommandContext(), program::ProgressLayout::kReduction),
+            nullptr);
         EXPECT_EQ(Windows(), 5);
         EXPECT_TRUE(state.heap.Charge(kHelpTextCharge));
     }

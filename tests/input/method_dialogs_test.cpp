@@ -216,7 +216,7 @@ TEST(ValidatePermutationInput, ChecksTheTargetsAgainstTheMultiWayMatches) {
         PermutationTexts typed;
         bool valid;
         PermutationTexts shown;  // after an invalid verdict
-        std::array<std::int16_t, 3> targets;
+        engine::PermutationCounts counts;
     };
     const Case cases[] = {
         {{"2", "1", "1"}, true, {}, {2, 1, 1}},
@@ -238,13 +238,13 @@ TEST(ValidatePermutationInput, ChecksTheTargetsAgainstTheMultiWayMatches) {
     };
     for (const Case& c : cases) {
         PermutationTexts texts = c.typed;
-        system.permutationTargets = {7, 7, 7};
+        system.permutationCounts = {7, 7, 7};
         EXPECT_EQ(ValidatePermutationInput(system, texts), c.valid)
             << c.typed[0] << "|" << c.typed[1] << "|" << c.typed[2];
         if (!c.valid) {
             EXPECT_EQ(texts, c.shown) << c.typed[0] << "|" << c.typed[1];
         }
-        EXPECT_EQ(system.permutationTargets, c.targets) << c.typed[0] << "|" << c.typed[1];
+        EXPECT_EQ(system.permutationCounts, c.counts) << c.typed[0] << "|" << c.typed[1];
     }
 }
 
@@ -277,14 +277,14 @@ TEST_F(MethodDialogs, PermutationComesBackMarkedUntilValid) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].tones, 5u);
     ExpectPicture(seen[1].rows, kPermutationCorner, picture({"-", "-", "1"}));
-    EXPECT_EQ(state.system.permutationTargets, (std::array<std::int16_t, 3>{2, 1, 1}));
+    EXPECT_EQ(state.system.permutationCounts, (engine::PermutationCounts{2, 1, 1}));
 
-    // Cancelled after an invalid pass: the targets keep what that pass read; a new opening
+    // Cancelled after an invalid pass: the counts keep what that pass read; a new opening
     // starts with empty fields.
     Type("4");
     Keys({keys::kEnter, keys::kEnter, keys::kEsc});
     EXPECT_FALSE(PermutationDialog(Context()));
-    EXPECT_EQ(state.system.permutationTargets, (std::array<std::int16_t, 3>{4, -1, -1}));
+    EXPECT_EQ(state.system.permutationCounts, (engine::PermutationCounts{4, -1, -1}));
     seen.clear();
     Pause();
     Keys({keys::kEsc});
@@ -320,7 +320,7 @@ TEST_F(MethodDialogs, ClassLayoutsByTheNumberOfMultiWayMatches) {
         state.system.DeriveMultiWayData();
         ASSERT_EQ(state.system.multiWayCount, c.multiWay);
         state.fullSystemRowCount = c.rows;
-        state.system.basicTipClass = 1;
+        state.system.basicTipClass = 2;
         WatchPauses();
         Pause();
         Keys({keys::kEsc});
@@ -346,18 +346,18 @@ TEST_F(MethodDialogs, ClassClampedToTheOfferedOnesAndChosen) {
     state.system.matchCount = 3;
     state.system.DeriveMultiWayData();
     struct Case {
-        std::uint16_t stored;
+        std::int16_t stored;
         std::vector<std::uint16_t> keys;
         bool accepted;
-        std::uint16_t after;
+        std::int16_t after;
     };
     const Case cases[] = {
-        {3, {keys::kEsc}, false, 0},  // class 4 of three multi-way matches: class 1, kept
-        {2, {keys::kDown, keys::kEnter}, true, 1},
-        {1, {keys::kEnter}, true, 1},
-        {1, {keys::kUp, keys::kEsc}, false, 1},
-        {1, {keys::kTab, keys::kTab, keys::kEnter}, true, 1},
-        {1, {keys::AltCode('1'), keys::kEnter}, true, 0},
+        {4, {keys::kEsc}, false, 1},  // class 4 of three multi-way matches: class 1, kept
+        {3, {keys::kDown, keys::kEnter}, true, 2},
+        {2, {keys::kEnter}, true, 2},
+        {2, {keys::kUp, keys::kEsc}, false, 2},
+        {2, {keys::kTab, keys::kTab, keys::kEnter}, true, 2},
+        {2, {keys::AltCode('1'), keys::kEnter}, true, 1},
     };
     for (const Case& c : cases) {
         state.system.basicTipClass = c.stored;
@@ -369,10 +369,10 @@ TEST_F(MethodDialogs, ClassClampedToTheOfferedOnesAndChosen) {
     Cover(kThirteen);
     state.system.matchCount = 13;
     state.system.DeriveMultiWayData();
-    state.system.basicTipClass = 3;
+    state.system.basicTipClass = 4;
     Keys({keys::kEnter});
     EXPECT_TRUE(BasicTipClassDialog(Context()));
-    EXPECT_EQ(state.system.basicTipClass, 3);
+    EXPECT_EQ(state.system.basicTipClass, 4);
 }
 
 }  // namespace

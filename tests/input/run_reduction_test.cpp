@@ -62,7 +62,6 @@ struct RunReductionTest : testing_support::DialogFixture {
         bool earlierSystemRecordInPlace;
         int reportLines;
         bool resultsValid;
-        bool detailedProgress;
         bool progressWindowInFront;
         std::vector<std::string> screen;
     };
@@ -88,7 +87,7 @@ struct RunReductionTest : testing_support::DialogFixture {
             entries.push_back(
                 {request, engine::DecodeSystemRecord(record),
                  ReadBytes(state.paths.systemRecord) == kEarlierSystemRecord,
-                 state.reportLines.Count(), state.resultsValid, state.detailedProgress,
+                 state.reportLines.Count(), state.resultsValid,
                  dynamic_cast<program::ProgressWindow*>(app->Desktop().Current()) != nullptr,
                  rows});
             WriteBytes(state.paths.report, "new report\r\n");
@@ -230,30 +229,36 @@ TEST_F(RunReductionTest, EachMethodAsksTheEngineForItsReduction) {
     };
     const std::vector<const char*> four = {"1 2", "10 ", "102", " 02"};
     const std::vector<const char*> five = {"1 2", "10 ", "102", " 02", "102"};
+    // Each request holds only its method's parameters.
     const Case cases[] = {
         {"fast", four, Method::kMinus1Fast, {}, {}, std::nullopt},
         {"maximum", four, Method::kMinus1Maximum, testing_support::Typed("j"), {}, std::nullopt},
         {"MINUS2", four, Method::kMinus2, {}, {}, std::nullopt},
-        {"permutation", four, Method::kPermutation, Fields({"2", "1", "1"}), {2, 1, 1}, 2},
+        {"permutation",
+         four,
+         Method::kPermutation,
+         Fields({"2", "1", "1"}),
+         {2, 1, 1},
+         std::nullopt},
         // Any negative count asks for any number.
         {"permutation, free counts",
          four,
          Method::kPermutation,
          Fields({"-5", "", "2"}),
          {-1, -1, 2},
-         -1},
-        {"basic tip, two multi-way matches", {"1 2", "1  ", "102"}, Method::kBasicTip, {}, {1}, 1},
+         std::nullopt},
+        {"basic tip, two multi-way matches", {"1 2", "1  ", "102"}, Method::kBasicTip, {}, {}, 1},
         {"basic tip, class 3",
          five,
          Method::kBasicTip,
          {keys::kDown, keys::kDown, keys::kEnter},
-         {3},
+         {},
          3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         entries.clear();
-        state.system.basicTipClass = 0;
+        state.system.basicTipClass = 1;
         System(c.matches, c.method);
         Keys({keys::kEnter});
         Keys(c.keys);
@@ -288,7 +293,6 @@ TEST_F(RunReductionTest, TheEngineRunsUnderTheProgressWindowWithTheReportRelease
     const Entry& during = entries[0];
     EXPECT_EQ(during.reportLines, 0);
     EXPECT_FALSE(during.resultsValid);
-    EXPECT_TRUE(during.detailedProgress);
     EXPECT_TRUE(during.progressWindowInFront);
     EXPECT_TRUE(Contains(during.screen, " AUSFÜHRUNG "));
     EXPECT_TRUE(Contains(during.screen, "MINUS2-Verfahren"));

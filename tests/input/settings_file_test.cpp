@@ -96,8 +96,8 @@ TEST_F(SettingsFile, EveryFieldComesBackAndOnlyTheSavedOnesAreReplaced) {
     TempDir other;
     program::ProgramState loaded{os::ProgramFiles(other.Path())};
     loaded.paths.settings = Path();
-    loaded.system.permutationTargets = {2, -1, 1};
-    loaded.system.basicTipClass = 3;
+    loaded.system.permutationCounts = {2, -1, 1};
+    loaded.system.basicTipClass = 4;
     loaded.resultsValid = true;
     loaded.reducedRowCount = 17;
     loaded.fullSystemRowCount = 81;
@@ -107,8 +107,8 @@ TEST_F(SettingsFile, EveryFieldComesBackAndOnlyTheSavedOnesAreReplaced) {
     EXPECT_EQ(loaded.system.maxWays, 3);
     EXPECT_EQ(loaded.system.multiWayCount, 8);
     EXPECT_EQ(loaded.system.multiWayOutcomeCounts, (std::array<std::uint16_t, 3>{7, 6, 7}));
-    EXPECT_EQ(loaded.system.basicTipClass, 0);  // class 1 after every load
-    EXPECT_EQ(loaded.system.permutationTargets, (std::array<std::int16_t, 3>{2, -1, 1}));
+    EXPECT_EQ(loaded.system.basicTipClass, 1);  // class 1 after every load
+    EXPECT_EQ(loaded.system.permutationCounts, (engine::PermutationCounts{2, -1, 1}));
     EXPECT_TRUE(loaded.resultsValid);
     EXPECT_EQ(loaded.reducedRowCount, 17);
     EXPECT_EQ(loaded.fullSystemRowCount, 81);

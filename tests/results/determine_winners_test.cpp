@@ -86,7 +86,7 @@ TEST(DetermineWinners, TheWorkedExampleFromTheDialogToTheResults) {
     ASSERT_EQ(f.engine.requests.size(), 1u);
     EXPECT_EQ(f.engine.requests[0].mode, engine::EngineMode::kWinnerDetermination);
     EXPECT_EQ(f.engine.requests[0].winningRow, "1202");
-    EXPECT_FALSE(f.engine.detailedProgress[0]);
+    EXPECT_EQ(f.ProgressWindowInside(0), testing_support::ReducedSystemFixture::WaitOnly());
     EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners),
               std::string("\x01\x00\x00\x00\x04\x00", 6));
     EXPECT_FALSE(std::filesystem::exists(f.state.files.MakeProgramPath("VELTS.BMS")));

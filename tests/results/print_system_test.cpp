@@ -52,7 +52,6 @@ TEST(PrintSystem, TheEnginePrintsAndItsVerdictIsShown) {
          }) {
         ReducedSystemFixture f;
         f.Reduced({"10 ", "  2", "102", " 02"}, {1, 4, 5, 8, 12});
-        f.state.detailedProgress = true;
         f.engine.printer.ready = c.ready;
         f.StartScripted({{keys::kEnter}});
         PrintSystem(f.Context());
@@ -61,7 +60,7 @@ TEST(PrintSystem, TheEnginePrintsAndItsVerdictIsShown) {
         const engine::EngineRequest& request = f.engine.requests[0];
         EXPECT_EQ(request.mode, engine::EngineMode::kPrint);
         EXPECT_EQ(request.memoryView, f.app->CommandContext().memoryView);
-        EXPECT_FALSE(f.engine.detailedProgress[0]);  // only "Bitte warten !"
+        EXPECT_EQ(f.ProgressWindowInside(0), ReducedSystemFixture::WaitOnly());
         EXPECT_EQ(f.engine.printer.lines.size(), c.linesPrinted);
         ASSERT_EQ(f.screens.size(), 1u);
         EXPECT_EQ(f.screens[0][8].substr(20, 40),

@@ -9,7 +9,9 @@ namespace testing_support {
 program::EngineEntry EngineEntryDouble::Entry() {
     return [this](const engine::EngineRequest& request, engine::EngineServices& services) {
         requests.push_back(request);
-        detailedProgress.push_back(state_.detailedProgress);
+        std::vector<std::string> rows;
+        for (int y = 0; y < screen_.Size().y; ++y) rows.push_back(screen_.Text(y, 0, -1));
+        screens.push_back(std::move(rows));
         if (verdict) {
             os::WriteWholeTextFile(state_.files.MakeProgramPath(engine::kMessageFileName),
                                    *verdict);

@@ -1,13 +1,14 @@
 #pragma once
 // The engine as the print and winner commands reach it, for screen tests: the real engine
 // with a memory printer of its own, or a scripted verdict. Every request is recorded with
-// the progress layout the program state asked for.
+// the screen as it stood when the engine was entered.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/call/engine_request.h"
 #include "platform/os/testing/memory_printer.h"
+#include "platform/ui/testing/memory_screen.h"
 #include "program/commands/command_context.h"
 #include "program/state/program_state.h"
 
@@ -15,18 +16,20 @@ namespace testing_support {
 
 class EngineEntryDouble {
 public:
-    explicit EngineEntryDouble(program::ProgramState& state) : state_(state) {}
+    EngineEntryDouble(program::ProgramState& state, const ui::MemoryScreen& screen)
+        : state_(state), screen_(screen) {}
 
     program::EngineEntry Entry();
 
     std::vector<engine::EngineRequest> requests;
-    std::vector<bool> detailedProgress;
+    std::vector<std::vector<std::string>> screens;  // the rows, one list per request
     // When set, the engine is not called and this is the verdict it leaves.
     std::optional<std::string> verdict;
     os::MemoryPrinter printer;
 
 private:
     program::ProgramState& state_;
+    const ui::MemoryScreen& screen_;
 };
 
 }  // namespace testing_support

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/call/request_texts.h"
 #include "platform/os/cp437.h"
 #include "support/engine_messages.h"
+#include "support/request_texts.h"
 
 namespace testing_support {
 
@@ -36,7 +36,7 @@ engine::SystemRecord MakeSystemRecord(std::initializer_list<std::string_view> ma
 
 engine::EngineRequest TextRequest(std::string mode, std::string param1, std::string param2,
                                   std::string param3) {
-    return engine::RequestFromTexts(
+    return RequestFromTexts(
         {std::move(mode), std::move(param1), std::move(param2), std::move(param3)});
 }
 

@@ -40,7 +40,7 @@ engine::SystemRecord MakeSystemRecord(
     engine::ReductionMethod method = engine::ReductionMethod::kMinus1Fast,
     char drawCharacter = '0');
 
-// The request of the texts the user interface passes; by default a computation.
+// The request of the texts (support/request_texts.h); by default a computation.
 engine::EngineRequest TextRequest(std::string mode = "1", std::string param1 = " ",
                                   std::string param2 = "", std::string param3 = "");
 

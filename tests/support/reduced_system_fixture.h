@@ -62,7 +62,21 @@ struct ReducedSystemFixture : ShellFixture {
         return context;
     }
 
-    EngineEntryDouble engine{state};
+    // The inside of the 44 x 7 progress window, screen rows 10 to 14, as the engine's call
+    // found it.
+    std::vector<std::string> ProgressWindowInside(std::size_t call) const {
+        std::vector<std::string> rows;
+        for (int y = 10; y < 15; ++y) rows.push_back(engine.screens.at(call)[y].substr(18, 42));
+        return rows;
+    }
+    // What printing and winner determination show there: "Bitte warten !" alone.
+    static std::vector<std::string> WaitOnly() {
+        const std::string blank(42, ' ');
+        return {blank, blank, std::string(15, ' ') + "Bitte warten !" + std::string(13, ' '), blank,
+                blank};
+    }
+
+    EngineEntryDouble engine{state, screen};
     std::vector<std::vector<std::string>> screens;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // One call of the engine: what the user interface asks for, and the platform services the
 // engine works with.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,15 @@ struct PermutationCounts {
     std::int16_t homeWins = 0;
     std::int16_t draws = 0;
     std::int16_t awayWins = 0;
+
+    // By outcome column: 0 home wins, 1 draws, 2 away wins.
+    constexpr std::int16_t& operator[](std::size_t outcome) {
+        return outcome == 0 ? homeWins : outcome == 1 ? draws : awayWins;
+    }
+    constexpr std::int16_t operator[](std::size_t outcome) const {
+        return outcome == 0 ? homeWins : outcome == 1 ? draws : awayWins;
+    }
+    bool operator==(const PermutationCounts&) const = default;
 };
 
 // The parameters of the method, as the report's method line shows them.
@@ -40,7 +50,7 @@ struct MethodParameters {
 struct EngineRequest {
     EngineMode mode = EngineMode::kCompute;
     PermutationCounts permutationCounts{};        // compute by permutation
-    std::optional<std::int16_t> basicTipClass{};  // compute by basic tips; empty: not a number
+    std::optional<std::int16_t> basicTipClass{};  // compute by basic tips; empty: none given
     std::string winningRow{};                     // winner determination
     // Compute: the system to reduce, written aside by the caller, and put in place as
     // VELTS.TRS together with the result; without it the system of VELTS.TRS is reduced.

@@ -1,21 +1,13 @@
 #include "engine/output/print_reduced_system.h"
 
 #include "engine/output/method_parameter_file.h"
-#include "engine/output/report_writer.h"
+#include "engine/output/report_layout.h"
 
 namespace engine {
 namespace {
 
 constexpr int kPrintedLines = 62;
 constexpr int kSkippedLines = 10;
-constexpr std::size_t kMethodLine = 5;
-
-// The report's method line in plain ASCII: "Gekürzt" and the first blank of the method
-// label become "Gekuerzt", so that the count still starts in column 45.
-std::string PlainAsciiMethodLine(std::string line) {
-    constexpr std::size_t kWordColumn = 15;
-    return line.replace(kWordColumn, 8, "Gekuerzt");
-}
 
 // The lines of one job with the budget of the current page. Once the printer has failed
 // nothing more is sent.
@@ -50,10 +42,9 @@ private:
 void PrintReducedSystem(EngineCall& run) {
     ReadMethodParameterFile(run);
     const Arena::Mark mark = run.Memory().CurrentMark();
-    std::span<char> matrix = AllocateBlockMatrix(run);
+    ReportLayout layout(run, ReportCharacters::kPlainAscii);
     if (run.Stopped()) return;
-    std::array<std::string, kHeaderLines> header = ReportHeader(run);
-    header[kMethodLine] = PlainAsciiMethodLine(header[kMethodLine]);
+    const std::array<std::string, kHeaderLines> header = layout.Header();
 
     // The first line, the header's empty one, tells whether the printer is ready.
     os::Printer& printer = run.Services().printer;
@@ -69,7 +60,7 @@ void PrintReducedSystem(EngineCall& run) {
     // A block is started whenever its lines up to the closing empty ones fit the page.
     const int blockStart = run.full.matchCount + 2;
     bool endedByUser = false;
-    ForEachBlock(run, matrix, [&](std::span<const std::string> lines) {
+    layout.ForEachBlock([&](std::span<const std::string> lines) {
         if (out.Failed()) return false;
         if (out.LinesLeft() < blockStart) {
             out.FeedToNextPage();

@@ -9,7 +9,6 @@
 #include "platform/ui/core/commands.h"
 #include "platform/ui/views/message_box.h"
 #include "program/dialogs/beep_error.h"
-#include "program/dialogs/progress_window.h"
 
 namespace program {
 namespace {
@@ -17,11 +16,9 @@ namespace {
 // The engine under the progress window. The window is closed by name, so that a window the
 // memory budget refused cannot make the close command take another one.
 void EnterEngine(const CommandContext& context, engine::EngineRequest request,
-                 bool detailedProgress) {
+                 ProgressLayout layout) {
     ProgramState& state = context.state;
-    state.detailedProgress = detailedProgress;
-    OpenProgressWindow(context);
-    auto* progress = dynamic_cast<ProgressWindow*>(context.app.Desktop().Current());
+    ProgressWindow* progress = OpenProgressWindow(context, layout);
     engine::EngineServices services{
         state.files, context.devices.keyboard, context.devices.speaker, context.devices.clock,
         state.heap,  context.devices.printer};
@@ -47,8 +44,8 @@ std::optional<std::string> ReadVerdict(const CommandContext& context, const std:
 }  // namespace
 
 void RunEngineCommand(const CommandContext& context, const engine::EngineRequest& request,
-                      bool detailedProgress, const EngineRunSteps& steps) {
-    EnterEngine(context, request, detailedProgress);
+                      ProgressLayout layout, const EngineRunSteps& steps) {
+    EnterEngine(context, request, layout);
     if (steps.afterEngine) steps.afterEngine();
     const std::string path = context.state.files.MakeProgramPath(engine::kMessageFileName);
     if (std::optional<std::string> verdict = ReadVerdict(context, path)) {

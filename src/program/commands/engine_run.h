@@ -9,6 +9,7 @@
 
 #include "engine/call/engine_request.h"
 #include "program/commands/command_context.h"
+#include "program/dialogs/progress_window.h"
 
 namespace program {
 
@@ -19,15 +20,14 @@ struct EngineRunSteps {
     std::function<void(std::string verdict)> takeVerdict;
 };
 
-// Sets the progress layout (detailed: the system, the method and the Esc hint; otherwise
-// only "Bitte warten !"), opens the progress window, enters the engine with the request
-// and the application's free-memory display, closes the window, then afterEngine. Then the
+// Opens the progress window of the layout, enters the engine with the request and the
+// application's free-memory display, closes the window, then afterEngine. Then the
 // first line of VELTS.BMS goes to takeVerdict: a file that cannot be opened gives the
 // beeping error "Fehler beim öffnen der Datei " with its path and no verdict; a failed read
 // gives "Lesefehler !  " with the path and then the verdict as far as it was read. Last,
 // VELTS.BMS is deleted; a failure gives "Datei ", the path and " nicht gefunden.".
 void RunEngineCommand(const CommandContext& context, const engine::EngineRequest& request,
-                      bool detailedProgress, const EngineRunSteps& steps = {});
+                      ProgressLayout layout, const EngineRunSteps& steps = {});
 
 // The verdict, as it is, in an information box.
 void ShowVerdict(const CommandContext& context, std::string_view verdict);

@@ -18,9 +18,11 @@ constexpr int kDesktopRows = 23;
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(const ui::Rect& bounds, const ProgramState& state)
+ProgressWindow::ProgressWindow(const ui::Rect& bounds, const EditedSystem& system,
+                               ProgressLayout layout)
     : Window(bounds, std::string("AUSFÜHRUNG"_cp437), kNoNumber, ui::SchemeKind::kGray),
-      state_(state) {}
+      system_(system),
+      layout_(layout) {}
 
 void ProgressWindow::Draw() {
     Window::Draw();
@@ -29,36 +31,36 @@ void ProgressWindow::Draw() {
     int mid = h / 2;
     ui::Attr text = Color(ui::Role::kWindowText);
     ui::Attr wait = Color(ui::Role::kWindowHighlight);
-    if (!state_.detailedProgress) {
+    if (layout_ == ProgressLayout::kWaitOnly) {
         WriteStr((w - 14) / 2 + 1, mid, "Bitte warten !", wait);
         return;
     }
-    const program::EditedSystem& system = state_.system;
-    int n = system.matchCount;
+    int n = system_.matchCount;
     int first = (h - n) / 2 - 1;
     for (int i = 1; i <= n; ++i) {
         char number[16];
         std::snprintf(number, sizeof number, "%2d. ", i);
-        WriteStr(6, first + i, number + system.MatchCoverageText(i), text);
+        WriteStr(6, first + i, number + system_.MatchCoverageText(i), text);
     }
     WriteStr(18, mid - 4, "Kürzung :"_cp437, text);
-    WriteStr(18, mid - 3, kMethodNames[engine::MethodIndex(system.method)], text);
+    WriteStr(18, mid - 3, kMethodNames[engine::MethodIndex(system_.method)], text);
     WriteStr(20, mid, "Bitte warten !", wait);
     WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kWindowHint));
 }
 
-void OpenProgressWindow(const CommandContext& context) {
+ProgressWindow* OpenProgressWindow(const CommandContext& context, ProgressLayout layout) {
     const ProgramState& state = context.state;
     int top = 10;
     int bottom = 17;
-    if (state.detailedProgress) {
+    if (layout == ProgressLayout::kReduction) {
         int n = state.system.matchCount;
         top = (kDesktopRows - (n + 4)) / 2;
         bottom = std::max(top + n + 4, top + 13);
     }
     ui::Rect bounds = CenterDialogBounds(state, 18, static_cast<std::int16_t>(top), 62,
                                          static_cast<std::int16_t>(bottom));
-    context.app.Desktop().Insert(std::make_unique<ProgressWindow>(bounds, state));
+    return context.app.Desktop().Insert(
+        std::make_unique<ProgressWindow>(bounds, state.system, layout));
 }
 
 }  // namespace program

@@ -1,25 +1,32 @@
 #pragma once
 // The "AUSFÜHRUNG" window that stands while the engine works: the matches, the method and
 // the Esc hint for a reduction, or only "Bitte warten !" for printing and winner
-// determination. It draws from the program state; its content never changes.
+// determination. Its content never changes.
 #include "platform/ui/views/window.h"
-#include "program/state/program_state.h"
+#include "program/state/edited_system.h"
 
 namespace program {
 
 struct CommandContext;
 
+enum class ProgressLayout {
+    kReduction,  // the system, the method and the Esc hint
+    kWaitOnly,   // only "Bitte warten !"
+};
+
 class ProgressWindow : public ui::Window {
 public:
-    ProgressWindow(const ui::Rect& bounds, const ProgramState& state);
+    ProgressWindow(const ui::Rect& bounds, const EditedSystem& system, ProgressLayout layout);
     void Draw() override;
 
 private:
-    const ProgramState& state_;
+    const EditedSystem& system_;
+    ProgressLayout layout_;
 };
 
-// Builds the window for the current layout and inserts it into the desktop, drawn at once.
-// The caller closes it with the close command to the desktop when the engine has returned.
-void OpenProgressWindow(const CommandContext& context);
+// Builds the window of the layout for the system being edited and inserts it into the
+// desktop, drawn at once. The window, or null when the memory budget refused it; the caller
+// closes it with the close command when the engine has returned.
+ProgressWindow* OpenProgressWindow(const CommandContext& context, ProgressLayout layout);
 
 }  // namespace program

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/call/engine_request.h"
 #include "engine/system/coverage_counts.h"
 #include "engine/system/reduction_method.h"
 #include "engine/system/system_record.h"
@@ -23,8 +24,8 @@ struct EditedSystem {
     }();
     engine::ReductionMethod method = engine::ReductionMethod::kMinus1Fast;
     // Home wins, draws, away wins among the multi-way matches; negative: any number.
-    std::array<std::int16_t, 3> permutationTargets{};
-    std::uint16_t basicTipClass = 0;  // index 0..3 for class 1..4
+    engine::PermutationCounts permutationCounts{};
+    std::int16_t basicTipClass = 1;  // 1 to 4
 
     // Taken from Counts() by DeriveMultiWayData, at the moments the system changes.
     std::uint16_t maxWays = 1;

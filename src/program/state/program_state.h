@@ -58,9 +58,6 @@ struct ProgramState {
 
     // The application's full extent, the basis of every centred dialog.
     ui::Rect screenExtent;
-    // The progress window shows the system and the method (a reduction) or only asks the
-    // user to wait (printing, winner determination).
-    bool detailedProgress = false;
 };
 
 }  // namespace program

@@ -1,4 +1,4 @@
-#include "engine/call/request_texts.h"
+#include "support/request_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 namespace {
 
 using engine::EngineMode;
+using testing_support::RequestFromTexts;
 
 TEST(RequestFromTexts, OnlyExactlyTwoPrintsAndOnlyExactlyThreeDeterminesTheWinners) {
     struct Case {
@@ -21,8 +22,7 @@ TEST(RequestFromTexts, OnlyExactlyTwoPrintsAndOnlyExactlyThreeDeterminesTheWinne
         {"2", EngineMode::kPrint},    {"3", EngineMode::kWinnerDetermination},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(engine::RequestFromTexts({c.mode, "", "", ""}).mode, c.expected)
-            << '"' << c.mode << '"';
+        EXPECT_EQ(RequestFromTexts({c.mode, "", "", ""}).mode, c.expected) << '"' << c.mode << '"';
 }
 
 TEST(RequestFromTexts, AComputationTakesItsCountsAndClassFromTheParameters) {
@@ -33,16 +33,17 @@ TEST(RequestFromTexts, AComputationTakesItsCountsAndClassFromTheParameters) {
     };
     const Case cases[] = {
         {"-1", " 1", "-1", {-1, 1, -1}, -1},
-        {" 2", "$A", "-$8000", {2, 10, -32768}, 2},
+        {" 2", "10", "-32768", {2, 10, -32768}, 2},
+        {"32767", "+0", "007", {32767, 0, 7}, 32767},
         // A count that does not convert is 0; a class that does not convert is none.
         {"x", "2 ", "", {0, 0, 0}, std::nullopt},
-        {"2 ", "$8000", " ", {0, 0, 0}, std::nullopt},
+        {"2 ", "32768", " ", {0, 0, 0}, std::nullopt},
+        {"$A", "-$8000", "-32769", {0, 0, 0}, std::nullopt},
         {"", "\t3", "- 1", {0, 0, 0}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.param1) + "/" + c.param2 + "/" + c.param3);
-        const engine::EngineRequest request =
-            engine::RequestFromTexts({"1", c.param1, c.param2, c.param3});
+        const engine::EngineRequest request = RequestFromTexts({"1", c.param1, c.param2, c.param3});
         EXPECT_EQ(request.permutationCounts.homeWins, c.counts.homeWins);
         EXPECT_EQ(request.permutationCounts.draws, c.counts.draws);
         EXPECT_EQ(request.permutationCounts.awayWins, c.counts.awayWins);
@@ -53,24 +54,24 @@ TEST(RequestFromTexts, AComputationTakesItsCountsAndClassFromTheParameters) {
 
 TEST(RequestFromTexts, WinnerDeterminationTakesTheWinningRowOfUpTo255Characters) {
     const std::string row = "1 0 2 X 1 1 0 2 2 1 0 X 1";
-    const engine::EngineRequest request = engine::RequestFromTexts({"3", row, "4", "5"});
+    const engine::EngineRequest request = RequestFromTexts({"3", row, "4", "5"});
     EXPECT_EQ(request.winningRow, row);
     EXPECT_EQ(request.permutationCounts.draws, 0);
     EXPECT_EQ(request.permutationCounts.awayWins, 0);
 
     const std::string longRow = std::string(255, '1') + "0";
-    EXPECT_EQ(engine::RequestFromTexts({"3", longRow, "", ""}).winningRow, std::string(255, '1'));
+    EXPECT_EQ(RequestFromTexts({"3", longRow, "", ""}).winningRow, std::string(255, '1'));
     // Printing and computing have no winning row.
-    EXPECT_EQ(engine::RequestFromTexts({"2", row, "", ""}).winningRow, "");
-    EXPECT_EQ(engine::RequestFromTexts({"1", row, "", ""}).winningRow, "");
+    EXPECT_EQ(RequestFromTexts({"2", row, "", ""}).winningRow, "");
+    EXPECT_EQ(RequestFromTexts({"1", row, "", ""}).winningRow, "");
 }
 
 TEST(RequestFromTexts, TheMemoryViewIsPassedOn) {
     struct Gauge : engine::MemoryGauge {
         void Update() override {}
     } gauge;
-    EXPECT_EQ(engine::RequestFromTexts({"1", "", "", ""}, &gauge).memoryView, &gauge);
-    EXPECT_EQ(engine::RequestFromTexts({"1", "", "", ""}).memoryView, nullptr);
+    EXPECT_EQ(RequestFromTexts({"1", "", "", ""}, &gauge).memoryView, &gauge);
+    EXPECT_EQ(RequestFromTexts({"1", "", "", ""}).memoryView, nullptr);
 }
 
 }  // namespace

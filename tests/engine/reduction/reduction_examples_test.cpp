@@ -182,7 +182,7 @@ TEST(ReductionExamples, BasicTipClassesKeepTheRowsNearTheFirstCoveredOutcomes) {
         {"0", {1}},       {"1", {1, 2, 3, 4, 7, 10, 19}},
         {"2", classTwo},  {"3", all},
         {" 2", classTwo}, {"+3", all},
-        {"-1", {}},       {"$A", {}},
+        {"-1", {}},       {"10", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.param);
@@ -193,7 +193,7 @@ TEST(ReductionExamples, BasicTipClassesKeepTheRowsNearTheFirstCoveredOutcomes) {
 }
 
 TEST(ReductionExamples, BasicTipClassMustBeAWholeNumber) {
-    for (const char* param : {"2 ", "zwei", "", " ", "$", "1x"}) {
+    for (const char* param : {"2 ", "zwei", "", " ", "$", "$A", "1x"}) {
         SCOPED_TRACE('"' + std::string(param) + '"');
         ExpectRefused(MakeSystemRecord(kThreeThreeWay, kBasicTip), TextRequest("1", param),
                       testing_support::kParameterErrorMessage);

@@ -75,9 +75,9 @@ struct ProgressFixture : ShellFixture, ::testing::Test {
     }
 };
 
-// Nine matches give thirteen rows, thirteen matches seventeen; the texts stand around the
-// window's middle row.
-TEST_F(ProgressFixture, TheDetailedWindowGrowsWithTheMatches) {
+// Nine matches give thirteen rows, eleven fifteen and thirteen seventeen; the texts stand
+// around the window's middle row, the method by the name the user knows it by.
+TEST_F(ProgressFixture, AReductionShowsTheSystemAndTheMethod) {
     struct Case {
         std::uint16_t matches;
         engine::ReductionMethod method;
@@ -85,17 +85,25 @@ TEST_F(ProgressFixture, TheDetailedWindowGrowsWithTheMatches) {
         ui::Rect bounds;
         int middle;
     };
+    using enum engine::ReductionMethod;
     const Case cases[] = {
-        {9, engine::ReductionMethod::kMinus2, "MINUS2-Verfahren", {17, 5, 61, 18}, 6},
-        {13, engine::ReductionMethod::kBasicTip, "Grundtipsysteme", {17, 3, 61, 20}, 8},
+        {9, kMinus2, "MINUS2-Verfahren", {17, 5, 61, 18}, 6},
+        {13, kBasicTip, "Grundtipsysteme", {17, 3, 61, 20}, 8},
+        {11, kMinus1Fast, "MINUS1 Schnellverfahren", {17, 4, 61, 19}, 7},
+        {11, kMinus1Maximum, "MINUS1 Maximalverfahren", {17, 4, 61, 19}, 7},
+        {11, kMinus2, "MINUS2-Verfahren", {17, 4, 61, 19}, 7},
+        {11, kPermutation, "Permutationssysteme", {17, 4, 61, 19}, 7},
+        {11, kBasicTip, "Grundtipsysteme", {17, 4, 61, 19}, 7},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.matches);
+        SCOPED_TRACE(std::to_string(c.matches) + " " + c.methodName);
         state.system.matchCount = c.matches;
         state.system.method = c.method;
-        state.detailedProgress = true;
-        OpenProgressWindow(app->CommandContext());
-        EXPECT_EQ(app->Desktop().Current()->Bounds(), c.bounds);
+        ProgressWindow* window =
+            OpenProgressWindow(app->CommandContext(), ProgressLayout::kReduction);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window, app->Desktop().Current());
+        EXPECT_EQ(window->Bounds(), c.bounds);
         Picture picture(c.bounds.Height());
         AddMatches(picture, c.matches, 1);  // from row 2
         picture.Put(18, c.middle - 4, "Kürzung :", kPassive);
@@ -110,9 +118,9 @@ TEST_F(ProgressFixture, TheDetailedWindowGrowsWithTheMatches) {
 
 TEST_F(ProgressFixture, WithoutDetailsOnlyAskToWait) {
     state.system.matchCount = 13;
-    state.detailedProgress = false;
-    OpenProgressWindow(app->CommandContext());
-    EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{17, 8, 61, 15}));
+    ProgressWindow* window = OpenProgressWindow(app->CommandContext(), ProgressLayout::kWaitOnly);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Bounds(), (ui::Rect{17, 8, 61, 15}));
     Picture picture(7);
     picture.Put(16, 3, "Bitte warten !", kIcons);
     ExpectWindowAt(screen, {17, 9}, picture);
@@ -123,20 +131,16 @@ TEST_F(ProgressFixture, WithoutDetailsOnlyAskToWait) {
     EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{0, 0, 80, 23}));
 }
 
-TEST_F(ProgressFixture, MethodNamesByIndex) {
-    const char* names[] = {"MINUS1 Schnellverfahren", "MINUS1 Maximalverfahren", "MINUS2-Verfahren",
-                           "Permutationssysteme", "Grundtipsysteme"};
-    state.system.matchCount = 11;
-    state.detailedProgress = true;
-    for (std::uint16_t method = 0; method < 5; ++method) {
-        state.system.method = *engine::MethodOfIndex(method);
-        OpenProgressWindow(app->CommandContext());
-        // 11 matches: 15 rows from desktop row 4, mid 7; the name in window row 4.
-        std::string name = names[method];
-        EXPECT_EQ(Row(1 + 4 + 4, 17 + 18, 24), name + std::string(24 - name.size(), ' ')) << method;
-        ui::Event close = ui::Event::Command(ui::cm::kClose);
-        app->Desktop().HandleEvent(close);
-    }
+TEST_F(ProgressFixture, NoWindowWhenTheMemoryBudgetRefusesIt) {
+    const std::vector<std::string> before = [&] {
+        std::vector<std::string> rows;
+        for (int y = 0; y < 25; ++y) rows.push_back(Row(y));
+        return rows;
+    }();
+    ASSERT_TRUE(state.heap.Charge(state.heap.FreeTotal()));
+    EXPECT_EQ(OpenProgressWindow(app->CommandContext(), ProgressLayout::kReduction), nullptr);
+    EXPECT_EQ(Windows(), 1);
+    for (int y = 0; y < 25; ++y) EXPECT_EQ(Row(y), before[y]) << "row " << y;
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-namespace program {
+namespace input {
 
 // Empty when the text is not such a number or lies outside the 32-bit range.
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
 
-}  // namespace program
+}  // namespace input

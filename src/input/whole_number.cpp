@@ -1,8 +1,8 @@
-#include "program/commands/whole_number.h"
+#include "input/whole_number.h"
 
 #include <limits>
 
-namespace program {
+namespace input {
 
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text) {
     std::size_t pos = text.find_first_not_of(' ');
@@ -21,4 +21,4 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-}  // namespace program
+}  // namespace input

@@ -1,0 +1,130 @@
+#include "engine/output/report_layout.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "engine/system/tip_row.h"
+#include "platform/os/cp437.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kIndent = "               ";
+constexpr std::size_t kBlockRows = 15;
+
+std::string RightAligned(long value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
+}
+
+// Eight characters either way, so that the count starts in column 45: in plain ASCII the
+// umlaut takes two letters and the blank after the word.
+std::string MethodWord(ReportCharacters characters) {
+    return characters == ReportCharacters::kCodePage437 ? std::string("Gekürzt "_cp437)
+                                                        : "Gekuerzt";
+}
+
+// Always 21 characters, so that the count starts in the same column for every method.
+std::string_view MethodLabel(ReductionMethod method) {
+    switch (method) {
+        case ReductionMethod::kMinus1Fast:
+            return " ( MINUS1,  \"S\" )  : ";
+        case ReductionMethod::kMinus1Maximum:
+            return " ( MINUS1,  \"M\" )  : ";
+        case ReductionMethod::kMinus2:
+            return " ( MINUS2 )        : ";
+        case ReductionMethod::kPermutation:
+            return " ( Permutation )   : ";
+        case ReductionMethod::kBasicTip:
+            return " ( Grundtip )      : ";
+    }
+    return {};
+}
+
+std::string PermutationCount(std::int16_t count) {
+    return count < 0 ? "  " : RightAligned(count, 2);
+}
+
+std::string MethodSuffix(const EngineCall& run) {
+    const MethodParameters parameters = run.ShownParameters();
+    switch (run.record.method) {
+        case ReductionMethod::kMinus1Fast:
+        case ReductionMethod::kMinus1Maximum:
+        case ReductionMethod::kMinus2:
+            return "";
+        case ReductionMethod::kPermutation: {
+            const PermutationCounts& counts = parameters.permutationCounts;
+            return "     (" + PermutationCount(counts.homeWins) + "," +
+                   PermutationCount(counts.draws) + "," + PermutationCount(counts.awayWins) + ")";
+        }
+        case ReductionMethod::kBasicTip:
+            return "     ( Klasse " + std::to_string(parameters.basicTipClass) + " )";
+    }
+    return "";
+}
+
+// Column `column` of the block: the row's character at every match.
+void PutRow(const TipRow& tips, std::span<char> block, std::size_t column) {
+    for (std::size_t m = 0; m < tips.length; ++m) block[m * kBlockRows + column] = tips.chars[m];
+}
+
+// The lines of a block of `filled` rows, the first of them with the running number
+// `firstNumber`.
+std::vector<std::string> BlockLines(std::span<const char> block, int matches, std::size_t filled,
+                                    std::size_t firstNumber) {
+    std::vector<std::string> lines;
+    std::string line(8, ' ');
+    for (std::size_t c = 0; c < filled; ++c) line += RightAligned(firstNumber + c, 4);
+    lines.push_back(line);
+    lines.emplace_back();
+    for (int m = 0; m < matches; ++m) {
+        line = "  " + RightAligned(m + 1, 5) + ".";
+        for (std::size_t c = 0; c < kBlockRows; ++c) {
+            char cell = block[m * kBlockRows + c];
+            if (cell != ' ') line += std::string("   ") + cell;
+        }
+        lines.push_back(line);
+    }
+    lines.emplace_back();
+    lines.emplace_back();
+    return lines;
+}
+
+}  // namespace
+
+ReportLayout::ReportLayout(EngineCall& run, ReportCharacters characters)
+    : run_(run),
+      characters_(characters),
+      block_(run.AllocateChecked<char>(run.full.matchCount * kBlockRows)) {}
+
+std::array<std::string, kHeaderLines> ReportLayout::Header() const {
+    const FullSystem& full = run_.full;
+    return {"",
+            std::string(kIndent) + "Mehrwegsystem              : (" +
+                std::to_string(full.twoWayCount) + ", " + std::to_string(full.threeWayCount) + ")",
+            "",
+            std::string(kIndent) + "Gesamtanzahl der Tipreihen : " + std::to_string(full.fullSize),
+            "",
+            std::string(kIndent) + MethodWord(characters_) +
+                std::string(MethodLabel(run_.record.method)) + std::to_string(run_.rowList.count) +
+                MethodSuffix(run_),
+            "",
+            ""};
+}
+
+void ReportLayout::ForEachBlock(const std::function<bool(std::span<const std::string>)>& write) {
+    if (block_.empty()) return;
+    std::span<const std::uint16_t> rows = run_.rowList.Used();
+    std::size_t column = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (column == 0) std::fill(block_.begin(), block_.end(), ' ');
+        PutRow(RowToTipRow(run_.full, rows[r]), block_, column++);
+        if (column == kBlockRows || r + 1 == rows.size()) {
+            if (!write(BlockLines(block_, run_.full.matchCount, column, r + 2 - column))) return;
+            column = 0;
+        }
+    }
+}
+
+}  // namespace engine

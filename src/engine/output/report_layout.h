@@ -1,0 +1,38 @@
+#pragma once
+// The layout of a reduced system that the report and the printout share: eight header lines
+// with the system, its size and the method, then the kept rows, fifteen side by side per
+// block. A block is a number line, an empty line, a line per match and two empty lines.
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/call/engine_call.h"
+
+namespace engine {
+
+// What a layout is written in: code page 437 for the report file, plain ASCII for a printer.
+enum class ReportCharacters { kCodePage437, kPlainAscii };
+
+inline constexpr std::size_t kHeaderLines = 8;
+
+class ReportLayout {
+public:
+    // The layout of the call's system, method parameters and kept rows. Its block is
+    // assembled in the call's memory: when the memory guard refuses it the call stops and
+    // the layout has no blocks.
+    ReportLayout(EngineCall& run, ReportCharacters characters);
+
+    std::array<std::string, kHeaderLines> Header() const;
+    // The kept rows in list order: as each block is complete, its lines go to `write`. Ends
+    // early when `write` returns false.
+    void ForEachBlock(const std::function<bool(std::span<const std::string>)>& write);
+
+private:
+    const EngineCall& run_;
+    ReportCharacters characters_;
+    std::span<char> block_;
+};
+
+}  // namespace engine
