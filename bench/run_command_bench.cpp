@@ -61,10 +61,11 @@ void RunCommand(benchmark::State& bench, const char* mix, engine::ReductionMetho
     for (auto _ : bench) {
         events.Keys({ui::keys::kEnter, ui::keys::kEnter, ui::keys::kEnter});
         input::ChangeSystemCommand(app.CommandContext());
-        if (!state.resultsValid || !events.Dry()) bench.SkipWithError("the run did not succeed");
+        if (!state.lastResult.valid || !events.Dry())
+            bench.SkipWithError("the run did not succeed");
     }
-    bench.counters["rows"] = state.fullSystemRowCount;
-    bench.counters["kept"] = state.reducedRowCount;
+    bench.counters["rows"] = state.lastResult.fullSystemRowCount;
+    bench.counters["kept"] = state.lastResult.reducedRowCount;
 }
 
 // The engine alone on the same system: VELTS.TRS read, the reduction, VELTS.BLD, VELTS.TRD

@@ -16,7 +16,8 @@ std::unique_ptr<ui::Dialog> MakeMethodDialog(const program::ProgramState& state,
     std::unique_ptr<ui::Dialog> dialog = program::MakeCentredDialog(state, width, height, title);
     program::InsertMatchList(*dialog, state.system, height);
     dialog->Insert(std::make_unique<ui::StaticText>(
-        rowCountBounds, "Anzahl der Tipreihen : " + std::to_string(state.fullSystemRowCount)));
+        rowCountBounds,
+        "Anzahl der Tipreihen : " + std::to_string(state.lastResult.fullSystemRowCount)));
     return dialog;
 }
 

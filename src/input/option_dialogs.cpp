@@ -67,7 +67,7 @@ void MatchCountDialog(const program::CommandContext& context) {
     std::optional<int> entry = RunChoiceDialog(context, MatchCountLayout(), system.matchCount - 1);
     if (!entry) return;
     auto count = static_cast<std::uint16_t>(*entry + 1);
-    if (count != system.matchCount) context.state.resultsValid = false;
+    if (count != system.matchCount) context.state.lastResult.valid = false;
     system.matchCount = count;  // matches coming back bring their old coverage
     system.DeriveMultiWayData();
     Autosave(context);

@@ -74,11 +74,11 @@ void TakeReductionVerdict(const program::CommandContext& context, std::string ve
     program::ProgramState& state = context.state;
     std::string_view head = std::string_view(verdict).substr(0, kCountWidth);
     if (std::optional<std::int32_t> count = ReadWholeNumber(head)) {
-        state.reducedRowCount = static_cast<std::uint16_t>(*count);
+        state.lastResult.reducedRowCount = static_cast<std::uint16_t>(*count);
         verdict.erase(0, kCountWidth);
-        state.resultsValid = true;
+        state.lastResult.valid = true;
     } else {
-        state.reducedRowCount = 0;
+        state.lastResult.reducedRowCount = 0;
     }
     program::ShowVerdict(context, verdict);
 }
@@ -89,7 +89,8 @@ void RunReduction(const program::CommandContext& context) {
     program::ProgramState& state = context.state;
     program::CountFullSystemRows(state);
     if (state.system.maxWays < 2) return program::BeepError(context, kNotReducible);
-    if (state.fullSystemRowCount >= kTooManyRows) return program::BeepError(context, kTooBig);
+    if (state.lastResult.fullSystemRowCount >= kTooManyRows)
+        return program::BeepError(context, kTooBig);
     if (!SelectMethodDialog(context)) return;
     std::optional<engine::EngineRequest> request = MethodRequest(context);
     if (!request) return;
@@ -97,10 +98,10 @@ void RunReduction(const program::CommandContext& context) {
     os::FileReplacement newSystemRecord =
         WriteSystemRecordFile(state.system, state.systemRecord, state.paths.systemRecord);
     program::FreeReportLines(state);  // the engine gets their memory
-    state.resultsValid = false;
+    state.lastResult.valid = false;
     program::EngineRunSteps steps;
     steps.afterEngine = [&state] {
-        state.outputWindowCounter.Reset();
+        state.lastResult.outputWindowCounter.Reset();
         program::LoadReportLines(state);
     };
     steps.takeVerdict = [&context](std::string verdict) {

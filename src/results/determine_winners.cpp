@@ -8,7 +8,7 @@
 namespace results {
 
 void DetermineWinners(const program::CommandContext& context) {
-    if (!context.state.resultsValid)
+    if (!context.state.lastResult.valid)
         return program::BeepError(
             context, "Gewinnermittlung nicht möglich. Bitte neue Kürzung durchführen !"_cp437);
     std::string winningRow;

@@ -7,7 +7,7 @@
 namespace results {
 
 void PrintSystem(const program::CommandContext& context) {
-    if (!context.state.resultsValid)
+    if (!context.state.lastResult.valid)
         return program::BeepError(context,
                                   "Drucken nicht möglich. Bitte neue Kürzung durchführen !"_cp437);
     engine::EngineRequest request;

@@ -23,11 +23,11 @@ constexpr std::string_view kLowMemory =
 
 void ShowTipRows(const program::CommandContext& context) {
     program::ProgramState& state = context.state;
-    if (!state.resultsValid) {
+    if (!state.lastResult.valid) {
         program::BeepError(context, kNoResults);
         return;
     }
-    int number = state.outputWindowCounter.Next();
+    int number = state.lastResult.outputWindowCounter.Next();
     program::InsertZoomed(context.app,
                           std::make_unique<program::ReportWindow>(context.app.Extent(), "AUSGABE",
                                                                   number, state.reportLines));

@@ -25,17 +25,17 @@ constexpr int kDialogHeight = 17;
 void InsertRowCounts(ui::Dialog& dialog, const program::ProgramState& state, int left, int right) {
     dialog.Insert(std::make_unique<ui::StaticText>(
         ui::Rect(left, 3, right, 4),
-        "Anzahl der Tipreihen : " + std::to_string(state.fullSystemRowCount)));
+        "Anzahl der Tipreihen : " + std::to_string(state.lastResult.fullSystemRowCount)));
     dialog.Insert(std::make_unique<ui::StaticText>(
-        ui::Rect(left, 4, right, 5),
-        std::string("Gekürzt              : "_cp437) + std::to_string(state.reducedRowCount)));
+        ui::Rect(left, 4, right, 5), std::string("Gekürzt              : "_cp437) +
+                                         std::to_string(state.lastResult.reducedRowCount)));
 }
 
 void ReadWinnerCounts(const program::CommandContext& context) {
     const std::string& path = context.state.paths.winners;
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
     if (!file.IsOpen()) return program::BeepOpenFailed(context, path);
-    for (std::uint16_t& counter : context.state.winnerCounts)
+    for (std::uint16_t& counter : context.state.lastResult.winnerCounts)
         if (!file.ReadU16(counter)) return program::BeepReadFailed(context, path);
 }
 
@@ -80,7 +80,7 @@ void ShowWinnerResults(const program::CommandContext& context, const std::string
         dialog->Insert(std::make_unique<ui::StaticText>(
             ui::Rect(32, 6 + c, 63, 7 + c),
             "Gewinne der Klasse " + std::to_string(c) + " : " +
-                std::to_string(state.winnerCounts[static_cast<std::size_t>(c - 1)])));
+                std::to_string(state.lastResult.winnerCounts[static_cast<std::size_t>(c - 1)])));
     dialog->Insert(
         std::make_unique<ui::Button>(ui::Rect(38, 12, 53, 14), "~O~k", ui::cm::kOk, true));
 

@@ -30,7 +30,7 @@ void InfoWindow::Draw() {
 void OpenInfoWindow(const program::CommandContext& context) {
     ui::Rect bounds = program::CenterDialogBounds(context.state, 22, 3, 58, 18);
     context.app.Desktop().Insert(
-        std::make_unique<InfoWindow>(bounds, context.state.applicationTitle));
+        std::make_unique<InfoWindow>(bounds, std::string(program::kApplicationTitle)));
 }
 
 }  // namespace shell

@@ -10,17 +10,17 @@ namespace shell {
 void CheckResultFiles(program::ProgramState& state) {
     os::RemoveAbandonedReplacements(state.files.Directory(), {engine::kWrittenFileNames.begin(),
                                                               engine::kWrittenFileNames.end()});
-    state.resultsValid = true;
-    if (!os::FileExists(state.paths.report)) state.resultsValid = false;
+    state.lastResult.valid = true;
+    if (!os::FileExists(state.paths.report)) state.lastResult.valid = false;
     for (const std::string* path :
          {&state.paths.rowNumbers, &state.paths.winners, &state.paths.systemRecord}) {
         if (os::FileExists(*path)) continue;
-        state.resultsValid = false;
+        state.lastResult.valid = false;
         os::CreateEmptyFile(*path);
     }
     // The files of a result that was cut short or mixed with another are not used.
     if (engine::JudgeLastResult(state.files) == engine::ResultStanding::kBroken)
-        state.resultsValid = false;
+        state.lastResult.valid = false;
 }
 
 void ResetReport(program::ProgramState& state) {
@@ -31,14 +31,14 @@ void RestoreLastResult(program::ProgramState& state) {
     program::CountFullSystemRows(state);
     os::BinaryFile rows = os::BinaryFile::OpenForReading(state.paths.rowNumbers);
     if (!rows.IsOpen()) os::ReportFatalIoError(rows.Error(), os::IoOperation::Open);
-    if (rows.ReadU16(state.reducedRowCount)) return;
+    if (rows.ReadU16(state.lastResult.reducedRowCount)) return;
     ResetReport(state);
-    state.resultsValid = false;
+    state.lastResult.valid = false;
 }
 
 void PrepareResultFiles(program::ProgramState& state) {
     CheckResultFiles(state);
-    if (state.autosaveOption == program::kAutosaveOff || !state.resultsValid)
+    if (state.autosaveOption == program::kAutosaveOff || !state.lastResult.valid)
         ResetReport(state);
     else
         RestoreLastResult(state);

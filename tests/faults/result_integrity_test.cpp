@@ -72,7 +72,7 @@ Standing StartAgain(EngineFolder& folder) {
     program::ProgramState state(folder.files);
     shell::PrepareResultFiles(state);
     Standing standing;
-    standing.valid = state.resultsValid;
+    standing.valid = state.lastResult.valid;
     if (!standing.valid) return standing;
     program::LoadReportLines(state);
     for (int i = 0; i < state.reportLines.Count(); ++i)

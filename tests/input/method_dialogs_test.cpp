@@ -36,7 +36,7 @@ struct MethodDialogs : DialogFixture {
         state.system.matchCount = static_cast<std::uint16_t>(n);
         Cover(kThirteen);
         state.system.DeriveMultiWayData();
-        state.fullSystemRowCount = rows;
+        state.lastResult.fullSystemRowCount = rows;
     }
     // The match list from the given row: ' 1.  1 2' at column 5.
     void AddMatchList(DialogPicture& picture, int firstRow) {
@@ -319,7 +319,7 @@ TEST_F(MethodDialogs, ClassLayoutsByTheNumberOfMultiWayMatches) {
         Cover(c.coverage);
         state.system.DeriveMultiWayData();
         ASSERT_EQ(state.system.multiWayCount, c.multiWay);
-        state.fullSystemRowCount = c.rows;
+        state.lastResult.fullSystemRowCount = c.rows;
         state.system.basicTipClass = 2;
         WatchPauses();
         Pause();

@@ -208,16 +208,16 @@ TEST_F(OptionDialogs, MatchCountTakesTheEntryAndOnlyAChangeInvalidatesTheResults
     system.coverage[11] = {'1', '0', '2'};
     system.coverage[12] = {' ', '0', ' '};
     system.DeriveMultiWayData();
-    state.resultsValid = true;
+    state.lastResult.valid = true;
 
     Open(cm::kAnzahlSpiele, {keys::kEnter});  // the same number again
     EXPECT_EQ(system.matchCount, 11);
-    EXPECT_TRUE(state.resultsValid);
+    EXPECT_TRUE(state.lastResult.valid);
     EXPECT_EQ(Saved().substr(0, 2), std::string("\x0B\x00", 2));
 
     Open(cm::kAnzahlSpiele, {keys::kDown, keys::kEnter});
     EXPECT_EQ(system.matchCount, 12);
-    EXPECT_FALSE(state.resultsValid);
+    EXPECT_FALSE(state.lastResult.valid);
     EXPECT_EQ(system.maxWays, 3);
     EXPECT_EQ(system.multiWayCount, 12);
     EXPECT_EQ(Saved().substr(0, 5), std::string("\x0C\x00"
@@ -225,10 +225,10 @@ TEST_F(OptionDialogs, MatchCountTakesTheEntryAndOnlyAChangeInvalidatesTheResults
                                                 "\x03\x00",
                                                 5));
 
-    state.resultsValid = true;
+    state.lastResult.valid = true;
     Open(cm::kAnzahlSpiele, {keys::kUp, keys::kUp, keys::kUp, keys::kEnter});  // down to 9
     EXPECT_EQ(system.matchCount, 9);
-    EXPECT_FALSE(state.resultsValid);
+    EXPECT_FALSE(state.lastResult.valid);
     EXPECT_EQ(system.maxWays, 2);
     EXPECT_EQ(system.multiWayCount, 9);
     Open(cm::kAnzahlSpiele, {keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
@@ -238,12 +238,12 @@ TEST_F(OptionDialogs, MatchCountTakesTheEntryAndOnlyAChangeInvalidatesTheResults
     EXPECT_EQ(system.multiWayCount, 12);
     EXPECT_EQ(Saved().substr(9 + 33), "102 0 ");
 
-    state.resultsValid = true;
+    state.lastResult.valid = true;
     Open(cm::kAnzahlSpiele, {keys::kUp, keys::kEsc});
     Open(cm::kAnzahlSpiele, {keys::kUp, keys::kTab, keys::kSpace});  // "Abbrechen"
     Open(cm::kAnzahlSpiele, {keys::kUp, keys::kAltF3});              // the window closed
     EXPECT_EQ(system.matchCount, 13);
-    EXPECT_TRUE(state.resultsValid);
+    EXPECT_TRUE(state.lastResult.valid);
     Open(cm::kAnzahlSpiele, {keys::kUp, keys::kTab, keys::kTab, keys::kSpace});  // "~O~k"
     EXPECT_EQ(system.matchCount, 12);
 }
@@ -266,7 +266,7 @@ TEST_F(OptionDialogs, DrawCharacterGoesIntoEveryCoveredDrawColumnOfAllMatches) {
     for (int m = 0; m < 13; ++m) system.coverage[m] = {before[m][0], before[m][1], before[m][2]};
     system.matchCount = 5;  // matches beyond the count change too
     system.DeriveMultiWayData();
-    state.resultsValid = true;
+    state.lastResult.valid = true;
 
     Open(cm::kNullzeichen, {'X', keys::kEnter});  // the item's letter chooses it
     EXPECT_EQ(system.drawCharacter, 'X');
@@ -276,7 +276,7 @@ TEST_F(OptionDialogs, DrawCharacterGoesIntoEveryCoveredDrawColumnOfAllMatches) {
         EXPECT_EQ(system.MatchCoverageText(m), after[m - 1]) << m;
         columns += after[m - 1];
     }
-    EXPECT_TRUE(state.resultsValid);
+    EXPECT_TRUE(state.lastResult.valid);
     EXPECT_EQ(system.multiWayOutcomeCounts, (std::array<std::uint16_t, 3>{3, 3, 3}));
     std::string saved = Saved();
     EXPECT_EQ(saved[2], 'X');

@@ -71,9 +71,9 @@ struct RunReductionTest : testing_support::DialogFixture {
         WriteBytes(state.paths.systemRecord, kEarlierSystemRecord);
         WriteBytes(state.paths.report, kEarlierReport);
         program::LoadReportLines(state);
-        state.resultsValid = true;
-        state.reducedRowCount = 7;
-        state.outputWindowCounter.Next();
+        state.lastResult.valid = true;
+        state.lastResult.reducedRowCount = 7;
+        state.lastResult.outputWindowCounter.Next();
         scripted.emplace(Context());
         scripted->runEngine = [this](const engine::EngineRequest& request,
                                      engine::EngineServices&) {
@@ -87,7 +87,7 @@ struct RunReductionTest : testing_support::DialogFixture {
             entries.push_back(
                 {request, engine::DecodeSystemRecord(record),
                  ReadBytes(state.paths.systemRecord) == kEarlierSystemRecord,
-                 state.reportLines.Count(), state.resultsValid,
+                 state.reportLines.Count(), state.lastResult.valid,
                  dynamic_cast<program::ProgressWindow*>(app->Desktop().Current()) != nullptr,
                  rows});
             WriteBytes(state.paths.report, "new report\r\n");
@@ -123,10 +123,10 @@ struct RunReductionTest : testing_support::DialogFixture {
     void ExpectNothingChanged() {
         EXPECT_TRUE(entries.empty());
         EXPECT_EQ(ReadBytes(state.paths.systemRecord), kEarlierSystemRecord);
-        EXPECT_TRUE(state.resultsValid);
-        EXPECT_EQ(state.reducedRowCount, 7);
+        EXPECT_TRUE(state.lastResult.valid);
+        EXPECT_EQ(state.lastResult.reducedRowCount, 7);
         EXPECT_EQ(state.reportLines.Line(0), "earlier report");
-        EXPECT_EQ(state.outputWindowCounter.Value(), 1);
+        EXPECT_EQ(state.lastResult.outputWindowCounter.Value(), 1);
     }
 
     std::optional<program::CommandContext> scripted;
@@ -165,7 +165,7 @@ TEST_F(RunReductionTest, SystemsThatCannotBeReducedAreRefusedBeforeAnyDialog) {
         EXPECT_EQ(speaker.log.front(), "on 1000");  // the error tone
         ExpectNothingChanged();
     }
-    EXPECT_EQ(state.fullSystemRowCount, 69984);
+    EXPECT_EQ(state.lastResult.fullSystemRowCount, 69984);
 }
 
 TEST_F(RunReductionTest, EightTwoWayAndFiveThreeWayMatchesAreNotTooBig) {
@@ -174,7 +174,7 @@ TEST_F(RunReductionTest, EightTwoWayAndFiveThreeWayMatchesAreNotTooBig) {
     Keys({keys::kEnter});
     Box();
     Run();
-    EXPECT_EQ(state.fullSystemRowCount, 62208);
+    EXPECT_EQ(state.lastResult.fullSystemRowCount, 62208);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(shown, std::vector<std::string>{Information(testing_support::kSuccessText)});
 }
@@ -301,12 +301,12 @@ TEST_F(RunReductionTest, TheEngineRunsUnderTheProgressWindowWithTheReportRelease
     // Afterwards: the window gone, the numbering started again, the new report loaded, the
     // count taken over and the rest of the verdict shown, the message file deleted.
     EXPECT_TRUE(WindowsOf<program::ProgressWindow>().empty());
-    EXPECT_EQ(state.outputWindowCounter.Value(), 0);
+    EXPECT_EQ(state.lastResult.outputWindowCounter.Value(), 0);
     EXPECT_EQ(state.reportLines.Count(), 1);
     EXPECT_EQ(state.reportLines.Line(0), "new report");
     EXPECT_EQ(shown, std::vector<std::string>{Information(testing_support::kSuccessText)});
-    EXPECT_EQ(state.reducedRowCount, 42);
-    EXPECT_TRUE(state.resultsValid);
+    EXPECT_EQ(state.lastResult.reducedRowCount, 42);
+    EXPECT_TRUE(state.lastResult.valid);
     EXPECT_FALSE(std::filesystem::exists(MessageFile()));
 }
 
@@ -334,14 +334,14 @@ TEST_F(RunReductionTest, AVerdictBeginningWithAWholeNumberIsASuccess) {
         SCOPED_TRACE(c.verdict);
         shown.clear();
         verdict = c.verdict;
-        state.resultsValid = true;
-        state.reducedRowCount = 7;
+        state.lastResult.valid = true;
+        state.lastResult.reducedRowCount = 7;
         System({"1 2", "1 2"});
         Keys({keys::kEnter});
         Box();
         Run();
-        EXPECT_EQ(state.resultsValid, c.success);
-        EXPECT_EQ(state.reducedRowCount, c.count);
+        EXPECT_EQ(state.lastResult.valid, c.success);
+        EXPECT_EQ(state.lastResult.reducedRowCount, c.count);
         EXPECT_EQ(shown, std::vector<std::string>{Information(c.shown)});
         EXPECT_FALSE(std::filesystem::exists(MessageFile()));
     }
@@ -357,8 +357,8 @@ TEST_F(RunReductionTest, AMissingMessageFileIsReportedTwiceAndLeavesNoResult) {
     const std::string path = MessageFile();
     EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
                                                Error("Datei " + path + " nicht gefunden.")}));
-    EXPECT_FALSE(state.resultsValid);
-    EXPECT_EQ(state.reducedRowCount, 7);  // no verdict, so no count either
+    EXPECT_FALSE(state.lastResult.valid);
+    EXPECT_EQ(state.lastResult.reducedRowCount, 7);  // no verdict, so no count either
     EXPECT_EQ(state.reportLines.Line(0), "new report");
 }
 
@@ -374,7 +374,7 @@ TEST_F(RunReductionTest, AMessageFileThatCannotBeOpenedNorDeletedIsReported) {
     const std::string path = MessageFile();
     EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
                                                Error("Datei " + path + " nicht gefunden.")}));
-    EXPECT_FALSE(state.resultsValid);
+    EXPECT_FALSE(state.lastResult.valid);
 }
 
 TEST_F(RunReductionTest, TheRealEngineReducesAndACancelledRunAfterwardsKeepsTheResult) {
@@ -383,8 +383,8 @@ TEST_F(RunReductionTest, TheRealEngineReducesAndACancelledRunAfterwardsKeepsTheR
     Box();
     Run(true);
     EXPECT_EQ(shown, std::vector<std::string>{Information(testing_support::kSuccessText)});
-    EXPECT_TRUE(state.resultsValid);
-    EXPECT_EQ(state.reducedRowCount, 6);
+    EXPECT_TRUE(state.lastResult.valid);
+    EXPECT_EQ(state.lastResult.reducedRowCount, 6);
     EXPECT_EQ(testing_support::RowFileRows(ReadBytes(state.paths.rowNumbers)),
               (std::vector<std::uint16_t>{1, 2, 3, 13, 14, 27}));
     EXPECT_EQ(state.reportLines.Line(3), "               Gesamtanzahl der Tipreihen : 27");
@@ -394,8 +394,8 @@ TEST_F(RunReductionTest, TheRealEngineReducesAndACancelledRunAfterwardsKeepsTheR
     Keys({keys::kEsc});
     Run(true);
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(state.resultsValid);
-    EXPECT_EQ(state.reducedRowCount, 6);
+    EXPECT_TRUE(state.lastResult.valid);
+    EXPECT_EQ(state.lastResult.reducedRowCount, 6);
     results::ShowTipRows(Context());  // the result can be viewed: a window, no refusal
     EXPECT_NE(Row(1).find("1. AUSGABE"), std::string::npos);
 }
@@ -408,8 +408,8 @@ TEST_F(RunReductionTest, EscDuringTheRealEngineAbortsItWithTheEarlierResultsKept
     Box();
     Run(true);
     EXPECT_EQ(shown, std::vector<std::string>{Information("Benutzerabbruch !")});
-    EXPECT_FALSE(state.resultsValid);
-    EXPECT_EQ(state.reducedRowCount, 0);
+    EXPECT_FALSE(state.lastResult.valid);
+    EXPECT_EQ(state.lastResult.reducedRowCount, 0);
     EXPECT_EQ(ReadBytes(state.paths.rowNumbers), testing_support::Words({1, 5}));
     EXPECT_EQ(state.reportLines.Line(0), "earlier report");
     EXPECT_EQ(keyboard.KeysLeft(), 0u);

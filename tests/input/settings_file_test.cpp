@@ -98,9 +98,9 @@ TEST_F(SettingsFile, EveryFieldComesBackAndOnlyTheSavedOnesAreReplaced) {
     loaded.paths.settings = Path();
     loaded.system.permutationCounts = {2, -1, 1};
     loaded.system.basicTipClass = 4;
-    loaded.resultsValid = true;
-    loaded.reducedRowCount = 17;
-    loaded.fullSystemRowCount = 81;
+    loaded.lastResult.valid = true;
+    loaded.lastResult.reducedRowCount = 17;
+    loaded.lastResult.fullSystemRowCount = 81;
     Load(loaded);
 
     ExpectSameSettings(loaded, state);
@@ -109,9 +109,9 @@ TEST_F(SettingsFile, EveryFieldComesBackAndOnlyTheSavedOnesAreReplaced) {
     EXPECT_EQ(loaded.system.multiWayOutcomeCounts, (std::array<std::uint16_t, 3>{7, 6, 7}));
     EXPECT_EQ(loaded.system.basicTipClass, 1);  // class 1 after every load
     EXPECT_EQ(loaded.system.permutationCounts, (engine::PermutationCounts{2, -1, 1}));
-    EXPECT_TRUE(loaded.resultsValid);
-    EXPECT_EQ(loaded.reducedRowCount, 17);
-    EXPECT_EQ(loaded.fullSystemRowCount, 81);
+    EXPECT_TRUE(loaded.lastResult.valid);
+    EXPECT_EQ(loaded.lastResult.reducedRowCount, 17);
+    EXPECT_EQ(loaded.lastResult.fullSystemRowCount, 81);
 }
 
 TEST_F(SettingsFile, SavedRecordsByteForByte) {

@@ -90,7 +90,7 @@ TEST(DetermineWinners, TheWorkedExampleFromTheDialogToTheResults) {
     EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners),
               std::string("\x01\x00\x00\x00\x04\x00", 6));
     EXPECT_FALSE(std::filesystem::exists(f.state.files.MakeProgramPath("VELTS.BMS")));
-    EXPECT_EQ(f.state.winnerCounts, (std::array<std::uint16_t, 3>{1, 0, 4}));
+    EXPECT_EQ(f.state.lastResult.winnerCounts, (std::array<std::uint16_t, 3>{1, 0, 4}));
 
     EXPECT_EQ(Area(f.screens[2], 4, 1, 5, 68)[0],
               "╔═[■]════════════════════ GEWINNERGEBNISSE ════════════════════════╗");
@@ -146,7 +146,7 @@ TEST(DetermineWinners, ThePresetBlankGivesTheFirstCoveredOutcomes) {
     ASSERT_EQ(f.screens.size(), 2u);
     EXPECT_EQ(Title(f.screens[1], 4), "GEWINNERGEBNISSE");
     // Against 1210: the kept rows 1210, 1202, 1220, 0212 and 0222 have 0, 2, 1, 2 and 3 wrong.
-    EXPECT_EQ(f.state.winnerCounts, (std::array<std::uint16_t, 3>{1, 1, 2}));
+    EXPECT_EQ(f.state.lastResult.winnerCounts, (std::array<std::uint16_t, 3>{1, 1, 2}));
 }
 
 TEST(DetermineWinners, ABlankKeptFromThePresetIsRefusedAndShownMarked) {
@@ -172,21 +172,21 @@ TEST(DetermineWinners, CancellingTouchesNothing) {
     ReducedSystemFixture f;
     f.Reduced(kFourMatches, kFiveRows);
     testing_support::WriteBytes(f.state.paths.winners, Words({7, 8, 9}));
-    f.state.winnerCounts = {7, 8, 9};
+    f.state.lastResult.winnerCounts = {7, 8, 9};
     f.Start();
     f.Keys({kOne, kTwo, keys::kEsc});
     DetermineWinners(f.Context());
     EXPECT_TRUE(f.engine.requests.empty());
     EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners), Words({7, 8, 9}));
     EXPECT_FALSE(std::filesystem::exists(f.state.files.MakeProgramPath("VELTS.BMS")));
-    EXPECT_EQ(f.state.winnerCounts, (std::array<std::uint16_t, 3>{7, 8, 9}));
+    EXPECT_EQ(f.state.lastResult.winnerCounts, (std::array<std::uint16_t, 3>{7, 8, 9}));
     EXPECT_EQ(f.Windows(), 1);
 }
 
 TEST(DetermineWinners, RefusedWithoutAResult) {
     ReducedSystemFixture f;
     f.Reduced(kFourMatches, kFiveRows);
-    f.state.resultsValid = false;
+    f.state.lastResult.valid = false;
     f.StartScripted({{keys::kEnter}});
     DetermineWinners(f.Context());
     ASSERT_EQ(f.screens.size(), 1u);
@@ -246,7 +246,7 @@ TEST(ShowWinnerResults, AWinnerFileThatCannotBeReadLeavesTheCountersItDoesNotRea
         ReducedSystemFixture f;
         f.Reduced(kFourMatches, kFiveRows);
         if (c.exists) testing_support::WriteBytes(f.state.paths.winners, c.bytes);
-        f.state.winnerCounts = {7, 8, 9};
+        f.state.lastResult.winnerCounts = {7, 8, 9};
         f.StartScripted({{keys::kEnter}, {keys::kEnter}});
         ShowWinnerResults(f.app->CommandContext(), "1202");
         ASSERT_EQ(f.screens.size(), 2u);

@@ -26,7 +26,7 @@ std::vector<std::string> BoxText(const std::vector<std::string>& screen) {
 TEST(PrintSystem, RefusedWithoutAResult) {
     ReducedSystemFixture f;
     f.Reduced({"10 ", "102"}, {1, 2});
-    f.state.resultsValid = false;
+    f.state.lastResult.valid = false;
     f.StartScripted({{keys::kEnter}});
     PrintSystem(f.Context());
     ASSERT_EQ(f.screens.size(), 1u);

@@ -47,10 +47,10 @@ struct TipRows : testing_support::ShellFixture, ::testing::Test {
 };
 
 TEST_F(TipRows, RefusedWithoutAValidResult) {
-    state.resultsValid = false;
+    state.lastResult.valid = false;
     PressF6();
     EXPECT_TRUE(OutputWindows().empty());
-    EXPECT_EQ(state.outputWindowCounter.Value(), 0);
+    EXPECT_EQ(state.lastResult.outputWindowCounter.Value(), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], (std::vector<std::string>{BoxRow("Tipreihenanzeige nicht möglich."),
                                                   BoxRow("Bitte neue Kürzung durchführen !"),
@@ -60,7 +60,7 @@ TEST_F(TipRows, RefusedWithoutAValidResult) {
 }
 
 TEST_F(TipRows, WindowsAreNumberedFromOneAgainAfterTheCounterIsReset) {
-    state.resultsValid = true;
+    state.lastResult.valid = true;
     PressF6();
     PressF6();
     PressF6();
@@ -83,14 +83,14 @@ TEST_F(TipRows, WindowsAreNumberedFromOneAgainAfterTheCounterIsReset) {
     EXPECT_EQ(app->Desktop().Current(), windows[0]);
     EXPECT_EQ(Row(1, 34, 12), " 1. AUSGABE ");
 
-    state.outputWindowCounter.Reset();  // what every reduction run does
+    state.lastResult.outputWindowCounter.Reset();  // what every reduction run does
     PressF6();
     ASSERT_EQ(OutputWindows().size(), 4u);
     EXPECT_EQ(OutputWindows()[3]->Title(), "1. AUSGABE");
 }
 
 TEST_F(TipRows, LowMemoryAfterTheWindowWarnsAndTheWindowStays) {
-    state.resultsValid = true;
+    state.lastResult.valid = true;
     std::size_t free = state.heap.FreeTotal();
     PressF6();
     std::size_t window = free - state.heap.FreeTotal();
@@ -116,7 +116,7 @@ TEST_F(TipRows, LowMemoryAfterTheWindowWarnsAndTheWindowStays) {
 }
 
 TEST_F(TipRows, AWindowTheBudgetRefusesLeavesTheDesktopAsItWas) {
-    state.resultsValid = true;
+    state.lastResult.valid = true;
     Keys({keys::kF2});
     RunScript();
     ui::View* info = app->Desktop().Current();
@@ -132,8 +132,8 @@ TEST_F(TipRows, AWindowTheBudgetRefusesLeavesTheDesktopAsItWas) {
     EXPECT_TRUE(OutputWindows().empty());
     EXPECT_EQ(Windows(), 2);
     EXPECT_EQ(app->Desktop().Current(), info);
-    EXPECT_EQ(info->Bounds(), infoBounds);            // no zoom went to the window below
-    EXPECT_EQ(state.outputWindowCounter.Value(), 2);  // nothing is undone
+    EXPECT_EQ(info->Bounds(), infoBounds);                       // no zoom went to the window below
+    EXPECT_EQ(state.lastResult.outputWindowCounter.Value(), 2);  // nothing is undone
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(RunCommands, ChangeAndSelectLeadToTheMethodChoice) {
     RunScript();
     EXPECT_EQ(titles,
               (std::vector<std::string>{"AUSWAHL", "AUSWAHL", ""}));  // then the base window
-    EXPECT_EQ(state.fullSystemRowCount, 6);
+    EXPECT_EQ(state.lastResult.fullSystemRowCount, 6);
 }
 
 TEST_F(RunCommands, PrintAndWinnerEntriesWorkOnTheResultOfTheRun) {
@@ -113,7 +113,7 @@ TEST_F(RunCommands, PrintAndWinnerEntriesWorkOnTheResultOfTheRun) {
     EXPECT_EQ(shown[2], "");  // the winning-row dialog, no box
     EXPECT_EQ(shown[3], "");  // no box left at the end
     EXPECT_FALSE(printer.Bytes().empty());
-    EXPECT_TRUE(state.resultsValid);
+    EXPECT_TRUE(state.lastResult.valid);
     EXPECT_FALSE(std::filesystem::exists(MessageFile()));
     EXPECT_EQ(Windows(), 1);  // the base window alone: the progress windows are gone
 }

@@ -42,26 +42,26 @@ TEST_F(StartupFiles, FirstStartCreatesTheFourFilesEmpty) {
         ASSERT_TRUE(std::filesystem::exists(dir_.File(name))) << name;
         EXPECT_EQ(std::filesystem::file_size(dir_.File(name)), 0u) << name;
     }
-    EXPECT_FALSE(state_.resultsValid);
-    EXPECT_EQ(state_.reducedRowCount, 0);
-    EXPECT_EQ(state_.fullSystemRowCount, 0);
+    EXPECT_FALSE(state_.lastResult.valid);
+    EXPECT_EQ(state_.lastResult.reducedRowCount, 0);
+    EXPECT_EQ(state_.lastResult.fullSystemRowCount, 0);
 }
 
 TEST_F(StartupFiles, AutosaveOnTakesOverTheLastResult) {
     WriteAll(Words({42, 1, 2}));
     shell::PrepareResultFiles(state_);
-    EXPECT_TRUE(state_.resultsValid);
-    EXPECT_EQ(state_.reducedRowCount, 42);
-    EXPECT_EQ(state_.fullSystemRowCount, 1);
+    EXPECT_TRUE(state_.lastResult.valid);
+    EXPECT_EQ(state_.lastResult.reducedRowCount, 42);
+    EXPECT_EQ(state_.lastResult.fullSystemRowCount, 1);
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "report\r\n");
 }
 
 TEST_F(StartupFiles, AutosaveOnWithoutARowCountEmptiesTheReport) {
     for (const std::string& rowNumbers : {std::string(), std::string("\x05", 1)}) {
         WriteAll(rowNumbers);
-        state_.resultsValid = true;
+        state_.lastResult.valid = true;
         shell::PrepareResultFiles(state_);
-        EXPECT_FALSE(state_.resultsValid);
+        EXPECT_FALSE(state_.lastResult.valid);
         EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "");
         EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRD")), rowNumbers);
     }
@@ -71,17 +71,17 @@ TEST_F(StartupFiles, AutosaveOffEmptiesTheReportAndKeepsTheResultsValid) {
     WriteAll(Words({42}));
     state_.autosaveOption = 1;
     shell::PrepareResultFiles(state_);
-    EXPECT_TRUE(state_.resultsValid);
+    EXPECT_TRUE(state_.lastResult.valid);
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "");
-    EXPECT_EQ(state_.reducedRowCount, 0);
-    EXPECT_EQ(state_.fullSystemRowCount, 0);
+    EXPECT_EQ(state_.lastResult.reducedRowCount, 0);
+    EXPECT_EQ(state_.lastResult.fullSystemRowCount, 0);
 }
 
 TEST_F(StartupFiles, AMissingReportAloneMakesTheResultsInvalid) {
     WriteAll(Words({42}));
     std::filesystem::remove(dir_.File("VELTS.BLD"));
     shell::PrepareResultFiles(state_);
-    EXPECT_FALSE(state_.resultsValid);
+    EXPECT_FALSE(state_.lastResult.valid);
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "");
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRD")), Words({42}));
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRS")), std::string(44, '\x01'));
@@ -128,7 +128,7 @@ TEST(StartupResult, AResultIsTakenOverOnlyWhole) {
         c.change(f);
         program::ProgramState state{f.files};
         shell::PrepareResultFiles(state);
-        EXPECT_EQ(state.resultsValid, c.valid);
+        EXPECT_EQ(state.lastResult.valid, c.valid);
     }
 }
 

@@ -36,9 +36,9 @@ struct ReducedSystemFixture : ShellFixture {
             size *= static_cast<std::int32_t>(3 - std::count(columns.begin(), columns.end(), ' '));
         }
         state.system.DeriveMultiWayData();
-        state.fullSystemRowCount = size;
-        state.reducedRowCount = static_cast<std::uint16_t>(rows.size());
-        state.resultsValid = true;
+        state.lastResult.fullSystemRowCount = size;
+        state.lastResult.reducedRowCount = static_cast<std::uint16_t>(rows.size());
+        state.lastResult.valid = true;
     }
     // Starts the program with the keys in steps: before each step the script pauses, and
     // the screen at every pause is kept in `screens`.

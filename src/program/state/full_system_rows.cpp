@@ -3,7 +3,7 @@
 namespace program {
 
 void CountFullSystemRows(ProgramState& state) {
-    state.fullSystemRowCount = static_cast<std::int32_t>(state.system.Counts().rows);
+    state.lastResult.fullSystemRowCount = static_cast<std::int32_t>(state.system.Counts().rows);
 }
 
 }  // namespace program

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/call/program_file_names.h"
 #include "engine/system/system_record.h"
@@ -32,13 +33,29 @@ struct ProgramPaths {
 inline constexpr std::uint16_t kAutosaveOn = 0;   // "~J~a"
 inline constexpr std::uint16_t kAutosaveOff = 1;  // "~N~ein"
 
+// Shown by the info window.
+inline constexpr std::string_view kApplicationTitle = "VELTRON  Version 3.0";
+
+// What the user interface knows of the last reduction's result: whether a whole result is
+// on disk (and may be shown, printed and evaluated), its counts, the winner counts last read
+// from VELTS.TRG, and the numbering of the report windows opened over it.
+struct LastResult {
+    bool valid = false;
+    std::uint16_t reducedRowCount = 0;
+    // The rows of the full system of the edited system, as last counted: at start-up with
+    // the result, and before every run.
+    std::int32_t fullSystemRowCount = 0;
+    // Wins in prize classes 1 to 3 as last read from VELTS.TRG.
+    std::array<std::uint16_t, 3> winnerCounts{};
+    OutputWindowCounter outputWindowCounter;
+};
+
 struct ProgramState {
     explicit ProgramState(os::ProgramFiles programFiles)
         : files(std::move(programFiles)), paths(files) {}
 
     os::ProgramFiles files;
     ProgramPaths paths;
-    std::string applicationTitle = "VELTRON  Version 3.0";
     os::HeapBudget heap;
     ReportLineTable reportLines{heap};
     HelpLineTable helpLines{heap};
@@ -49,12 +66,7 @@ struct ProgramState {
     engine::SystemRecordBytes systemRecord{};
     std::uint16_t autosaveOption = kAutosaveOn;
 
-    bool resultsValid = false;
-    std::uint16_t reducedRowCount = 0;
-    std::int32_t fullSystemRowCount = 0;
-    OutputWindowCounter outputWindowCounter;
-    // Wins in prize classes 1 to 3 as last read from VELTS.TRG.
-    std::array<std::uint16_t, 3> winnerCounts{};
+    LastResult lastResult;
 
     // The application's full extent, the basis of every centred dialog.
     ui::Rect screenExtent;

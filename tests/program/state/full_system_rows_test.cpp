@@ -10,16 +10,16 @@ TEST(FullSystemRows, AreTheProductOfTheWays) {
     state.system.matchCount = 13;
     state.system.coverage.fill({'1', '0', '2'});
     CountFullSystemRows(state);
-    EXPECT_EQ(state.fullSystemRowCount, 1594323);
+    EXPECT_EQ(state.lastResult.fullSystemRowCount, 1594323);
 
     state.system.coverage[12] = {' ', ' ', ' '};
     CountFullSystemRows(state);
-    EXPECT_EQ(state.fullSystemRowCount, 0);
+    EXPECT_EQ(state.lastResult.fullSystemRowCount, 0);
 
     state.system.matchCount = 3;
     state.system.coverage[1] = {'1', ' ', '2'};
     CountFullSystemRows(state);
-    EXPECT_EQ(state.fullSystemRowCount, 18);
+    EXPECT_EQ(state.lastResult.fullSystemRowCount, 18);
 }
 
 }  // namespace
