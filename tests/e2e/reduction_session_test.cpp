@@ -17,6 +17,7 @@
 #include "session_checks.h"
 #include "support/covering.h"
 #include "support/engine_folder.h"
+#include "support/no_regular_file.h"
 #include "support/reduced_system_layout.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
@@ -209,8 +210,7 @@ TEST(ReductionSession, ASystemRecordFileThatCannotBeWrittenEndsWithTheIoErrorRep
     TmuxSession session({});
     Answer(session, " EINGABEN ", {});
     const std::string record = session.ProgramFolder() + "VELTS.TRS";
-    std::filesystem::remove(record);
-    std::filesystem::create_directory(record);
+    ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder, record));
     session.Keys({"-l 12", "Enter"});
     Answer(session, " AUSWAHL ", {"Enter"});
     ASSERT_TRUE(session.WaitForText("SESSION-DONE"));

@@ -17,6 +17,7 @@
 #include "support/dialog_picture.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
+#include "support/no_regular_file.h"
 #include "support/temp_dir.h"
 
 namespace input {
@@ -93,7 +94,10 @@ struct RunReductionTest : testing_support::DialogFixture {
                  rows});
             WriteBytes(state.paths.report, "new report\r\n");
             if (verdict) WriteBytes(MessageFile(), *verdict);
-            if (unreadableVerdict) std::filesystem::create_directory(MessageFile());
+            if (unreadableVerdict) {
+                EXPECT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
+                                                        MessageFile()));
+            }
         };
     }
 
@@ -414,8 +418,8 @@ TEST_F(RunReductionTest, EscDuringTheRealEngineAbortsItWithTheEarlierResultsKept
 using RunReductionDeathTest = RunReductionTest;
 
 TEST_F(RunReductionDeathTest, ASystemRecordFileThatCannotBeWrittenEndsTheProgram) {
-    std::filesystem::remove(state.paths.systemRecord);
-    std::filesystem::create_directory(state.paths.systemRecord);
+    ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
+                                            state.paths.systemRecord));
     System({"1 2", "1 2"});
     Keys({keys::kEnter});
     EXPECT_EXIT(Run(), testing::ExitedWithCode(5), "");

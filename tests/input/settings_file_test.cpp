@@ -10,6 +10,7 @@
 #include "platform/ui/core/keys.h"
 #include "program/commands/commands.h"
 #include "support/disk_full.h"
+#include "support/no_regular_file.h"
 #include "support/shell_fixture.h"
 #include "support/temp_dir.h"
 
@@ -194,8 +195,8 @@ TEST_F(SettingsFile, MissingOrShortFileGivesTheDefaultsALongOneItsFirstRecord) {
     MakeUnusual(expected);
     ExpectSameSettings(state, expected);
 
-    std::filesystem::remove(Path());
-    std::filesystem::create_directory(Path());  // opens, but cannot be read
+    // Opens, but cannot be read.
+    ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder, Path()));
     Load(state);
     ExpectDefaults(state);
 }
@@ -408,7 +409,12 @@ TEST_F(SettingsCommands, LoadingSaysWhetherTheRecordWasTakenOrItWasDamaged) {
         {"no file", [] {}, false, false},
         {"47 bytes", [&] { WriteBytes(path, unusual.substr(0, 47)); }, false, true},
         {"no matches", [&] { WriteBytes(path, noMatches); }, false, true},
-        {"a folder in its place", [&] { std::filesystem::create_directory(path); }, false, true},
+        {"a folder in its place",
+         [&] {
+             ASSERT_TRUE(
+                 testing_support::PutInPlace(testing_support::NoRegularFile::kFolder, path));
+         },
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
