@@ -9,6 +9,7 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/core/keys.h"
 #include "program/commands/commands.h"
+#include "support/console_on_stderr.h"
 #include "support/disk_full.h"
 #include "support/no_regular_file.h"
 #include "support/shell_fixture.h"
@@ -303,31 +304,32 @@ TEST_F(SettingsFile, ASaveReplacesTheWholeFileAndLeavesNothingBeside) {
     MakeUnusual(state);
     Save(state);
     EXPECT_EQ(ReadBytes(Path()), RecordOf(MakeUnusual));
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{kFile});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{kFile});
 }
 
 using SettingsFileDeathTest = SettingsFile;
 
+// A save that cannot be written ends the program with the I/O error report, and leaves the
+// old file whole and nothing beside it.
 TEST_F(SettingsFileDeathTest, AFailingSaveEndsTheProgramAndLeavesTheOldFile) {
     const std::string old = RecordOf(MakeUnusual);
     WriteBytes(Path(), old);
-    EXPECT_EXIT(
-        {
-            testing_support::DiskFull disk(10);  // the new file cannot be written
-            Save(state);
-        },
-        testing::ExitedWithCode(101), "");
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([&] {
+                    // Room for the report (31 bytes), not for the record (48).
+                    testing_support::DiskFull disk(40);
+                    Save(state);
+                }),
+                testing::ExitedWithCode(101), testing_support::IoErrorReport(101));
     EXPECT_EQ(ReadBytes(Path()), old);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{kFile});
 
     // The new file is written, but cannot take the place of the old name.
     std::filesystem::remove(Path());
     std::filesystem::create_directories(Path() + "/inside");
-    EXPECT_EXIT(Save(state), testing::ExitedWithCode(5), "");
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([&] { Save(state); }),
+                testing::ExitedWithCode(5), testing_support::IoErrorReport(5));
     EXPECT_TRUE(std::filesystem::is_directory(Path() + "/inside"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{kFile});
 }
 
 // The boxes after loading and saving, on the screen of the running program.
