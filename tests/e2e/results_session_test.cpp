@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 
 #include "platform/os/cp437.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
 #include "session_checks.h"
+#include "support/capture_queue_test.h"
 #include "support/engine_folder.h"
-#include "support/private_scheduler.h"
 #include "support/reduced_system_layout.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
@@ -23,7 +22,6 @@
 namespace e2e {
 namespace {
 
-using testing_support::PrivateScheduler;
 using testing_support::ReadBytes;
 
 const std::string kReduced = "Kürzung fehlerfrei durchgeführt.";
@@ -100,19 +98,14 @@ std::vector<std::string> DialogLines(const std::vector<std::string>& screen,
     return lines;
 }
 
-// A scheduler of the test's own whose default queue "testq" captures the jobs, and the
-// options of a session whose program prints there.
-class PrintThroughScheduler : public ::testing::Test {
+// The options of a session whose program prints into the capture queue.
+class PrintThroughScheduler : public testing_support::CaptureQueueTest {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_PRIVATE_SCHEDULER();
-        scheduler.emplace();
-        ASSERT_TRUE(scheduler->Running());
-        ASSERT_TRUE(scheduler->AddCaptureQueue("testq"));
-        options.environment = {"CUPS_SERVER=" + scheduler->Socket()};
+        CaptureQueueTest::SetUp();
+        if (scheduler) options.environment = {"CUPS_SERVER=" + scheduler->Socket()};
     }
 
-    std::optional<PrivateScheduler> scheduler;
     TmuxSession::Options options;
 };
 
@@ -124,9 +117,9 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
     session.Keys({"C-F6"});
     Answer(session, kPrinted, {"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(kPrinted));
-    ASSERT_TRUE(scheduler->WaitForJobs("testq", 1));
+    ASSERT_TRUE(WaitForJobs(1));
     const std::string firstJob = WorkedExamplePrintout();
-    EXPECT_EQ(scheduler->Captured("testq"), firstJob);
+    EXPECT_EQ(Captured(), firstJob);
 
     // Thirteen matches of which four are three-way, basic-tip class 3: 65 rows in blocks of
     // 17 lines, two pages, and a key at the page break.
@@ -148,11 +141,11 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
     session.Keys({"x"});
     Answer(session, kPrinted, {"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(kPrinted));
-    ASSERT_TRUE(scheduler->WaitForJobs("testq", 2));
+    ASSERT_TRUE(WaitForJobs(2));
     const std::string secondJob = testing_support::PrintoutText(
         {coverage, rows, "  ( Grundtip )      : ", "     ( Klasse 3 )"});
     EXPECT_EQ(std::count(secondJob.begin(), secondJob.end(), '\n'), 2 * 72);
-    EXPECT_EQ(scheduler->Captured("testq"), firstJob + secondJob);
+    EXPECT_EQ(Captured(), firstJob + secondJob);
     EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
     ExpectCleanExit(session);
 }
