@@ -16,6 +16,8 @@
 #include "support/capture_queue_test.h"
 #include "support/engine_folder.h"
 #include "support/reduced_system_layout.h"
+#include "support/screen_text.h"
+#include "support/shown_message.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
 
@@ -75,27 +77,6 @@ std::string WorkedExamplePrintout() {
         "\r\n";
     for (int line = 16; line < 72; ++line) text += "\r\n";
     return text;
-}
-
-// The lines of the dialog whose frame carries the title, inside the frame, without the
-// blanks at their ends.
-std::vector<std::string> DialogLines(const std::vector<std::string>& screen,
-                                     const std::string& title) {
-    const std::string frameTitle = cp437::FromUtf8(title);
-    std::vector<std::string> lines;
-    std::size_t left = std::string::npos, right = 0;
-    for (const std::string& row : screen) {
-        if (left == std::string::npos) {
-            if (row.find(frameTitle) == std::string::npos) continue;
-            left = row.find('\xC9');  // ╔
-            right = row.find('\xBB', left);
-            continue;
-        }
-        if (row[left] == '\xC8') break;  // ╚
-        std::string inside = row.substr(left + 1, right - left - 1);
-        lines.push_back(inside.substr(0, inside.find_last_not_of(' ') + 1));
-    }
-    return lines;
 }
 
 // The options of a session whose program prints into the capture queue.
@@ -187,10 +168,8 @@ TEST(ResultsSession, WithNoSchedulerThePrinterIsNotReadyAndTheProgramGoesOn) {
     ASSERT_NO_FATAL_FAILURE(ReduceTheWorkedExample(session));
     session.Keys({"C-F6"});
     ASSERT_TRUE(session.WaitForText(kNotReady));
-    const std::vector<std::string> box = DialogLines(session.Screen(), " Information ");
-    ASSERT_GT(box.size(), 1u);
-    EXPECT_EQ(box[0], "");
-    EXPECT_EQ(box[1], "  " + kNotReady);  // the six blanks kept in the box's margin
+    // The six blanks kept in the box's margin.
+    EXPECT_EQ(testing_support::ShownMessage(session.Screen()), "Information\n" + kNotReady);
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(kNotReady));
     EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
@@ -209,7 +188,8 @@ TEST(ResultsSession, TheWorkedExampleWinsOnceInClassOneAndFourTimesInClassThree)
     session.Keys({"F7"});
     Answer(session, " GEWINNERMITTLUNG ", {"-l 1202", "Enter"});
     ASSERT_TRUE(session.WaitForText(" GEWINNERGEBNISSE "));
-    const std::vector<std::string> results = DialogLines(session.Screen(), " GEWINNERGEBNISSE ");
+    const std::vector<std::string> results =
+        testing_support::FramedLines(session.Screen(), " GEWINNERGEBNISSE ");
     const std::vector<std::string> expected = {
         "",
         "",

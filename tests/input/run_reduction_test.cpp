@@ -18,6 +18,8 @@
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
 #include "support/no_regular_file.h"
+#include "support/screen_text.h"
+#include "support/shown_message.h"
 #include "support/temp_dir.h"
 
 namespace input {
@@ -49,11 +51,6 @@ std::vector<std::uint16_t> Fields(std::initializer_list<const char*> texts) {
     codes.push_back(keys::kEnter);
     return codes;
 }
-bool Contains(const std::vector<std::string>& screen, std::string_view utf8) {
-    const std::string text = cp437::FromUtf8(utf8);
-    return std::any_of(screen.begin(), screen.end(),
-                       [&](const std::string& row) { return row.find(text) != std::string::npos; });
-}
 
 struct RunReductionTest : testing_support::DialogFixture {
     // What the engine's stand-in found when it was entered.
@@ -84,14 +81,12 @@ struct RunReductionTest : testing_support::DialogFixture {
                                     : std::string();
             engine::SystemRecordBytes record{};
             std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
-            std::vector<std::string> rows;
-            for (int y = 0; y < screen.Size().y; ++y) rows.push_back(Row(y));
             entries.push_back(
                 {request, engine::DecodeSystemRecord(record),
                  ReadBytes(state.paths.systemRecord) == kEarlierSystemRecord,
                  state.reportLines.Count(), state.resultsValid, state.detailedProgress,
                  dynamic_cast<program::ProgressWindow*>(app->Desktop().Current()) != nullptr,
-                 rows});
+                 testing_support::ScreenRows(screen)});
             WriteBytes(state.paths.report, "new report\r\n");
             if (verdict) WriteBytes(MessageFile(), *verdict);
             if (unreadableVerdict) {
@@ -113,9 +108,7 @@ struct RunReductionTest : testing_support::DialogFixture {
     // script notes the message box then on the screen.
     void Run(bool realEngine = false) {
         events.atPause = [this] {
-            std::vector<std::string> rows;
-            for (int y = 0; y < screen.Size().y; ++y) rows.push_back(Row(y));
-            shown.push_back(testing_support::ShownMessage(rows));
+            shown.push_back(testing_support::ShownMessage(testing_support::ScreenRows(screen)));
         };
         RunReduction(realEngine ? Context() : *scripted);
     }
@@ -294,9 +287,9 @@ TEST_F(RunReductionTest, TheEngineRunsUnderTheProgressWindowWithTheReportRelease
     EXPECT_FALSE(during.resultsValid);
     EXPECT_TRUE(during.detailedProgress);
     EXPECT_TRUE(during.progressWindowInFront);
-    EXPECT_TRUE(Contains(during.screen, " AUSFÜHRUNG "));
-    EXPECT_TRUE(Contains(during.screen, "MINUS2-Verfahren"));
-    EXPECT_TRUE(Contains(during.screen, "<ESC-Taste für Abbruch>"));
+    EXPECT_TRUE(testing_support::Contains(during.screen, " AUSFÜHRUNG "));
+    EXPECT_TRUE(testing_support::Contains(during.screen, "MINUS2-Verfahren"));
+    EXPECT_TRUE(testing_support::Contains(during.screen, "<ESC-Taste für Abbruch>"));
 
     // Afterwards: the window gone, the numbering started again, the new report loaded, the
     // count taken over and the rest of the verdict shown, the message file deleted.

@@ -12,23 +12,20 @@
 #include "support/console_on_stderr.h"
 #include "support/disk_full.h"
 #include "support/no_regular_file.h"
+#include "support/screen_text.h"
 #include "support/shell_fixture.h"
+#include "support/shown_message.h"
 #include "support/temp_dir.h"
 
 namespace input {
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::Repeat;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
 constexpr const char* kFile = "VELTS.EST";
-
-std::string Repeat(std::string_view group, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += group;
-    return out;
-}
 
 void SetCoverage(program::EditedSystem& system, std::initializer_list<std::string_view> matches) {
     int m = 0;
@@ -334,14 +331,12 @@ TEST_F(SettingsFileDeathTest, AFailingSaveEndsTheProgramAndLeavesTheOldFile) {
 
 // The boxes after loading and saving, on the screen of the running program.
 struct SettingsCommands : testing_support::ShellFixture, ::testing::Test {
-    struct Box {
-        std::string title, first, second;
-    };
-    std::vector<Box> boxes;
+    std::vector<std::string> boxes;  // every message box seen while the script paused
     void SetUp() override {
         Start();
         events.atPause = [this] {
-            if (Windows() > 1) boxes.push_back({Row(8, 20, 40), Row(10, 23, 34), Row(11, 23, 34)});
+            std::string box = testing_support::ShownMessage(testing_support::ScreenRows(screen));
+            if (!box.empty()) boxes.push_back(box);
         };
     }
     void Command(std::uint16_t command) {
@@ -351,21 +346,25 @@ struct SettingsCommands : testing_support::ShellFixture, ::testing::Test {
     }
 };
 
-std::string Centred(std::string_view text, int width) {
-    int left = (width - static_cast<int>(text.size())) / 2;
-    return std::string(left, ' ') + std::string(text) +
-           std::string(width - left - text.size(), ' ');
+// A confirmation as its box shows it: the lines (UTF-8) centred in the 34 columns of its text.
+std::string Confirmation(std::initializer_list<std::string_view> lines) {
+    std::string shown = "Confirm";
+    for (std::string_view utf8 : lines) {
+        const std::string line = cp437::FromUtf8(utf8);
+        shown += "\n" + std::string((34 - line.size()) / 2, ' ') + line;
+    }
+    return shown;
 }
-
-const std::string kConfirmTitle = cp437::FromUtf8("╔═[■]══════════ Confirm ═══════════════╗");
+const std::string kLoaded = Confirmation({"Die Einstellung ist geladen", "worden."});
+const std::string kDamaged =
+    Confirmation({"Die Einstellung ist beschädigt.", "Es gelten die Grundeinstellungen."});
 
 TEST_F(SettingsCommands, LoadAndSaveConfirmThemselvesTheAutomaticSaveDoesNot) {
     MakeUnusual(state);
     Command(program::cm::kEinstellungSpeichern);
     RunScript();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, kConfirmTitle);
-    EXPECT_EQ(boxes[0].first, Centred("Die Einstellung wurde gespeichert.", 34));
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{Confirmation({"Die Einstellung wurde gespeichert."})});
     EXPECT_EQ(ReadBytes(dir.File(kFile)), RecordOf(MakeUnusual));
     EXPECT_EQ(Windows(), 1);
 
@@ -373,9 +372,7 @@ TEST_F(SettingsCommands, LoadAndSaveConfirmThemselvesTheAutomaticSaveDoesNot) {
     Command(program::cm::kEinstellungLaden);
     RunScript();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].title, kConfirmTitle);
-    EXPECT_EQ(boxes[1].first, Centred("Die Einstellung ist geladen", 34));
-    EXPECT_EQ(boxes[1].second, Centred("worden.", 34));
+    EXPECT_EQ(boxes[1], kLoaded);
     EXPECT_EQ(state.system.matchCount, 12);
 
     SaveSettings(app->CommandContext(), "nein");
@@ -387,8 +384,7 @@ TEST_F(SettingsCommands, LoadingWithoutAFileStillConfirms) {
     MakeUnusual(state);
     Command(program::cm::kEinstellungLaden);
     RunScript();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, kConfirmTitle);
+    EXPECT_EQ(boxes, std::vector<std::string>{kLoaded});
     ExpectDefaults(state);
     EXPECT_FALSE(std::filesystem::exists(dir.File(kFile)));
 }
@@ -427,16 +423,7 @@ TEST_F(SettingsCommands, LoadingSaysWhetherTheRecordWasTakenOrItWasDamaged) {
         state.system.matchCount = 5;  // neither the defaults nor the record
         Command(program::cm::kEinstellungLaden);
         RunScript();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, kConfirmTitle);
-        if (c.damaged) {
-            EXPECT_EQ(boxes[0].first,
-                      Centred(cp437::FromUtf8("Die Einstellung ist beschädigt."), 34));
-            EXPECT_EQ(boxes[0].second, Centred("Es gelten die Grundeinstellungen.", 34));
-        } else {
-            EXPECT_EQ(boxes[0].first, Centred("Die Einstellung ist geladen", 34));
-            EXPECT_EQ(boxes[0].second, Centred("worden.", 34));
-        }
+        EXPECT_EQ(boxes, std::vector<std::string>{c.damaged ? kDamaged : kLoaded});
         EXPECT_EQ(state.system.matchCount, c.taken ? 12 : 11);
     }
 }
