@@ -340,34 +340,28 @@ TEST_F(RunReductionTest, AVerdictBeginningWithAWholeNumberIsASuccess) {
     }
 }
 
-TEST_F(RunReductionTest, AMissingMessageFileIsReportedTwiceAndLeavesNoResult) {
-    verdict.reset();
-    System({"1 2", "1 2"});
-    Keys({keys::kEnter});
-    Box();
-    Box();
-    Run();
-    const std::string path = MessageFile();
-    EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
-                                               Error("Datei " + path + " nicht gefunden.")}));
-    EXPECT_FALSE(state.resultsValid);
-    EXPECT_EQ(state.reducedRowCount, 7);  // no verdict, so no count either
-    EXPECT_EQ(state.reportLines.Line(0), "new report");
-}
-
-// A folder in its place is no regular file: it can be neither opened nor deleted.
-TEST_F(RunReductionTest, AMessageFileThatCannotBeOpenedNorDeletedIsReported) {
-    verdict.reset();
-    unreadableVerdict = true;
-    System({"1 2", "1 2"});
-    Keys({keys::kEnter});
-    Box();
-    Box();
-    Run();
-    const std::string path = MessageFile();
-    EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
-                                               Error("Datei " + path + " nicht gefunden.")}));
-    EXPECT_FALSE(state.resultsValid);
+// A message file that is missing, or a folder in its place (no regular file: it can be
+// neither opened nor deleted), is reported twice and leaves no result.
+TEST_F(RunReductionTest, AMessageFileThatCannotBeOpenedIsReportedTwiceAndLeavesNoResult) {
+    for (bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "missing");
+        shown.clear();
+        verdict.reset();
+        unreadableVerdict = folderInItsPlace;
+        state.resultsValid = true;
+        state.reducedRowCount = 7;
+        System({"1 2", "1 2"});
+        Keys({keys::kEnter});
+        Box();
+        Box();
+        Run();
+        const std::string path = MessageFile();
+        EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
+                                                   Error("Datei " + path + " nicht gefunden.")}));
+        EXPECT_FALSE(state.resultsValid);
+        EXPECT_EQ(state.reducedRowCount, 7);  // no verdict, so no count either
+        EXPECT_EQ(state.reportLines.Line(0), "new report");
+    }
 }
 
 TEST_F(RunReductionTest, TheRealEngineReducesAndACancelledRunAfterwardsKeepsTheResult) {
