@@ -6,6 +6,7 @@
 
 #include "platform/os/cp437.h"
 #include "session_checks.h"
+#include "support/no_regular_file.h"
 #include "tmux_session.h"
 
 namespace e2e {
@@ -58,7 +59,9 @@ TEST(ProgramSession, StartsFromAnotherFolderAnswersKeysAndMouseAndQuits) {
 TEST(ProgramSession, ResultFileThatCannotBeCreatedEndsWithTheRuntimeErrorReport) {
     TmuxSession::Options options;
     options.prepareProgramFolder = [](const std::string& folder) {
-        std::filesystem::create_directory(folder + "VELTS.BLD");  // the report cannot be emptied
+        // The report cannot be emptied.
+        ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
+                                                folder + "VELTS.BLD"));
     };
     TmuxSession session(options);
     ASSERT_TRUE(session.WaitForText("SESSION-DONE"));

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <thread>
 
 #include "engine/system/neighbourhoods.h"
 #include "platform/os/cp437.h"
@@ -17,6 +16,7 @@
 #include "session_checks.h"
 #include "support/covering.h"
 #include "support/engine_folder.h"
+#include "support/no_regular_file.h"
 #include "support/reduced_system_layout.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
@@ -44,11 +44,6 @@ std::vector<std::string> Lines(const std::string& text) {
         start = end + 2;
     }
     return lines;
-}
-
-// The free memory the status line shows.
-std::string FreeMemoryFigure(const std::vector<std::string>& rows) {
-    return rows[24].substr(72, 7);
 }
 
 // Opens the report in a numbered output window and finds there the lines of VELTS.BLD
@@ -141,21 +136,19 @@ TEST(ReductionSession, EscAbortsALongMaximumRunAtOnce) {
     for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitForText(" AUSWAHL "));
-    const std::string before = FreeMemoryFigure(session.Screen());
+    const long atTheChoice = FreeMemory(session.Screen());
     session.Keys({"Down", "Enter"});
     Answer(session, " WARNUNG ", {"j"});
-    ASSERT_TRUE(session.WaitForText("<ESC-Taste für Abbruch>"));
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // well into the search
+    ASSERT_TRUE(WaitForTheSearchLists(session, atTheChoice));
     const std::vector<std::string> during = session.Screen();
     EXPECT_TRUE(Contains(during, "MINUS1 Maximalverfahren"));
-    EXPECT_NE(FreeMemoryFigure(during), before);  // the engine's lists are charged
 
     session.Keys({"Escape"});
     // Within a second.
     EXPECT_TRUE(
         session.WaitFor([](const auto& rows) { return Contains(rows, "Benutzerabbruch !"); },
                         std::chrono::seconds(1)));
-    EXPECT_NE(FreeMemoryFigure(session.Screen()), FreeMemoryFigure(during));  // and released
+    EXPECT_GT(FreeMemory(session.Screen()), FreeMemory(during));  // and released
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
     session.Keys({"F6"});  // no result to show
@@ -182,10 +175,11 @@ TEST(ReductionSession, AnAbortedRunLeavesThePreviousResultWholeForTheNextStart) 
     ASSERT_NE(result["VELTS.BLD"].find("Gesamtanzahl der Tipreihen : 36"), std::string::npos);
 
     TypeSystem(session, {"102", "102", "102", "102", "102"});
-    Answer(session, " AUSWAHL ", {"Down", "Enter"});
+    ASSERT_TRUE(session.WaitForText(" AUSWAHL "));
+    const long atTheChoice = FreeMemory(session.Screen());
+    session.Keys({"Down", "Enter"});
     Answer(session, " WARNUNG ", {"j"});
-    ASSERT_TRUE(session.WaitForText("<ESC-Taste für Abbruch>"));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(WaitForTheSearchLists(session, atTheChoice));
     session.Keys({"Escape"});
     Answer(session, "Benutzerabbruch !", {"Enter"});
     ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
@@ -209,8 +203,7 @@ TEST(ReductionSession, ASystemRecordFileThatCannotBeWrittenEndsWithTheIoErrorRep
     TmuxSession session({});
     Answer(session, " EINGABEN ", {});
     const std::string record = session.ProgramFolder() + "VELTS.TRS";
-    std::filesystem::remove(record);
-    std::filesystem::create_directory(record);
+    ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder, record));
     session.Keys({"-l 12", "Enter"});
     Answer(session, " AUSWAHL ", {"Enter"});
     ASSERT_TRUE(session.WaitForText("SESSION-DONE"));

@@ -8,22 +8,22 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 
 #include "platform/os/cp437.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
 #include "session_checks.h"
+#include "support/capture_queue_test.h"
 #include "support/engine_folder.h"
-#include "support/private_scheduler.h"
 #include "support/reduced_system_layout.h"
+#include "support/screen_text.h"
+#include "support/shown_message.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
 
 namespace e2e {
 namespace {
 
-using testing_support::PrivateScheduler;
 using testing_support::ReadBytes;
 
 const std::string kReduced = "Kürzung fehlerfrei durchgeführt.";
@@ -79,40 +79,14 @@ std::string WorkedExamplePrintout() {
     return text;
 }
 
-// The lines of the dialog whose frame carries the title, inside the frame, without the
-// blanks at their ends.
-std::vector<std::string> DialogLines(const std::vector<std::string>& screen,
-                                     const std::string& title) {
-    const std::string frameTitle = cp437::FromUtf8(title);
-    std::vector<std::string> lines;
-    std::size_t left = std::string::npos, right = 0;
-    for (const std::string& row : screen) {
-        if (left == std::string::npos) {
-            if (row.find(frameTitle) == std::string::npos) continue;
-            left = row.find('\xC9');  // ╔
-            right = row.find('\xBB', left);
-            continue;
-        }
-        if (row[left] == '\xC8') break;  // ╚
-        std::string inside = row.substr(left + 1, right - left - 1);
-        lines.push_back(inside.substr(0, inside.find_last_not_of(' ') + 1));
-    }
-    return lines;
-}
-
-// A scheduler of the test's own whose default queue "testq" captures the jobs, and the
-// options of a session whose program prints there.
-class PrintThroughScheduler : public ::testing::Test {
+// The options of a session whose program prints into the capture queue.
+class PrintThroughScheduler : public testing_support::CaptureQueueTest {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_PRIVATE_SCHEDULER();
-        scheduler.emplace();
-        ASSERT_TRUE(scheduler->Running());
-        ASSERT_TRUE(scheduler->AddCaptureQueue("testq"));
-        options.environment = {"CUPS_SERVER=" + scheduler->Socket()};
+        CaptureQueueTest::SetUp();
+        if (scheduler) options.environment = {"CUPS_SERVER=" + scheduler->Socket()};
     }
 
-    std::optional<PrivateScheduler> scheduler;
     TmuxSession::Options options;
 };
 
@@ -124,9 +98,9 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
     session.Keys({"C-F6"});
     Answer(session, kPrinted, {"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(kPrinted));
-    ASSERT_TRUE(scheduler->WaitForJobs("testq", 1));
+    ASSERT_TRUE(WaitForJobs(1));
     const std::string firstJob = WorkedExamplePrintout();
-    EXPECT_EQ(scheduler->Captured("testq"), firstJob);
+    EXPECT_EQ(Captured(), firstJob);
 
     // Thirteen matches of which four are three-way, basic-tip class 3: 65 rows in blocks of
     // 17 lines, two pages, and a key at the page break.
@@ -148,11 +122,11 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
     session.Keys({"x"});
     Answer(session, kPrinted, {"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(kPrinted));
-    ASSERT_TRUE(scheduler->WaitForJobs("testq", 2));
+    ASSERT_TRUE(WaitForJobs(2));
     const std::string secondJob = testing_support::PrintoutText(
         {coverage, rows, "  ( Grundtip )      : ", "     ( Klasse 3 )"});
     EXPECT_EQ(std::count(secondJob.begin(), secondJob.end(), '\n'), 2 * 72);
-    EXPECT_EQ(scheduler->Captured("testq"), firstJob + secondJob);
+    EXPECT_EQ(Captured(), firstJob + secondJob);
     EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
     ExpectCleanExit(session);
 }
@@ -194,10 +168,8 @@ TEST(ResultsSession, WithNoSchedulerThePrinterIsNotReadyAndTheProgramGoesOn) {
     ASSERT_NO_FATAL_FAILURE(ReduceTheWorkedExample(session));
     session.Keys({"C-F6"});
     ASSERT_TRUE(session.WaitForText(kNotReady));
-    const std::vector<std::string> box = DialogLines(session.Screen(), " Information ");
-    ASSERT_GT(box.size(), 1u);
-    EXPECT_EQ(box[0], "");
-    EXPECT_EQ(box[1], "  " + kNotReady);  // the six blanks kept in the box's margin
+    // The six blanks kept in the box's margin.
+    EXPECT_EQ(testing_support::ShownMessage(session.Screen()), "Information\n" + kNotReady);
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(kNotReady));
     EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
@@ -216,7 +188,8 @@ TEST(ResultsSession, TheWorkedExampleWinsOnceInClassOneAndFourTimesInClassThree)
     session.Keys({"F7"});
     Answer(session, " GEWINNERMITTLUNG ", {"-l 1202", "Enter"});
     ASSERT_TRUE(session.WaitForText(" GEWINNERGEBNISSE "));
-    const std::vector<std::string> results = DialogLines(session.Screen(), " GEWINNERGEBNISSE ");
+    const std::vector<std::string> results =
+        testing_support::FramedLines(session.Screen(), " GEWINNERGEBNISSE ");
     const std::vector<std::string> expected = {
         "",
         "",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -45,6 +46,22 @@ void TypeSystem(TmuxSession& session, const std::vector<std::string>& matches) {
     ASSERT_TRUE(session.WaitForText(" EINGABEN "));
     for (std::size_t m = 0; m < matches.size(); ++m)
         session.Keys({"-l " + matches[m], m + 1 < matches.size() ? "Tab" : "Enter"});
+}
+
+long FreeMemory(const std::vector<std::string>& rows) {
+    const std::string& status = rows.back();
+    const std::size_t label = status.find("Freier Speicher :");
+    if (label == std::string::npos) return -1;
+    return std::strtol(status.c_str() + label + 17, nullptr, 10);
+}
+
+bool WaitForTheSearchLists(TmuxSession& session, long figureAtTheChoice) {
+    // The lists of the search take about 380,000 bytes; a dialog a few thousand.
+    constexpr long kListsAtLeast = 100'000;
+    return session.WaitFor([&](const std::vector<std::string>& rows) {
+        return Contains(rows, "<ESC-Taste für Abbruch>") &&
+               FreeMemory(rows) < figureAtTheChoice - kListsAtLeast;
+    });
 }
 
 void ExpectTerminalGivenBack(TmuxSession& session) {

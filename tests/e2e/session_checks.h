@@ -24,6 +24,13 @@ void ChooseMatchCount(TmuxSession& session, int shown, int wanted);
 // Types a system into the entry dialog (F3), one text of outcomes per match ("10", "102"),
 // and confirms it; the method choice follows.
 void TypeSystem(TmuxSession& session, const std::vector<std::string>& matches);
+// The figure of the free-memory display, in bytes (-1 where it shows none).
+long FreeMemory(const std::vector<std::string>& rows);
+// Waits while the progress window shows until the maximum method of five three-way matches
+// holds its lists: the free-memory figure well below the one given (taken at the method
+// choice), by more than any dialog takes. Then the search is under way. False after the
+// timeout.
+bool WaitForTheSearchLists(TmuxSession& session, long figureAtTheChoice);
 // Waits for the end of the session and tells whether the terminal is as the program found
 // it: cooked (echo on), the alternate screen and the mouse reports off, the cursor shown.
 void ExpectTerminalGivenBack(TmuxSession& session);

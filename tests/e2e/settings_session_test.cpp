@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "session_checks.h"
+#include "support/screen_text.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
 
@@ -14,14 +15,9 @@ namespace e2e {
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::Repeat;
 
 constexpr char kMark = '\x07';  // the chosen radio button
-
-std::string Repeat(std::string_view group, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += group;
-    return out;
-}
 
 // The dialog leaves the screen just before its save: the file's content once it has come,
 // or what it holds after a while.

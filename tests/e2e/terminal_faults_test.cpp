@@ -2,7 +2,6 @@
 // files, input that ends, signals, terminals with 8 colours or none.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "platform/os/cp437.h"
 #include "session_checks.h"
+#include "support/no_regular_file.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
 
@@ -59,7 +59,8 @@ TEST(TerminalFaults, AFifoAsTheRowNumberFileStartsOrEndsAtOnce) {
         SCOPED_TRACE(withLastResult ? "with the last result" : "first start");
         TmuxSession::Options options;
         options.prepareProgramFolder = [withLastResult](const std::string& folder) {
-            ASSERT_EQ(mkfifo((folder + "VELTS.TRD").c_str(), 0644), 0);
+            ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFifo,
+                                                    folder + "VELTS.TRD"));
             if (!withLastResult) return;
             for (const char* name : {"VELTS.BLD", "VELTS.TRS", "VELTS.TRG"})
                 std::ofstream(folder + name) << "x";

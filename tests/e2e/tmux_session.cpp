@@ -226,11 +226,4 @@ std::string TmuxSession::Format(const std::string& text) {
     return value;
 }
 
-bool Contains(const std::vector<std::string>& screen, const std::string& utf8) {
-    std::string text = cp437::FromUtf8(utf8);
-    for (const std::string& row : screen)
-        if (row.find(text) != std::string::npos) return true;
-    return false;
-}
-
 }  // namespace e2e

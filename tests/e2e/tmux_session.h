@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/screen_text.h"
 #include "support/temp_dir.h"
 
 namespace e2e {
@@ -90,7 +91,6 @@ private:
     int width_;
 };
 
-// Whether a screen row holds the text (UTF-8) anywhere.
-bool Contains(const std::vector<std::string>& screen, const std::string& utf8);
+using testing_support::Contains;
 
 }  // namespace e2e

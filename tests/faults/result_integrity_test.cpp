@@ -94,13 +94,6 @@ Standing ResultOf(std::initializer_list<std::string_view> matches) {
     return StartAgain(folder);
 }
 
-std::vector<std::string> Names(const EngineFolder& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.dir.Path()))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 // The changed system reduced in a child process with the fault armed. Struck, the child
 // was killed, or it went on to the end of the run, or the program ended with its I/O error
 // report (a system record that cannot be written).
@@ -149,7 +142,7 @@ TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
                 EXPECT_EQ(standing, changed) << "a mixed result was used";
             }
             // Nothing the cut-short writes left behind survives the start.
-            for (const std::string& name : Names(folder))
+            for (const std::string& name : folder.dir.Names())
                 EXPECT_EQ(name.find(".NEU"), std::string::npos) << name;
         }
         // Every step of the reduction was reached; most of them keep the previous result.

@@ -6,6 +6,7 @@
 #include "input/match_input_dialog.h"
 #include "platform/ui/core/keys.h"
 #include "support/dialog_picture.h"
+#include "support/shown_message.h"
 #include "support/temp_dir.h"
 
 namespace input {
@@ -201,8 +202,7 @@ TEST_F(EntryDialog, AnEmptyEntryComesBackWithDashesAndTheCoverageUnchanged) {
     Keys({keys::kEsc});
     Enter();
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(cp437::ToUtf8(seen[0].rows[10].substr(20, 40)),
-              "║           Eingabefehler !            ║");
+    EXPECT_EQ(testing_support::ShownMessage(seen[0].rows), "Error\n         Eingabefehler !");
     EXPECT_EQ(seen[0].tones, 5u);  // the error tone came first
     ExpectPicture(seen[1].rows, kCorner, Picture(3, std::vector<std::string>(11, "---")));
     EXPECT_FALSE(accepted);

@@ -9,6 +9,7 @@
 #include "platform/ui/core/keys.h"
 #include "platform/ui/core/palette.h"
 #include "program/commands/commands.h"
+#include "support/dialog_picture.h"
 #include "support/shell_fixture.h"
 
 namespace input {
@@ -16,39 +17,12 @@ namespace {
 
 namespace keys = ui::keys;
 namespace cm = program::cm;
+using testing_support::DialogPicture;
 using testing_support::ReadBytes;
 
 ui::Attr Gray(ui::Role role) {
     return ui::SchemeColor(ui::SchemeKind::kGray, role);
 }
-
-// The expected characters of a dialog, its frame at row 0 and column 0.
-struct Picture {
-    std::vector<std::string> rows;
-
-    Picture(const char* topUtf8, int width, int height) {
-        rows.push_back(cp437::FromUtf8(topUtf8));
-        for (int y = 1; y < height - 1; ++y)
-            rows.push_back(cp437::FromUtf8("║") + std::string(width - 2, ' ') +
-                           cp437::FromUtf8("║"));
-        std::string bottom = cp437::FromUtf8("╚");
-        for (int x = 1; x < width - 1; ++x) bottom += cp437::FromUtf8("═");
-        rows.push_back(bottom + cp437::FromUtf8("╝"));
-    }
-    void Put(int x, int y, std::string_view text) { rows[y].replace(x, text.size(), text); }
-    // The window system's button: its face with the title centred, a shadow right and below.
-    void Button(ui::Rect r, std::string_view title) {
-        int face = r.b.x - r.a.x - 1;
-        Put(r.a.x + (face - static_cast<int>(title.size())) / 2, r.a.y, title);
-        Put(r.b.x - 1, r.a.y, "\xDC");
-        Put(r.a.x + 1, r.a.y + 1, std::string(face, '\xDF'));
-    }
-    // One radio button: " ( ) " and its label; the mark where chosen.
-    void Radio(int x, int y, bool chosen, std::string_view label) {
-        Put(x + 1, y, chosen ? "(\x07)" : "( )");
-        Put(x + 5, y, label);
-    }
-};
 
 struct OptionDialogs : testing_support::ShellFixture, ::testing::Test {
     void SetUp() override { Start(); }
@@ -73,11 +47,10 @@ struct OptionDialogs : testing_support::ShellFixture, ::testing::Test {
         return text;
     }
     ui::Attr ShownAttr(int x, int y) const { return shown ? shown->At({x, y}).attr : ui::Attr{}; }
-    void ExpectShown(const Picture& picture, ui::Point at) const {
-        for (int y = 0; y < static_cast<int>(picture.rows.size()); ++y)
-            EXPECT_EQ(ShownRow(at.y + y, at.x, static_cast<int>(picture.rows[y].size())),
-                      picture.rows[y])
-                << "row " << y;
+    void ExpectShown(const DialogPicture& picture, ui::Point at) const {
+        std::vector<std::string> rows;
+        for (int y = 0; y < 25; ++y) rows.push_back(ShownRow(y, 0, 80));
+        testing_support::ExpectPicture(rows, at, picture);
     }
     std::string Saved() const { return ReadBytes(dir.File("VELTS.EST")); }
     bool SavedAny() const { return std::filesystem::exists(dir.File("VELTS.EST")); }
@@ -87,16 +60,12 @@ struct OptionDialogs : testing_support::ShellFixture, ::testing::Test {
 
 TEST_F(OptionDialogs, MatchCountDialogLayout) {
     Open(cm::kAnzahlSpiele, {keys::kEsc});
-    Picture p("╔═[■]═══ ANZAHL DER SPIELE ════════╗", 36, 18);
-    p.Put(4, 2, "Auswahl der Anzahl der Spiele");
-    for (int k = 1; k <= 13; ++k) {
-        char number[3];
-        std::snprintf(number, sizeof number, "%2d", k);
-        p.Put(5, k + 2, number);
-        p.Radio(8, k + 2, k == 11, "");
-    }
-    p.Button({18, 10, 31, 12}, "Abbrechen");
-    p.Button({18, 7, 31, 9}, "Ok");
+    DialogPicture p(36, 18, "ANZAHL DER SPIELE");
+    p.Text(4, 2, "Auswahl der Anzahl der Spiele");
+    for (int k = 1; k <= 13; ++k) p.Text(5, k + 2, (k < 10 ? " " : "") + std::to_string(k));
+    p.Radio(8, 3, std::vector<std::string>(13, ""), 10);
+    p.Button(18, 10, 31, "Abbrechen");
+    p.Button(18, 7, 31, "Ok");
     ExpectShown(p, {21, 3});  // CenterDialogBounds gives (21, 2) on the desktop
 
     ui::Point o{21, 3};
@@ -114,13 +83,12 @@ TEST_F(OptionDialogs, MatchCountDialogLayout) {
 
 TEST_F(OptionDialogs, DrawCharacterDialogLayout) {
     Open(cm::kNullzeichen, {keys::kEsc});
-    Picture p("╔═[■]═════════════ NULLZEICHEN ══════════════════╗", 50, 11);
-    p.Put(7, 2, "Auswahl des verwendeten Zeichens f\x81r");
-    p.Put(12, 3, "die unentschiedenen Spiele");
-    p.Button({28, 8, 43, 10}, "Abbrechen");
-    p.Button({7, 8, 22, 10}, "Ok");
-    p.Radio(18, 5, true, "0-Zeichen");
-    p.Radio(18, 6, false, "X-Zeichen");
+    DialogPicture p(50, 11, "NULLZEICHEN");
+    p.Text(7, 2, "Auswahl des verwendeten Zeichens für");
+    p.Text(12, 3, "die unentschiedenen Spiele");
+    p.Button(28, 8, 43, "Abbrechen");
+    p.Button(7, 8, 22, "Ok");
+    p.Radio(18, 5, {"0-Zeichen", "X-Zeichen"}, 0);
     ExpectShown(p, {14, 7});  // (14, 6) on the desktop
 
     ui::Point o{14, 7};
@@ -137,12 +105,11 @@ TEST_F(OptionDialogs, DrawCharacterDialogLayout) {
 TEST_F(OptionDialogs, AutosaveDialogLayout) {
     state.autosaveOption = program::kAutosaveOff;
     Open(cm::kAutospeichern, {keys::kEsc});
-    Picture p("╔═[■]════════════ AUTOSPEICHERN ═════════════════╗", 50, 10);
-    p.Put(7, 2, "Letzte Einstellung immer speichern ?");
-    p.Button({28, 7, 43, 9}, "Abbrechen");
-    p.Button({7, 7, 22, 9}, "Ok");
-    p.Radio(20, 4, false, "Ja");
-    p.Radio(20, 5, true, "Nein");
+    DialogPicture p(50, 10, "AUTOSPEICHERN");
+    p.Text(7, 2, "Letzte Einstellung immer speichern ?");
+    p.Button(28, 7, 43, "Abbrechen");
+    p.Button(7, 7, 22, "Ok");
+    p.Radio(20, 4, {"Ja", "Nein"}, 1);
     ExpectShown(p, {14, 7});  // (14, 6) on the desktop
     EXPECT_EQ(ShownAttr(14 + 21, 7 + 5), Gray(ui::Role::kClusterSelected));
     EXPECT_EQ(ShownAttr(14 + 25, 7 + 4), Gray(ui::Role::kClusterShortcut));

@@ -17,6 +17,9 @@
 #include "support/dialog_picture.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
+#include "support/no_regular_file.h"
+#include "support/screen_text.h"
+#include "support/shown_message.h"
 #include "support/temp_dir.h"
 
 namespace input {
@@ -48,11 +51,6 @@ std::vector<std::uint16_t> Fields(std::initializer_list<const char*> texts) {
     codes.push_back(keys::kEnter);
     return codes;
 }
-bool Contains(const std::vector<std::string>& screen, std::string_view utf8) {
-    const std::string text = cp437::FromUtf8(utf8);
-    return std::any_of(screen.begin(), screen.end(),
-                       [&](const std::string& row) { return row.find(text) != std::string::npos; });
-}
 
 struct RunReductionTest : testing_support::DialogFixture {
     // What the engine's stand-in found when it was entered.
@@ -82,17 +80,18 @@ struct RunReductionTest : testing_support::DialogFixture {
                                     : std::string();
             engine::SystemRecordBytes record{};
             std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
-            std::vector<std::string> rows;
-            for (int y = 0; y < screen.Size().y; ++y) rows.push_back(Row(y));
             entries.push_back(
                 {request, engine::DecodeSystemRecord(record),
                  ReadBytes(state.paths.systemRecord) == kEarlierSystemRecord,
                  state.reportLines.Count(), state.lastResult.valid,
                  dynamic_cast<program::ProgressWindow*>(app->Desktop().Current()) != nullptr,
-                 rows});
+                 testing_support::ScreenRows(screen)});
             WriteBytes(state.paths.report, "new report\r\n");
             if (verdict) WriteBytes(MessageFile(), *verdict);
-            if (unreadableVerdict) std::filesystem::create_directory(MessageFile());
+            if (unreadableVerdict) {
+                EXPECT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
+                                                        MessageFile()));
+            }
         };
     }
 
@@ -108,9 +107,7 @@ struct RunReductionTest : testing_support::DialogFixture {
     // script notes the message box then on the screen.
     void Run(bool realEngine = false) {
         events.atPause = [this] {
-            std::vector<std::string> rows;
-            for (int y = 0; y < screen.Size().y; ++y) rows.push_back(Row(y));
-            shown.push_back(testing_support::ShownMessage(rows));
+            shown.push_back(testing_support::ShownMessage(testing_support::ScreenRows(screen)));
         };
         RunReduction(realEngine ? Context() : *scripted);
     }
@@ -294,9 +291,9 @@ TEST_F(RunReductionTest, TheEngineRunsUnderTheProgressWindowWithTheReportRelease
     EXPECT_EQ(during.reportLines, 0);
     EXPECT_FALSE(during.resultsValid);
     EXPECT_TRUE(during.progressWindowInFront);
-    EXPECT_TRUE(Contains(during.screen, " AUSFÜHRUNG "));
-    EXPECT_TRUE(Contains(during.screen, "MINUS2-Verfahren"));
-    EXPECT_TRUE(Contains(during.screen, "<ESC-Taste für Abbruch>"));
+    EXPECT_TRUE(testing_support::Contains(during.screen, " AUSFÜHRUNG "));
+    EXPECT_TRUE(testing_support::Contains(during.screen, "MINUS2-Verfahren"));
+    EXPECT_TRUE(testing_support::Contains(during.screen, "<ESC-Taste für Abbruch>"));
 
     // Afterwards: the window gone, the numbering started again, the new report loaded, the
     // count taken over and the rest of the verdict shown, the message file deleted.
@@ -347,34 +344,28 @@ TEST_F(RunReductionTest, AVerdictBeginningWithAWholeNumberIsASuccess) {
     }
 }
 
-TEST_F(RunReductionTest, AMissingMessageFileIsReportedTwiceAndLeavesNoResult) {
-    verdict.reset();
-    System({"1 2", "1 2"});
-    Keys({keys::kEnter});
-    Box();
-    Box();
-    Run();
-    const std::string path = MessageFile();
-    EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
-                                               Error("Datei " + path + " nicht gefunden.")}));
-    EXPECT_FALSE(state.lastResult.valid);
-    EXPECT_EQ(state.lastResult.reducedRowCount, 7);  // no verdict, so no count either
-    EXPECT_EQ(state.reportLines.Line(0), "new report");
-}
-
-// A folder in its place is no regular file: it can be neither opened nor deleted.
-TEST_F(RunReductionTest, AMessageFileThatCannotBeOpenedNorDeletedIsReported) {
-    verdict.reset();
-    unreadableVerdict = true;
-    System({"1 2", "1 2"});
-    Keys({keys::kEnter});
-    Box();
-    Box();
-    Run();
-    const std::string path = MessageFile();
-    EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
-                                               Error("Datei " + path + " nicht gefunden.")}));
-    EXPECT_FALSE(state.lastResult.valid);
+// A message file that is missing, or a folder in its place (no regular file: it can be
+// neither opened nor deleted), is reported twice and leaves no result.
+TEST_F(RunReductionTest, AMessageFileThatCannotBeOpenedIsReportedTwiceAndLeavesNoResult) {
+    for (bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "missing");
+        shown.clear();
+        verdict.reset();
+        unreadableVerdict = folderInItsPlace;
+        state.lastResult.valid = true;
+        state.lastResult.reducedRowCount = 7;
+        System({"1 2", "1 2"});
+        Keys({keys::kEnter});
+        Box();
+        Box();
+        Run();
+        const std::string path = MessageFile();
+        EXPECT_EQ(shown, (std::vector<std::string>{Error("Fehler beim öffnen der Datei " + path),
+                                                   Error("Datei " + path + " nicht gefunden.")}));
+        EXPECT_FALSE(state.lastResult.valid);
+        EXPECT_EQ(state.lastResult.reducedRowCount, 7);  // no verdict, so no count either
+        EXPECT_EQ(state.reportLines.Line(0), "new report");
+    }
 }
 
 TEST_F(RunReductionTest, TheRealEngineReducesAndACancelledRunAfterwardsKeepsTheResult) {
@@ -418,8 +409,8 @@ TEST_F(RunReductionTest, EscDuringTheRealEngineAbortsItWithTheEarlierResultsKept
 using RunReductionDeathTest = RunReductionTest;
 
 TEST_F(RunReductionDeathTest, ASystemRecordFileThatCannotBeWrittenEndsTheProgram) {
-    std::filesystem::remove(state.paths.systemRecord);
-    std::filesystem::create_directory(state.paths.systemRecord);
+    ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
+                                            state.paths.systemRecord));
     System({"1 2", "1 2"});
     Keys({keys::kEnter});
     EXPECT_EXIT(Run(), testing::ExitedWithCode(5), "");

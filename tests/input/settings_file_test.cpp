@@ -9,24 +9,23 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/core/keys.h"
 #include "program/commands/commands.h"
+#include "support/console_on_stderr.h"
 #include "support/disk_full.h"
+#include "support/no_regular_file.h"
+#include "support/screen_text.h"
 #include "support/shell_fixture.h"
+#include "support/shown_message.h"
 #include "support/temp_dir.h"
 
 namespace input {
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::Repeat;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
 constexpr const char* kFile = "VELTS.EST";
-
-std::string Repeat(std::string_view group, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += group;
-    return out;
-}
 
 void SetCoverage(program::EditedSystem& system, std::initializer_list<std::string_view> matches) {
     int m = 0;
@@ -194,8 +193,8 @@ TEST_F(SettingsFile, MissingOrShortFileGivesTheDefaultsALongOneItsFirstRecord) {
     MakeUnusual(expected);
     ExpectSameSettings(state, expected);
 
-    std::filesystem::remove(Path());
-    std::filesystem::create_directory(Path());  // opens, but cannot be read
+    // Opens, but cannot be read.
+    ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder, Path()));
     Load(state);
     ExpectDefaults(state);
 }
@@ -302,43 +301,42 @@ TEST_F(SettingsFile, ASaveReplacesTheWholeFileAndLeavesNothingBeside) {
     MakeUnusual(state);
     Save(state);
     EXPECT_EQ(ReadBytes(Path()), RecordOf(MakeUnusual));
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{kFile});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{kFile});
 }
 
 using SettingsFileDeathTest = SettingsFile;
 
+// A save that cannot be written ends the program with the I/O error report, and leaves the
+// old file whole and nothing beside it.
 TEST_F(SettingsFileDeathTest, AFailingSaveEndsTheProgramAndLeavesTheOldFile) {
     const std::string old = RecordOf(MakeUnusual);
     WriteBytes(Path(), old);
-    EXPECT_EXIT(
-        {
-            testing_support::DiskFull disk(10);  // the new file cannot be written
-            Save(state);
-        },
-        testing::ExitedWithCode(101), "");
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([&] {
+                    // Room for the report (31 bytes), not for the record (48).
+                    testing_support::DiskFull disk(40);
+                    Save(state);
+                }),
+                testing::ExitedWithCode(101), testing_support::IoErrorReport(101));
     EXPECT_EQ(ReadBytes(Path()), old);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{kFile});
 
     // The new file is written, but cannot take the place of the old name.
     std::filesystem::remove(Path());
     std::filesystem::create_directories(Path() + "/inside");
-    EXPECT_EXIT(Save(state), testing::ExitedWithCode(5), "");
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([&] { Save(state); }),
+                testing::ExitedWithCode(5), testing_support::IoErrorReport(5));
     EXPECT_TRUE(std::filesystem::is_directory(Path() + "/inside"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{kFile});
 }
 
 // The boxes after loading and saving, on the screen of the running program.
 struct SettingsCommands : testing_support::ShellFixture, ::testing::Test {
-    struct Box {
-        std::string title, first, second;
-    };
-    std::vector<Box> boxes;
+    std::vector<std::string> boxes;  // every message box seen while the script paused
     void SetUp() override {
         Start();
         events.atPause = [this] {
-            if (Windows() > 1) boxes.push_back({Row(8, 20, 40), Row(10, 23, 34), Row(11, 23, 34)});
+            std::string box = testing_support::ShownMessage(testing_support::ScreenRows(screen));
+            if (!box.empty()) boxes.push_back(box);
         };
     }
     void Command(std::uint16_t command) {
@@ -348,21 +346,25 @@ struct SettingsCommands : testing_support::ShellFixture, ::testing::Test {
     }
 };
 
-std::string Centred(std::string_view text, int width) {
-    int left = (width - static_cast<int>(text.size())) / 2;
-    return std::string(left, ' ') + std::string(text) +
-           std::string(width - left - text.size(), ' ');
+// A confirmation as its box shows it: the lines (UTF-8) centred in the 34 columns of its text.
+std::string Confirmation(std::initializer_list<std::string_view> lines) {
+    std::string shown = "Confirm";
+    for (std::string_view utf8 : lines) {
+        const std::string line = cp437::FromUtf8(utf8);
+        shown += "\n" + std::string((34 - line.size()) / 2, ' ') + line;
+    }
+    return shown;
 }
-
-const std::string kConfirmTitle = cp437::FromUtf8("╔═[■]══════════ Confirm ═══════════════╗");
+const std::string kLoaded = Confirmation({"Die Einstellung ist geladen", "worden."});
+const std::string kDamaged =
+    Confirmation({"Die Einstellung ist beschädigt.", "Es gelten die Grundeinstellungen."});
 
 TEST_F(SettingsCommands, LoadAndSaveConfirmThemselvesTheAutomaticSaveDoesNot) {
     MakeUnusual(state);
     Command(program::cm::kEinstellungSpeichern);
     RunScript();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, kConfirmTitle);
-    EXPECT_EQ(boxes[0].first, Centred("Die Einstellung wurde gespeichert.", 34));
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{Confirmation({"Die Einstellung wurde gespeichert."})});
     EXPECT_EQ(ReadBytes(dir.File(kFile)), RecordOf(MakeUnusual));
     EXPECT_EQ(Windows(), 1);
 
@@ -370,9 +372,7 @@ TEST_F(SettingsCommands, LoadAndSaveConfirmThemselvesTheAutomaticSaveDoesNot) {
     Command(program::cm::kEinstellungLaden);
     RunScript();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].title, kConfirmTitle);
-    EXPECT_EQ(boxes[1].first, Centred("Die Einstellung ist geladen", 34));
-    EXPECT_EQ(boxes[1].second, Centred("worden.", 34));
+    EXPECT_EQ(boxes[1], kLoaded);
     EXPECT_EQ(state.system.matchCount, 12);
 
     SaveSettings(app->CommandContext(), "nein");
@@ -384,8 +384,7 @@ TEST_F(SettingsCommands, LoadingWithoutAFileStillConfirms) {
     MakeUnusual(state);
     Command(program::cm::kEinstellungLaden);
     RunScript();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, kConfirmTitle);
+    EXPECT_EQ(boxes, std::vector<std::string>{kLoaded});
     ExpectDefaults(state);
     EXPECT_FALSE(std::filesystem::exists(dir.File(kFile)));
 }
@@ -408,7 +407,12 @@ TEST_F(SettingsCommands, LoadingSaysWhetherTheRecordWasTakenOrItWasDamaged) {
         {"no file", [] {}, false, false},
         {"47 bytes", [&] { WriteBytes(path, unusual.substr(0, 47)); }, false, true},
         {"no matches", [&] { WriteBytes(path, noMatches); }, false, true},
-        {"a folder in its place", [&] { std::filesystem::create_directory(path); }, false, true},
+        {"a folder in its place",
+         [&] {
+             ASSERT_TRUE(
+                 testing_support::PutInPlace(testing_support::NoRegularFile::kFolder, path));
+         },
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,16 +423,7 @@ TEST_F(SettingsCommands, LoadingSaysWhetherTheRecordWasTakenOrItWasDamaged) {
         state.system.matchCount = 5;  // neither the defaults nor the record
         Command(program::cm::kEinstellungLaden);
         RunScript();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, kConfirmTitle);
-        if (c.damaged) {
-            EXPECT_EQ(boxes[0].first,
-                      Centred(cp437::FromUtf8("Die Einstellung ist beschädigt."), 34));
-            EXPECT_EQ(boxes[0].second, Centred("Es gelten die Grundeinstellungen.", 34));
-        } else {
-            EXPECT_EQ(boxes[0].first, Centred("Die Einstellung ist geladen", 34));
-            EXPECT_EQ(boxes[0].second, Centred("worden.", 34));
-        }
+        EXPECT_EQ(boxes, std::vector<std::string>{c.damaged ? kDamaged : kLoaded});
         EXPECT_EQ(state.system.matchCount, c.taken ? 12 : 11);
     }
 }

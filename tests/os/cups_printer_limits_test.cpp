@@ -17,13 +17,12 @@
 #include <vector>
 
 #include "platform/os/cups_printer.h"
-#include "support/private_scheduler.h"
+#include "support/capture_queue_test.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using testing_support::PrivateScheduler;
 
 constexpr std::chrono::milliseconds kShortLimit = 1s;
 constexpr std::chrono::milliseconds kLongLimit = 10min;  // only giving up ends the wait
@@ -50,8 +49,9 @@ struct CountingPrinter {
 
 enum class FrozenAt { kStart, kWriting, kEnd };
 
-TEST(CupsPrinterLimits, ASchedulerThatStopsAnsweringFailsTheCallWithinTheLimit) {
-    SKIP_WITHOUT_PRIVATE_SCHEDULER();
+using CupsPrinterLimitsOnAQueue = testing_support::CaptureQueueTest;
+
+TEST_F(CupsPrinterLimitsOnAQueue, ASchedulerThatStopsAnsweringFailsTheCallWithinTheLimit) {
     struct Case {
         const char* name;
         FrozenAt frozenAt;
@@ -66,20 +66,21 @@ TEST(CupsPrinterLimits, ASchedulerThatStopsAnsweringFailsTheCallWithinTheLimit) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PrivateScheduler scheduler;
-        ASSERT_TRUE(scheduler.Running());
-        ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
-        CountingPrinter p(scheduler.Socket(), c.patience);
+        // Each case but the first on a fresh scheduler: the case before froze its own.
+        if (&c != &cases.front()) {
+            ASSERT_NO_FATAL_FAILURE(StartScheduler());
+        }
+        CountingPrinter p(scheduler->Socket(), c.patience);
         os::CupsPrinter& printer = p.printer;
         if (c.frozenAt == FrozenAt::kStart) {
-            scheduler.Freeze();
+            scheduler->Freeze();
             const Clock::time_point frozen = Clock::now();
             EXPECT_FALSE(printer.StartJob());
             EXPECT_LT(Clock::now() - frozen, kMargin);
         } else {
             ASSERT_TRUE(printer.StartJob());
             ASSERT_TRUE(printer.WriteLine("first line"));
-            scheduler.Freeze();
+            scheduler->Freeze();
             const Clock::time_point frozen = Clock::now();
             if (c.frozenAt == FrozenAt::kWriting) {
                 // Far more than the connection holds: some line must wait for the scheduler.
@@ -97,23 +98,19 @@ TEST(CupsPrinterLimits, ASchedulerThatStopsAnsweringFailsTheCallWithinTheLimit) 
     }
 }
 
-TEST(CupsPrinterLimits, ASchedulerThatAnswersLateWithinTheLimitPrintsTheJob) {
-    SKIP_WITHOUT_PRIVATE_SCHEDULER();
-    PrivateScheduler scheduler;
-    ASSERT_TRUE(scheduler.Running());
-    ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
-    CountingPrinter p(scheduler.Socket(), {.limit = 10s});
+TEST_F(CupsPrinterLimitsOnAQueue, ASchedulerThatAnswersLateWithinTheLimitPrintsTheJob) {
+    CountingPrinter p(scheduler->Socket(), {.limit = 10s});
     ASSERT_TRUE(p.printer.StartJob());
     ASSERT_TRUE(p.printer.WriteLine("late"));
-    scheduler.Freeze();
-    std::thread thaw([&scheduler] {
+    scheduler->Freeze();
+    std::thread thaw([this] {
         std::this_thread::sleep_for(1s);
-        scheduler.Thaw();
+        scheduler->Thaw();
     });
     EXPECT_TRUE(p.printer.FinishJob());
     thaw.join();
-    ASSERT_TRUE(scheduler.WaitForJobs("testq", 1));
-    EXPECT_EQ(scheduler.Captured("testq"), "late\r\n");
+    ASSERT_TRUE(WaitForJobs(1));
+    EXPECT_EQ(Captured(), "late\r\n");
 }
 
 // A loopback port whose queue of connections is full: the kernel drops every further

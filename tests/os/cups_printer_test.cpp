@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/private_scheduler.h"
+#include "support/capture_queue_test.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-using testing_support::PrivateScheduler;
 
 std::string Printed(const std::vector<std::string>& lines) {
     std::string bytes;
@@ -37,60 +35,51 @@ TEST(CupsPrinter, NotReadyWithoutAScheduler) {
     EXPECT_FALSE(printer.FinishJob());
 }
 
-TEST(CupsPrinter, ARawQueueReceivesTheJobByteForByte) {
-    SKIP_WITHOUT_PRIVATE_SCHEDULER();
-    PrivateScheduler scheduler;
-    ASSERT_TRUE(scheduler.Running());
-    ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
+using CupsPrinterQueue = testing_support::CaptureQueueTest;
 
+TEST_F(CupsPrinterQueue, ARawQueueReceivesTheJobByteForByte) {
     // Sent as text/plain: a raw queue passes it on untouched.
     const std::vector<std::string> lines = {"", "               Gekuerzt ( MINUS2 )        : 3", "",
                                             AllBytes(), "      1.   1   X   2"};
-    os::CupsPrinter printer({.server = scheduler.Socket()});
+    os::CupsPrinter printer({.server = scheduler->Socket()});
     ASSERT_TRUE(printer.StartJob());
     for (const std::string& line : lines) ASSERT_TRUE(printer.WriteLine(line));
     ASSERT_TRUE(printer.FinishJob());
-    ASSERT_TRUE(scheduler.WaitForJobs("testq", 1));
-    EXPECT_EQ(scheduler.Captured("testq"), Printed(lines));
+    ASSERT_TRUE(WaitForJobs(1));
+    EXPECT_EQ(Captured(), Printed(lines));
 
     // The next job is a job of its own.
     ASSERT_TRUE(printer.StartJob());
     ASSERT_TRUE(printer.WriteLine("second"));
     ASSERT_TRUE(printer.FinishJob());
-    ASSERT_TRUE(scheduler.WaitForJobs("testq", 2));
-    EXPECT_EQ(scheduler.Captured("testq"), Printed(lines) + "second\r\n");
+    ASSERT_TRUE(WaitForJobs(2));
+    EXPECT_EQ(Captured(), Printed(lines) + "second\r\n");
 }
 
-TEST(CupsPrinter, NotReadyWithoutADefaultQueueOrWhenItIsStoppedOrRefusesJobs) {
-    SKIP_WITHOUT_PRIVATE_SCHEDULER();
-    PrivateScheduler scheduler;
-    ASSERT_TRUE(scheduler.Running());
-    os::CupsPrinter printer({.server = scheduler.Socket()});
+TEST_F(CupsPrinterQueue, NotReadyWithoutADefaultQueueOrWhenItIsStoppedOrRefusesJobs) {
+    os::CupsPrinter printer({.server = scheduler->Socket()});
+    ASSERT_TRUE(scheduler->RemoveQueue(kQueue));
     EXPECT_FALSE(printer.StartJob()) << "no queue at all";
-    ASSERT_TRUE(scheduler.AddCaptureQueue("other", false));
+    ASSERT_TRUE(scheduler->AddCaptureQueue("other", false));
     EXPECT_FALSE(printer.StartJob()) << "no default destination";
 
-    ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
-    ASSERT_TRUE(scheduler.Admin("cupsdisable", "testq"));
+    ASSERT_TRUE(scheduler->AddCaptureQueue(kQueue));
+    ASSERT_TRUE(scheduler->Admin("cupsdisable", kQueue));
     EXPECT_FALSE(printer.StartJob()) << "stopped";
-    ASSERT_TRUE(scheduler.Admin("cupsenable", "testq"));
-    ASSERT_TRUE(scheduler.Admin("cupsreject", "testq"));
+    ASSERT_TRUE(scheduler->Admin("cupsenable", kQueue));
+    ASSERT_TRUE(scheduler->Admin("cupsreject", kQueue));
     EXPECT_FALSE(printer.StartJob()) << "not accepting jobs";
-    ASSERT_TRUE(scheduler.Admin("cupsaccept", "testq"));
+    ASSERT_TRUE(scheduler->Admin("cupsaccept", kQueue));
     ASSERT_TRUE(printer.StartJob()) << "ready again";
     ASSERT_TRUE(printer.WriteLine(""));
     ASSERT_TRUE(printer.FinishJob());
 }
 
-TEST(CupsPrinter, ASchedulerThatDiesDuringTheJobFailsIt) {
-    SKIP_WITHOUT_PRIVATE_SCHEDULER();
-    PrivateScheduler scheduler;
-    ASSERT_TRUE(scheduler.Running());
-    ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
-    os::CupsPrinter printer({.server = scheduler.Socket()});
+TEST_F(CupsPrinterQueue, ASchedulerThatDiesDuringTheJobFailsIt) {
+    os::CupsPrinter printer({.server = scheduler->Socket()});
     ASSERT_TRUE(printer.StartJob());
     ASSERT_TRUE(printer.WriteLine("first line"));
-    scheduler.Stop(SIGKILL);
+    scheduler->Stop(SIGKILL);
     // The lost connection may show at a later line or only at the end; never as success.
     for (int i = 0; i < 2000; ++i) printer.WriteLine(std::string(70, 'x'));
     EXPECT_FALSE(printer.FinishJob());

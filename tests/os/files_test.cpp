@@ -13,6 +13,8 @@
 #include "platform/os/io_error.h"
 #include "platform/os/program_files.h"
 #include "platform/os/text_file.h"
+#include "support/console_on_stderr.h"
+#include "support/no_regular_file.h"
 #include "support/temp_dir.h"
 
 using testing_support::ReadBytes;
@@ -87,8 +89,9 @@ TEST(TextFile, TellsWhetherTheTextHasEnded) {
 
 TEST(ProgramFile, ANonRegularFileFailsToOpenAtOnce) {
     TempDir dir;
-    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0644), 0);
-    ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0755), 0);
+    using testing_support::NoRegularFile;
+    ASSERT_TRUE(testing_support::PutInPlace(NoRegularFile::kFifo, dir.File("fifo")));
+    ASSERT_TRUE(testing_support::PutInPlace(NoRegularFile::kFolder, dir.File("folder")));
     struct Case {
         const char* name;
         int error;
@@ -214,22 +217,18 @@ TEST(IoError, ErrnoMapsToClassicNumbers) {
 }
 
 TEST(IoErrorDeathTest, ReportRestoresTheScreenThenPrintsItsLineAndExitsWithItsNumber) {
-    EXPECT_EXIT(
-        {
-            // The report goes to stdout; the check reads stderr.
-            dup2(STDERR_FILENO, STDOUT_FILENO);
-            os::SetFatalErrorCleanup([] { std::fputs("restored\n", stdout); });
-            os::ReportFatalIoError(EACCES, os::IoOperation::Create);
-        },
-        testing::ExitedWithCode(5), "^restored\nRuntime error 5 at [0-9A-F]{4}:[0-9A-F]{4}\n$");
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([] {
+                    os::SetFatalErrorCleanup([] { std::fputs("restored\n", stdout); });
+                    os::ReportFatalIoError(EACCES, os::IoOperation::Create);
+                }),
+                testing::ExitedWithCode(5),
+                "^restored\nRuntime error 5 at [0-9A-F]{4}:[0-9A-F]{4}\n$");
 }
 
 TEST(IoErrorDeathTest, ConsoleMessageRestoresTheScreenThenPrintsItsLineAndExitsWithOne) {
-    EXPECT_EXIT(
-        {
-            dup2(STDERR_FILENO, STDOUT_FILENO);
-            os::SetFatalErrorCleanup([] { std::fputs("restored\n", stdout); });
-            os::EndWithConsoleMessage("Datei X kann nicht gelesen werden.");
-        },
-        testing::ExitedWithCode(1), "^restored\nDatei X kann nicht gelesen werden\\.\n$");
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([] {
+                    os::SetFatalErrorCleanup([] { std::fputs("restored\n", stdout); });
+                    os::EndWithConsoleMessage("Datei X kann nicht gelesen werden.");
+                }),
+                testing::ExitedWithCode(1), "^restored\nDatei X kann nicht gelesen werden\\.\n$");
 }

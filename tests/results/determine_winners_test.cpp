@@ -5,15 +5,16 @@
 #include <filesystem>
 
 #include "platform/os/cp437.h"
-#include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/keys.h"
 #include "results/winner_dialogs.h"
 #include "support/reduced_system_fixture.h"
+#include "support/shown_message.h"
 
 namespace results {
 namespace {
 
 using testing_support::ReducedSystemFixture;
+using testing_support::ShownMessage;
 using testing_support::Words;
 namespace keys = ui::keys;
 using Screen = std::vector<std::string>;
@@ -32,31 +33,17 @@ std::vector<std::string> Area(const Screen& screen, int y, int height, int x, in
     return rows;
 }
 
-std::string TrimmedRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-// The lines of the message box in the middle of the screen, as the message (UTF-8) would
-// be shown: the box's text is 34 columns wide.
-std::vector<std::string> BoxLines(const Screen& screen) {
-    std::vector<std::string> lines;
-    for (int y = 10; y < 14; ++y) lines.push_back(TrimmedRight(screen[y].substr(23, 34)));
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
-std::vector<std::string> ShownAs(const std::string& utf8) {
-    std::vector<std::string> lines;
-    for (const ui::TextLine& line : ui::WrapText(cp437::FromUtf8(utf8), 34))
-        lines.push_back(TrimmedRight(line.text));
-    return lines;
-}
-
+// The title of the dialog whose frame is at the screen row.
 std::string Title(const Screen& screen, int y) {
     const std::string row = cp437::ToUtf8(screen[y]);
-    for (const char* title : {"GEWINNERMITTLUNG", "GEWINNERGEBNISSE", "Error", "Information"})
+    for (const char* title : {"GEWINNERMITTLUNG", "GEWINNERGEBNISSE"})
         if (row.find(std::string(" ") + title + " ") != std::string::npos) return title;
     return "";
+}
+
+// The message box of the title and the text (UTF-8) as it is shown.
+std::string Box(std::string_view title, const std::string& utf8) {
+    return testing_support::MessageOf(title, cp437::FromUtf8(utf8));
 }
 
 // The results dialog: the match list with the winning row, and the counts.
@@ -157,9 +144,7 @@ TEST(DetermineWinners, ABlankKeptFromThePresetIsRefusedAndShownMarked) {
     DetermineWinners(f.Context());
 
     ASSERT_EQ(f.screens.size(), 3u);
-    EXPECT_EQ(Title(f.screens[1], 8), "Error");
-    EXPECT_EQ(f.screens[1][10].substr(23, 34),
-              std::string(9, ' ') + "Eingabefehler !" + std::string(10, ' '));
+    EXPECT_EQ(ShownMessage(f.screens[1]), "Error\n         Eingabefehler !");
     EXPECT_EQ(f.speaker.log,
               (std::vector<std::string>{"on 1000", "wait 10", "on 500", "wait 10", "off"}));
     // Completed from the entry, the blank marked.
@@ -190,9 +175,8 @@ TEST(DetermineWinners, RefusedWithoutAResult) {
     f.StartScripted({{keys::kEnter}});
     DetermineWinners(f.Context());
     ASSERT_EQ(f.screens.size(), 1u);
-    EXPECT_EQ(Title(f.screens[0], 8), "Error");
-    EXPECT_EQ(BoxLines(f.screens[0]),
-              ShownAs("Gewinnermittlung nicht möglich. Bitte neue Kürzung durchführen !"));
+    EXPECT_EQ(ShownMessage(f.screens[0]),
+              Box("Error", "Gewinnermittlung nicht möglich. Bitte neue Kürzung durchführen !"));
     EXPECT_EQ(f.speaker.log.size(), 5u);
     EXPECT_TRUE(f.engine.requests.empty());
 }
@@ -225,9 +209,8 @@ TEST(DetermineWinners, AnEngineFailureIsShownInsteadOfTheResults) {
     f.StartScripted({{keys::kEnter}, {keys::kEnter}});
     DetermineWinners(f.Context());
     ASSERT_EQ(f.screens.size(), 2u);
-    EXPECT_EQ(Title(f.screens[1], 8), "Information");
-    EXPECT_EQ(BoxLines(f.screens[1]),
-              ShownAs("Fehler beim öffnen von " + f.state.paths.rowNumbers));
+    EXPECT_EQ(ShownMessage(f.screens[1]),
+              Box("Information", "Fehler beim öffnen von " + f.state.paths.rowNumbers));
     EXPECT_FALSE(std::filesystem::exists(f.state.paths.winners));
     EXPECT_EQ(f.Windows(), 1);
 }
@@ -250,8 +233,7 @@ TEST(ShowWinnerResults, AWinnerFileThatCannotBeReadLeavesTheCountersItDoesNotRea
         f.StartScripted({{keys::kEnter}, {keys::kEnter}});
         ShowWinnerResults(f.app->CommandContext(), "1202");
         ASSERT_EQ(f.screens.size(), 2u);
-        EXPECT_EQ(Title(f.screens[0], 8), "Error");
-        EXPECT_EQ(BoxLines(f.screens[0]), ShownAs(c.message + f.state.paths.winners));
+        EXPECT_EQ(ShownMessage(f.screens[0]), Box("Error", c.message + f.state.paths.winners));
         EXPECT_EQ(
             Area(f.screens[1], 11, 3, 37, 24),
             (std::vector<std::string>{"Gewinne der Klasse 1 : " + c.firstCount,

@@ -5,6 +5,7 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/core/keys.h"
 #include "support/reduced_system_fixture.h"
+#include "support/shown_message.h"
 
 namespace results {
 namespace {
@@ -12,16 +13,7 @@ namespace {
 using testing_support::ReducedSystemFixture;
 namespace keys = ui::keys;
 
-std::string Cp437(const char* utf8) {
-    return cp437::FromUtf8(utf8);
-}
-
-// The text lines of a message box, which stands in screen rows 9 to 12 from column 23.
-std::vector<std::string> BoxText(const std::vector<std::string>& screen) {
-    std::vector<std::string> lines;
-    for (int y = 10; y < 14; ++y) lines.push_back(screen[y].substr(23, 34));
-    return lines;
-}
+using testing_support::ShownMessage;
 
 TEST(PrintSystem, RefusedWithoutAResult) {
     ReducedSystemFixture f;
@@ -30,11 +22,9 @@ TEST(PrintSystem, RefusedWithoutAResult) {
     f.StartScripted({{keys::kEnter}});
     PrintSystem(f.Context());
     ASSERT_EQ(f.screens.size(), 1u);
-    EXPECT_EQ(f.screens[0][8].substr(20, 40), Cp437("╔═[■]═══════════ Error ════════════════╗"));
-    EXPECT_EQ(BoxText(f.screens[0]),
-              (std::vector<std::string>{Cp437("Drucken nicht möglich. Bitte neue "),
-                                        Cp437("Kürzung durchführen !             "),
-                                        std::string(34, ' '), std::string(34, ' ')}));
+    EXPECT_EQ(ShownMessage(f.screens[0]),
+              "Error\n" + cp437::FromUtf8("Drucken nicht möglich. Bitte neue\n"
+                                          "Kürzung durchführen !"));
     EXPECT_EQ(f.speaker.log.size(), 5u);
     EXPECT_TRUE(f.engine.requests.empty());
 }
@@ -42,13 +32,12 @@ TEST(PrintSystem, RefusedWithoutAResult) {
 TEST(PrintSystem, TheEnginePrintsAndItsVerdictIsShown) {
     struct Case {
         bool ready;
-        std::string firstLine, secondLine;
+        std::string shown;  // the box's text, UTF-8
         std::size_t linesPrinted;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {true, Cp437("Die Ergebnisübertragung zum       "),
-              Cp437("Drucker ist beendet.              "), 72},
-             {false, "      Drucker nicht bereit !      ", std::string(34, ' '), 0},
+             {true, "Die Ergebnisübertragung zum\nDrucker ist beendet.", 72},
+             {false, "      Drucker nicht bereit !", 0},
          }) {
         ReducedSystemFixture f;
         f.Reduced({"10 ", "  2", "102", " 02"}, {1, 4, 5, 8, 12});
@@ -63,10 +52,7 @@ TEST(PrintSystem, TheEnginePrintsAndItsVerdictIsShown) {
         EXPECT_EQ(f.ProgressWindowInside(0), ReducedSystemFixture::WaitOnly());
         EXPECT_EQ(f.engine.printer.lines.size(), c.linesPrinted);
         ASSERT_EQ(f.screens.size(), 1u);
-        EXPECT_EQ(f.screens[0][8].substr(20, 40),
-                  Cp437("╔═[■]════════ Information ═════════════╗"));
-        EXPECT_EQ(BoxText(f.screens[0])[0], c.firstLine);
-        EXPECT_EQ(BoxText(f.screens[0])[1], c.secondLine);
+        EXPECT_EQ(ShownMessage(f.screens[0]), "Information\n" + cp437::FromUtf8(c.shown));
         EXPECT_EQ(f.Windows(), 1);
     }
 }

@@ -6,32 +6,30 @@
 #include "platform/ui/core/keys.h"
 #include "program/viewers/report_loader.h"
 #include "program/viewers/report_window.h"
+#include "support/screen_text.h"
 #include "support/shell_fixture.h"
+#include "support/shown_message.h"
 
 namespace results {
 namespace {
 
 namespace keys = ui::keys;
 
-std::string BoxRow(const char* utf8) {
-    std::string text = cp437::FromUtf8(utf8);
-    text.resize(34, ' ');
-    return text;
+std::string Error(const char* utf8) {
+    return testing_support::MessageOf("Error", cp437::FromUtf8(utf8));
 }
 
 struct TipRows : testing_support::ShellFixture, ::testing::Test {
-    // The text rows of every message box seen while the script paused.
-    std::vector<std::vector<std::string>> boxes;
+    // Every message box seen while the script paused.
+    std::vector<std::string> boxes;
 
     void SetUp() override {
         testing_support::WriteBytes(state.paths.report, "  Bericht\r\n\r\n  Zeile 3\r\n");
         program::LoadReportLines(state);
         Start();
         events.atPause = [this] {
-            if (Row(8, 20, 40).find("Error") == std::string::npos) return;
-            std::vector<std::string> rows;
-            for (int y = 10; y <= 13; ++y) rows.push_back(Row(y, 23, 34));
-            boxes.push_back(rows);
+            std::string box = testing_support::ShownMessage(testing_support::ScreenRows(screen));
+            if (!box.empty()) boxes.push_back(box);
         };
     }
     // F6, and Enter for the box it may show.
@@ -52,9 +50,7 @@ TEST_F(TipRows, RefusedWithoutAValidResult) {
     EXPECT_TRUE(OutputWindows().empty());
     EXPECT_EQ(state.lastResult.outputWindowCounter.Value(), 0);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], (std::vector<std::string>{BoxRow("Tipreihenanzeige nicht möglich."),
-                                                  BoxRow("Bitte neue Kürzung durchführen !"),
-                                                  BoxRow(""), BoxRow("")}));
+    EXPECT_EQ(boxes[0], Error("Tipreihenanzeige nicht möglich. Bitte neue Kürzung durchführen !"));
     EXPECT_EQ(speaker.log.size(), 5u);  // the error tone
     EXPECT_EQ(Windows(), 1);
 }
@@ -98,9 +94,10 @@ TEST_F(TipRows, LowMemoryAfterTheWindowWarnsAndTheWindowStays) {
     RunScript();
     ASSERT_EQ(state.heap.FreeTotal(), free);
 
-    const std::vector<std::string> warning = {BoxRow("Speicherüberlauf !  Schliessen Sie"),
-                                              BoxRow("die Ausgabefenstern bevor Sie ein"),
-                                              BoxRow("neues eröffnen."), BoxRow("")};
+    const std::string warning = "Error\n" + cp437::FromUtf8(
+                                                "Speicherüberlauf !  Schliessen Sie\n"
+                                                "die Ausgabefenstern bevor Sie ein\n"
+                                                "neues eröffnen.");
     state.heap.Charge(free - window - 2047);  // 2047 bytes left once the window is open
     PressF6();
     ASSERT_EQ(boxes.size(), 1u);

@@ -8,11 +8,14 @@
 #include "program/commands/commands.h"
 #include "shell/base_window.h"
 #include "shell/info_window.h"
+#include "support/screen_text.h"
 #include "support/shell_fixture.h"
 #include "support/ui_fixture.h"
 
 namespace shell {
 namespace {
+
+using testing_support::Padded;
 
 using testing_support::ShellFixture;
 using ui::MakeAttr;
@@ -22,11 +25,6 @@ constexpr ui::Attr kBar = MakeAttr(ui::kBlack, ui::kLightGray);
 constexpr ui::Attr kBarLetter = MakeAttr(ui::kRed, ui::kLightGray);
 constexpr ui::Attr kLit = MakeAttr(ui::kBlack, ui::kGreen);
 constexpr ui::Attr kLitLetter = MakeAttr(ui::kRed, ui::kGreen);
-
-std::string Padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
 
 struct StartedApp : ShellFixture, ::testing::Test {
     void SetUp() override {

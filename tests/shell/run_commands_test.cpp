@@ -10,6 +10,7 @@
 #include "platform/ui/views/window.h"
 #include "support/dialog_picture.h"
 #include "support/engine_messages.h"
+#include "support/shown_message.h"
 #include "support/temp_dir.h"
 
 namespace shell {

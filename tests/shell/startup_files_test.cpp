@@ -1,7 +1,6 @@
 #include "shell/startup_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,7 +8,9 @@
 #include <functional>
 
 #include "engine/call/run_engine.h"
+#include "support/console_on_stderr.h"
 #include "support/engine_folder.h"
+#include "support/no_regular_file.h"
 #include "support/temp_dir.h"
 
 using testing_support::ReadBytes;
@@ -154,7 +155,8 @@ TEST_F(StartupFiles, LinksInTheResultFilesPlacesAreReplacedNotFollowed) {
 using StartupFilesDeathTest = StartupFiles;
 
 TEST_F(StartupFilesDeathTest, FileFailuresEndTheProgramWithTheIoErrorReport) {
-    std::filesystem::create_directory(dir_.File("VELTS.BLD"));
+    ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
+                                            dir_.File("VELTS.BLD")));
     EXPECT_EXIT(shell::ResetReport(state_), testing::ExitedWithCode(5), "");
 
     program::ProgramState nowhere{os::ProgramFiles(dir_.File("missing/"))};
@@ -164,29 +166,25 @@ TEST_F(StartupFilesDeathTest, FileFailuresEndTheProgramWithTheIoErrorReport) {
 // A FIFO or a folder in a result file's place fails as that file's open fails, at once: the
 // report cannot be emptied (autosave off), the last result cannot be taken over (autosave on).
 TEST_F(StartupFilesDeathTest, FilesThatAreNoRegularFilesFailAtOnce) {
-    const auto prepared = [](const char* name, bool asFifo) {
+    using testing_support::NoRegularFile;
+    const auto prepared = [](const char* name, NoRegularFile what) {
         return [=] {
             alarm(5);  // a start that waits ends by the alarm, not with the report
-            dup2(STDERR_FILENO, STDOUT_FILENO);  // the report goes to stdout
             TempDir dir;
             program::ProgramState state{os::ProgramFiles(dir.Path())};
             WriteBytes(dir.File("VELTS.BLD"), "report\r\n");
             for (const char* other : {"VELTS.TRD", "VELTS.TRG", "VELTS.TRS"})
                 WriteBytes(dir.File(other), Words({1, 2}));
-            std::filesystem::remove(dir.File(name));
-            if (asFifo)
-                mkfifo(dir.File(name).c_str(), 0644);
-            else
-                std::filesystem::create_directory(dir.File(name));
+            if (!testing_support::PutInPlace(what, dir.File(name))) std::_Exit(99);
             state.autosaveOption = std::string_view(name) == "VELTS.BLD" ? 1 : 0;
             shell::PrepareResultFiles(state);
             std::_Exit(0);
         };
     };
-    for (bool asFifo : {true, false})
+    for (NoRegularFile what : testing_support::kNoRegularFiles)
         for (const char* name : {"VELTS.BLD", "VELTS.TRD"}) {
-            SCOPED_TRACE(std::string(name) + (asFifo ? " as FIFO" : " as folder"));
-            EXPECT_EXIT(prepared(name, asFifo)(), testing::ExitedWithCode(5),
-                        "^Runtime error 5 at ");
+            SCOPED_TRACE(std::string(name) + " as " + testing_support::Describe(what));
+            EXPECT_EXIT(testing_support::WithConsoleOnStderr(prepared(name, what)),
+                        testing::ExitedWithCode(5), "^Runtime error 5 at ");
         }
 }

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "platform/os/cp437.h"
-#include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/keys.h"
 #include "platform/ui/views/application.h"
-#include "platform/ui/views/message_box.h"
+#include "support/screen_text.h"
 #include "support/shell_fixture.h"
 
 namespace testing_support {
@@ -64,11 +63,6 @@ public:
     int Width() const { return width_; }
 
 private:
-    static std::string Repeat(std::string_view utf8, int n) {
-        std::string out;
-        for (int i = 0; i < n; ++i) out += utf8;
-        return out;
-    }
     static std::u32string Decode(std::string_view utf8) {
         std::u32string out;
         for (std::size_t pos = 0; pos < utf8.size();) out += cp437::DecodeUtf8(utf8, pos);
@@ -92,40 +86,6 @@ inline void ExpectPicture(const std::vector<std::string>& screen, ui::Point corn
         EXPECT_EQ(cp437::ToUtf8(screen.at(corner.y + y).substr(corner.x, picture.Width())),
                   picture.Rows()[y])
             << "row " << y;
-}
-
-// A message box as the screen shows it: its title, then its text rows (code page 437, the
-// blanks at their ends cut, the empty rows after the text dropped), one per line; empty
-// when there is no box. The box stands centred on the desktop of the 80 x 25 screen.
-inline std::string ShownMessage(const std::vector<std::string>& screen) {
-    constexpr int kLeft = (80 - ui::kMessageBoxWidth) / 2;
-    constexpr int kTop = 1 + (23 - ui::kMessageBoxHeight) / 2;
-    std::string frame = screen.at(kTop).substr(kLeft, ui::kMessageBoxWidth);
-    std::string shown;
-    for (const char* title : {"Error", "Information", "Confirm"})
-        if (frame.find(std::string(" ") + title + " ") != std::string::npos) shown = title;
-    if (shown.empty()) return shown;
-    std::vector<std::string> rows;
-    for (int y = kTop + 2; y < kTop + 6; ++y) {
-        std::string row = screen.at(y).substr(kLeft + 3, ui::kMessageBoxWidth - 6);
-        rows.push_back(row.substr(0, row.find_last_not_of(' ') + 1));
-    }
-    while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    for (const std::string& row : rows) shown += "\n" + row;
-    return shown;
-}
-
-// The same for a box of that title and text (code page 437), as the box lays the text out.
-inline std::string MessageOf(std::string_view title, std::string_view text) {
-    constexpr int kWidth = ui::kMessageBoxWidth - 6;
-    std::string shown(title);
-    for (const ui::TextLine& line : ui::WrapText(text, kWidth)) {
-        int x = line.centred ? (kWidth - static_cast<int>(line.text.size())) / 2 : 0;
-        std::string row = std::string(x, ' ') + line.text;
-        shown += "\n" + row.substr(0, row.find_last_not_of(' ') + 1);
-    }
-    while (shown.ends_with("\n")) shown.resize(shown.size() - 1);
-    return shown;
 }
 
 // The keys that type a text.
@@ -168,7 +128,7 @@ struct DialogFixture : ShellFixture, ::testing::Test {
     void WatchPauses() {
         events.atPause = [this] {
             Seen s;
-            for (int y = 0; y < screen.Size().y; ++y) s.rows.push_back(Row(y));
+            s.rows = ScreenRows(screen);
             s.cells = screen.Cells();
             s.focus = FocusedControl(*app);
             s.tones = speaker.log.size();

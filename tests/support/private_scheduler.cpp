@@ -159,6 +159,10 @@ bool PrivateScheduler::AddCaptureQueue(const std::string& queue, bool makeDefaul
            (!makeDefault || Admin(kLpadmin, "-d " + queue));
 }
 
+bool PrivateScheduler::RemoveQueue(const std::string& queue) {
+    return Admin(kLpadmin, "-x " + queue);
+}
+
 bool PrivateScheduler::WaitForJobs(const std::string& queue, int jobs) const {
     const std::string done = CaptureFile(queue) + ".done";
     return WaitUntil([&] {

@@ -31,6 +31,8 @@ public:
     std::string Socket() const { return dir_.File("cups.sock"); }
     // A raw queue printing into Captured(queue); made the default destination if asked.
     bool AddCaptureQueue(const std::string& queue, bool makeDefault = true);
+    // Deletes the queue (and with it the default destination, if it was that).
+    bool RemoveQueue(const std::string& queue);
     // A cups-client command on this scheduler, e.g. Admin("cupsdisable", "testq").
     bool Admin(const std::string& program, const std::string& arguments);
     // Waits until the queue has printed this many jobs in all; false after a timeout.

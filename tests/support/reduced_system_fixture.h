@@ -10,6 +10,7 @@
 #include "engine/system/system_record.h"
 #include "support/engine_entry_double.h"
 #include "support/engine_folder.h"
+#include "support/screen_text.h"
 #include "support/shell_fixture.h"
 
 namespace testing_support {
@@ -44,11 +45,7 @@ struct ReducedSystemFixture : ShellFixture {
     // the screen at every pause is kept in `screens`.
     void StartScripted(std::initializer_list<std::initializer_list<std::uint16_t>> steps) {
         Start();
-        events.atPause = [this] {
-            std::vector<std::string> rows;
-            for (int y = 0; y < 25; ++y) rows.push_back(Row(y));
-            screens.push_back(rows);
-        };
+        events.atPause = [this] { screens.push_back(ScreenRows(screen)); };
         for (std::initializer_list<std::uint16_t> keys : steps) {
             events.script.Idle();
             events.script.Keys(keys);

@@ -16,6 +16,8 @@ public:
     // With a trailing '/'.
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + name; }
+    // The names of everything in the folder, sorted.
+    std::vector<std::string> Names() const;
 
 private:
     std::string path_;

@@ -13,10 +13,13 @@
 #include "platform/ui/views/exec_dialog.h"
 #include "platform/ui/views/message_box.h"
 #include "platform/ui/views/window.h"
+#include "support/screen_text.h"
 #include "support/ui_fixture.h"
 
 namespace ui {
 namespace {
+
+using testing_support::Repeat;
 
 using testing_support::UiFixture;
 
@@ -226,12 +229,6 @@ TEST(Application, ResizeRedrawsAtTheNewSizeAndGrowingBackRestoresThePicture) {
     EXPECT_EQ(f.screen.Cells(), original);
 }
 
-std::string Times(int count, std::string_view utf8) {
-    std::string out;
-    for (int i = 0; i < count; ++i) out += utf8;
-    return out;
-}
-
 // On screens too small for the layout the menu bar keeps the top row and the status line
 // the bottom one, the window shrinks to its smallest size inside the desktop, and each
 // shows what fits of it, however the keys and the mouse work on it.
@@ -240,11 +237,12 @@ TEST(Application, TinyScreensShowWhatFits) {
         Point size;
         std::vector<std::string> rows;  // UTF-8
     };
-    const std::string wideWindowTop = "╔═[■]" + Times(16, "═") + " W " + Times(14, "═") + "1═[↑]═╗";
+    const std::string wideWindowTop =
+        "╔═[■]" + Repeat("═", 16) + " W " + Repeat("═", 14) + "1═[↑]═╗";
     std::vector<std::string> wide = {"  File" + std::string(73, ' '),
-                                     wideWindowTop + Times(34, "░")};
-    for (int y = 2; y < 22; ++y) wide.push_back("║" + std::string(43, ' ') + "║" + Times(34, "░"));
-    wide.push_back("╚" + Times(42, "═") + "─┘" + Times(34, "░"));
+                                     wideWindowTop + Repeat("░", 34)};
+    for (int y = 2; y < 22; ++y) wide.push_back("║" + std::string(43, ' ') + "║" + Repeat("░", 34));
+    wide.push_back("╚" + Repeat("═", 42) + "─┘" + Repeat("░", 34));
     wide.push_back(std::string(79, ' '));
     const Case cases[] = {
         {{0, 0}, {}},

@@ -1,7 +1,6 @@
 #include "engine/call/run_engine.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "platform/os/io_error.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
+#include "support/no_regular_file.h"
 
 using testing_support::EngineFolder;
 using testing_support::MakeSystemRecord;
@@ -30,11 +30,13 @@ const engine::SystemRecord kTenTwoWay = MakeSystemRecord(
     {"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "}, kPermutation);
 const engine::EngineRequest kAllFree = TextRequest("1", "-1", "-1", "-1");
 
-// The files of the folder with their contents.
+// What the folder holds: its files with their contents, and anything else by its name.
 std::map<std::string, std::string> Files(const EngineFolder& f) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(f.dir.Path()))
-        files[entry.path().filename().string()] = f.Read(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.Path())) {
+        const std::string name = entry.path().filename().string();
+        files[name] = entry.is_regular_file() ? f.Read(name) : "(no regular file)";
+    }
     return files;
 }
 
@@ -222,17 +224,38 @@ TEST(RunEngine, AMissingSystemFileChangesNothingButTheMessage) {
     EXPECT_EQ(after, before);
 }
 
-TEST(RunEngine, ASystemFileThatIsNoRegularFileCannotBeOpened) {
-    for (bool asFifo : {true, false}) {
-        EngineFolder f;
-        f.WriteEarlierResults();
-        if (asFifo)
-            ASSERT_EQ(mkfifo(f.File("VELTS.TRS").c_str(), 0644), 0);
-        else
-            std::filesystem::create_directory(f.File("VELTS.TRS"));
-        engine::RunEngine(TextRequest(), f.services);
-        EXPECT_EQ(f.Message(), testing_support::SystemFileOpenFailed(f.File("VELTS.TRS")));
-        EXPECT_TRUE(f.KeepsEarlierResults());
+// A FIFO that no one reads (which must not hold the call) or a folder in the place of one
+// of the call's files: the system file cannot be opened, the row file cannot be written
+// after the report (whose new version is then not put in place), the message file cannot
+// be written. Each ends the call with every earlier result as it was.
+TEST(RunEngine, FilesThatAreNoRegularFilesEndTheCallAndTouchNothingElse) {
+    struct Case {
+        const char* file;
+        // VELTS.BMS afterwards; none where the message file is the one in the way.
+        std::string (*message)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"VELTS.TRS", testing_support::SystemFileOpenFailed},
+        {"VELTS.TRD", OpenFailed},
+        {"VELTS.BMS", nullptr},
+    };
+    for (const Case& c : cases) {
+        for (testing_support::NoRegularFile what : testing_support::kNoRegularFiles) {
+            SCOPED_TRACE(std::string(c.file) + " as " + testing_support::Describe(what));
+            EngineFolder f;
+            f.WriteEarlierResults();
+            if (std::string_view(c.file) != "VELTS.TRS")
+                f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+            ASSERT_TRUE(testing_support::PutInPlace(what, f.File(c.file)));
+            auto before = Files(f);
+            engine::RunEngine(TextRequest(), f.services);
+            auto after = Files(f);
+            if (c.message) {
+                EXPECT_EQ(after["VELTS.BMS"], c.message(f.File(c.file)));
+                after.erase("VELTS.BMS");
+            }
+            EXPECT_EQ(after, before);
+        }
     }
 }
 
@@ -409,35 +432,6 @@ TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
             EXPECT_TRUE(earlierAtBell);
         }
         EXPECT_EQ(f.Message(), SuccessMessage(3));
-    }
-}
-
-TEST(RunEngine, ARowFileThatCannotBeWrittenAfterTheReportIsNoSuccess) {
-    for (bool asFifo : {true, false}) {
-        EngineFolder f;
-        f.Write("VELTS.BLD", "earlier report\r\n");
-        if (asFifo)
-            ASSERT_EQ(mkfifo(f.File("VELTS.TRD").c_str(), 0644), 0);
-        else
-            std::filesystem::create_directory(f.File("VELTS.TRD"));
-        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-        engine::RunEngine(TextRequest(), f.services);
-        EXPECT_EQ(f.Message(), OpenFailed(f.File("VELTS.TRD")));
-        EXPECT_EQ(f.Read("VELTS.BLD"), "earlier report\r\n");  // the new one is not put in place
-    }
-}
-
-TEST(RunEngine, WithoutAMessageFileNothingIsTouched) {
-    for (bool asFifo : {true, false}) {  // a FIFO that no one reads must not hold the call
-        EngineFolder f;
-        f.WriteEarlierResults();
-        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-        if (asFifo)
-            ASSERT_EQ(mkfifo(f.File("VELTS.BMS").c_str(), 0644), 0);
-        else
-            std::filesystem::create_directory(f.File("VELTS.BMS"));
-        engine::RunEngine(TextRequest(), f.services);
-        EXPECT_TRUE(f.KeepsEarlierResults());
     }
 }
 

@@ -1,12 +1,12 @@
 #include "engine/output/evaluate_winners.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "engine/call/run_engine.h"
 #include "platform/os/cp437.h"
+#include "support/no_regular_file.h"
 #include "support/run_fixture.h"
 
 using testing_support::EngineFolder;
@@ -91,19 +91,15 @@ TEST(EvaluateWinners, DrawsMatchWhateverTheirCharacter) {
     }
 }
 
+// A FIFO is refused without waiting for a reader.
 TEST(EvaluateWinners, AWinnerFileThatCannotBeWrittenStopsTheCall) {
-    EngineFolder notCreated;
-    std::filesystem::create_directory(notCreated.File("VELTS.TRG"));
-    notCreated.WriteSystemRecord(MakeSystemRecord({"102"}));
-    notCreated.Write("VELTS.TRD", Words({1, 2}));
-    engine::RunEngine(TextRequest("3", "0"), notCreated.services);
-    EXPECT_EQ(notCreated.Message(),
-              cp437::FromUtf8("Fehler beim öffnen von ") + notCreated.File("VELTS.TRG"));
-
-    EngineFolder fifo;  // no regular file: refused without waiting for a reader
-    ASSERT_EQ(mkfifo(fifo.File("VELTS.TRG").c_str(), 0644), 0);
-    fifo.WriteSystemRecord(MakeSystemRecord({"102"}));
-    fifo.Write("VELTS.TRD", Words({1, 2}));
-    engine::RunEngine(TextRequest("3", "0"), fifo.services);
-    EXPECT_EQ(fifo.Message(), cp437::FromUtf8("Fehler beim öffnen von ") + fifo.File("VELTS.TRG"));
+    for (testing_support::NoRegularFile what : testing_support::kNoRegularFiles) {
+        SCOPED_TRACE(testing_support::Describe(what));
+        EngineFolder f;
+        ASSERT_TRUE(testing_support::PutInPlace(what, f.File("VELTS.TRG")));
+        f.WriteSystemRecord(MakeSystemRecord({"102"}));
+        f.Write("VELTS.TRD", Words({1, 2}));
+        engine::RunEngine(TextRequest("3", "0"), f.services);
+        EXPECT_EQ(f.Message(), cp437::FromUtf8("Fehler beim öffnen von ") + f.File("VELTS.TRG"));
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/call/run_engine.h"
 #include "engine/output/reduction_result.h"
 #include "platform/os/cp437.h"
+#include "support/no_regular_file.h"
 #include "support/run_fixture.h"
 
 using testing_support::EngineFolder;
@@ -248,7 +249,8 @@ TEST(PrintReducedSystem, EveryReductionKeepsItsParametersBeforeTheSuccessMessage
     EXPECT_EQ(basic.Read("VELTS.TRP").substr(0, 8), Words({0, 0, 0, 2}));
 
     EngineFolder unwritable;
-    std::filesystem::create_directory(unwritable.File("VELTS.TRP"));
+    ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
+                                            unwritable.File("VELTS.TRP")));
     unwritable.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
     engine::RunEngine(TextRequest(), unwritable.services);
     EXPECT_EQ(unwritable.Message(),

@@ -8,9 +8,9 @@
 
 #include "engine/call/run_engine.h"
 #include "platform/os/cups_printer.h"
+#include "support/capture_queue_test.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
-#include "support/private_scheduler.h"
 
 using namespace std::chrono_literals;
 using testing_support::EngineFolder;
@@ -50,12 +50,9 @@ private:
 
 }  // namespace
 
-TEST(PrintThroughCups, TheRawQueueCapturesThePrintoutByteForByte) {
-    SKIP_WITHOUT_PRIVATE_SCHEDULER();
-    PrivateScheduler scheduler;
-    ASSERT_TRUE(scheduler.Running());
-    ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
+using PrintThroughCups = testing_support::CaptureQueueTest;
 
+TEST_F(PrintThroughCups, TheRawQueueCapturesThePrintoutByteForByte) {
     EngineFolder f;
     WriteTwoPageSystem(f);
     f.keyboard.Press('x');
@@ -63,31 +60,27 @@ TEST(PrintThroughCups, TheRawQueueCapturesThePrintoutByteForByte) {
     ASSERT_EQ(f.Message(), kPrintFinishedMessage);
     ASSERT_EQ(f.printer.lines.size(), 2u * 72);
 
-    os::CupsPrinter cups({.server = scheduler.Socket()});
+    os::CupsPrinter cups({.server = scheduler->Socket()});
     engine::EngineServices services{f.files, f.keyboard, f.speaker, f.clock, f.heap, cups};
     f.keyboard.Press('x');
     engine::RunEngine(TextRequest("2"), services);
     EXPECT_EQ(f.Message(), kPrintFinishedMessage);
-    ASSERT_TRUE(scheduler.WaitForJobs("testq", 1));
-    EXPECT_EQ(scheduler.Captured("testq"), f.printer.Bytes());
+    ASSERT_TRUE(WaitForJobs(1));
+    EXPECT_EQ(Captured(), f.printer.Bytes());
 
     // No scheduler: not ready, and the call goes on to its message.
-    scheduler.Stop(SIGTERM);
+    scheduler->Stop(SIGTERM);
     engine::RunEngine(TextRequest("2"), services);
     EXPECT_EQ(f.Message(), "      Drucker nicht bereit !");
 }
 
 // The printer's limit shortened: the call still fails within a generous margin, where
 // libcups alone would wait a minute and then report the lost job as printed.
-TEST(PrintThroughCups, ASchedulerThatStopsAnsweringAtThePageBreakFailsThePrintout) {
-    SKIP_WITHOUT_PRIVATE_SCHEDULER();
-    PrivateScheduler scheduler;
-    ASSERT_TRUE(scheduler.Running());
-    ASSERT_TRUE(scheduler.AddCaptureQueue("testq"));
+TEST_F(PrintThroughCups, ASchedulerThatStopsAnsweringAtThePageBreakFailsThePrintout) {
     EngineFolder f;
     WriteTwoPageSystem(f);
-    FreezingAtThePageBreak keyboard(scheduler);
-    os::CupsPrinter cups({.server = scheduler.Socket(), .answerLimit = 1s});
+    FreezingAtThePageBreak keyboard(*scheduler);
+    os::CupsPrinter cups({.server = scheduler->Socket(), .answerLimit = 1s});
     engine::EngineServices services{f.files, keyboard, f.speaker, f.clock, f.heap, cups};
     const auto start = std::chrono::steady_clock::now();
     engine::RunEngine(TextRequest("2"), services);

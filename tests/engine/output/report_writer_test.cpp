@@ -8,6 +8,7 @@
 #include "platform/os/cp437.h"
 #include "support/disk_full.h"
 #include "support/engine_messages.h"
+#include "support/no_regular_file.h"
 #include "support/run_fixture.h"
 
 using testing_support::RowFile;
@@ -206,7 +207,8 @@ TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheEarlierResultAlone) {
     for (bool asDirectory : {true, false}) {
         RunFixture f;
         if (asDirectory)
-            std::filesystem::create_directory(f.folder.File("VELTS.BLD"));
+            ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
+                                                    f.folder.File("VELTS.BLD")));
         else
             f.folder.Write("VELTS.BLD", "earlier report\r\n");
         f.folder.Write("VELTS.TRD", RowFile({3}));

@@ -1,7 +1,6 @@
 #include "engine/output/row_number_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "platform/os/cp437.h"
 #include "support/disk_full.h"
 #include "support/engine_messages.h"
+#include "support/no_regular_file.h"
 #include "support/run_fixture.h"
 
 using testing_support::RowFile;
@@ -82,15 +82,18 @@ TEST(RowNumberFile, TheListComesFromTheCallsMemory) {
     EXPECT_EQ(f.folder.Message(), testing_support::kOutOfMemoryMessage);
 }
 
+// A FIFO is refused without waiting for a reader.
 TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
-    RunFixture notCreated;
-    std::filesystem::create_directory(notCreated.folder.File("VELTS.TRD"));
-    notCreated.Keep({1});
     os::FileReplacement pending;
-    engine::WriteRowNumberFile(notCreated.run, pending);
-    EXPECT_TRUE(notCreated.run.Stopped());
-    EXPECT_EQ(notCreated.folder.Message(),
-              testing_support::OpenFailed(notCreated.folder.File("VELTS.TRD")));
+    for (testing_support::NoRegularFile what : testing_support::kNoRegularFiles) {
+        SCOPED_TRACE(testing_support::Describe(what));
+        RunFixture f;
+        ASSERT_TRUE(testing_support::PutInPlace(what, f.folder.File("VELTS.TRD")));
+        f.Keep({1});
+        engine::WriteRowNumberFile(f.run, pending);
+        EXPECT_TRUE(f.run.Stopped());
+        EXPECT_EQ(f.folder.Message(), testing_support::OpenFailed(f.folder.File("VELTS.TRD")));
+    }
 
     RunFixture full;
     full.System({"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "});
@@ -102,10 +105,4 @@ TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
     EXPECT_TRUE(full.run.Stopped());
     EXPECT_EQ(full.folder.Message(), testing_support::WriteFailed(full.folder.File("VELTS.TRD")));
     EXPECT_FALSE(pending.Pending());
-
-    RunFixture fifo;  // no regular file: refused without waiting for a reader
-    ASSERT_EQ(mkfifo(fifo.folder.File("VELTS.TRD").c_str(), 0644), 0);
-    fifo.Keep({1});
-    engine::WriteRowNumberFile(fifo.run, pending);
-    EXPECT_EQ(fifo.folder.Message(), testing_support::OpenFailed(fifo.folder.File("VELTS.TRD")));
 }

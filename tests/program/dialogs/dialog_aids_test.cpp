@@ -9,7 +9,9 @@
 #include "program/dialogs/outcome_input_line.h"
 #include "program/dialogs/run_until_valid.h"
 #include "support/dialog_picture.h"
+#include "support/screen_text.h"
 #include "support/shell_fixture.h"
+#include "support/shown_message.h"
 
 namespace program {
 namespace {
@@ -117,11 +119,12 @@ TEST(BeepError, EachErrorSoundsItsToneThenShowsItsBox) {
     const CommandContext& context = f.app->CommandContext();
     struct Seen {
         std::size_t tones;
-        std::string title, text;
+        std::string box;
     };
     std::vector<Seen> seen;
     f.events.atPause = [&] {
-        seen.push_back({f.speaker.log.size(), f.Row(8, 20, 40), f.Row(10, 23, 34)});
+        seen.push_back({f.speaker.log.size(),
+                        testing_support::ShownMessage(testing_support::ScreenRows(f.screen))});
     };
     f.events.script.Idle();
     f.events.script.Keys({keys::kEnter});
@@ -133,15 +136,10 @@ TEST(BeepError, EachErrorSoundsItsToneThenShowsItsBox) {
     BeepError(context,
               "\x03"
               "Eingabefehler !");
-    const std::string title = cp437::FromUtf8("╔═[■]═══════════ Error ════════════════╗");
-    const std::string text = std::string(9, ' ') + "Eingabefehler !" + std::string(10, ' ');
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].tones, 5u);
     EXPECT_EQ(seen[1].tones, 10u);
-    for (const Seen& s : seen) {
-        EXPECT_EQ(s.title, title);
-        EXPECT_EQ(s.text, text);
-    }
+    for (const Seen& s : seen) EXPECT_EQ(s.box, "Error\n         Eingabefehler !");
     EXPECT_EQ(std::vector<std::string>(f.speaker.log.begin(), f.speaker.log.begin() + 5),
               (std::vector<std::string>{"on 1000", "wait 10", "on 500", "wait 10", "off"}));
     EXPECT_EQ(f.Windows(), 1);  // only the base window is left

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +8,8 @@
 #include "program/state/program_state.h"
 #include "program/viewers/help_loader.h"
 #include "program/viewers/report_loader.h"
+#include "support/console_on_stderr.h"
+#include "support/no_regular_file.h"
 #include "support/temp_dir.h"
 
 namespace program {
@@ -173,32 +173,29 @@ TEST_F(TextLoaders, AHelpLineTheBudgetRefusesStaysEmptyWithoutAMessage) {
 
 using TextLoadersDeathTest = TextLoaders;
 
-// The console lines go to standard output; the death test reads standard error.
-void WithOutputOnStderr(const std::function<void()>& run) {
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    run();
-}
-
 TEST_F(TextLoadersDeathTest, FailuresEndTheProgramWithTheirConsoleLineOrTheIoErrorReport) {
-    EXPECT_EXIT(WithOutputOnStderr([&] { LoadHelpLines(state_); }), testing::ExitedWithCode(1),
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([&] { LoadHelpLines(state_); }),
+                testing::ExitedWithCode(1),
                 "^Datei " + dir_.Path() +
                     "VELTS\\.HLP kann nicht ge\xC3\xB6"
                     "ffnet werden\\.\n$");
 
     // No regular file: a help text that cannot be opened, a report that exists but cannot
     // be opened (never emptied in its place).
-    std::filesystem::create_directory(state_.paths.help);
-    EXPECT_EXIT(WithOutputOnStderr([&] { LoadHelpLines(state_); }), testing::ExitedWithCode(1),
+    using testing_support::NoRegularFile;
+    ASSERT_TRUE(testing_support::PutInPlace(NoRegularFile::kFolder, state_.paths.help));
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([&] { LoadHelpLines(state_); }),
+                testing::ExitedWithCode(1),
                 "^Datei " + dir_.Path() +
                     "VELTS\\.HLP kann nicht ge\xC3\xB6"
                     "ffnet werden\\.\n$");
-    std::filesystem::create_directory(state_.paths.report);
-    EXPECT_EXIT(WithOutputOnStderr([&] { LoadReportLines(state_); }), testing::ExitedWithCode(5),
-                "^Runtime error 5 at ");
+    ASSERT_TRUE(testing_support::PutInPlace(NoRegularFile::kFolder, state_.paths.report));
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([&] { LoadReportLines(state_); }),
+                testing::ExitedWithCode(5), "^Runtime error 5 at ");
 
     ProgramState nowhere{os::ProgramFiles(dir_.File("missing/"))};  // cannot be created
-    EXPECT_EXIT(WithOutputOnStderr([&] { LoadReportLines(nowhere); }), testing::ExitedWithCode(2),
-                "^Runtime error 2 at ");
+    EXPECT_EXIT(testing_support::WithConsoleOnStderr([&] { LoadReportLines(nowhere); }),
+                testing::ExitedWithCode(2), "^Runtime error 2 at ");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "program/viewers/help_window.h"
 #include "program/viewers/report_window.h"
 #include "program/viewers/zoomed_window.h"
+#include "support/screen_text.h"
 #include "support/ui_fixture.h"
 
 namespace program {
@@ -17,15 +18,14 @@ namespace keys = ui::keys;
 
 constexpr ui::Attr kText = MakeAttr(ui::kYellow, ui::kBlue);
 
-std::string Repeat(const char* utf8, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += utf8;
-    return cp437::FromUtf8(out);
+// A row of the window's inside.
+std::string Inner(std::string text) {
+    return testing_support::Padded(std::move(text), 78);
 }
 
-std::string Padded(std::string text, std::size_t width = 78) {
-    text.resize(width, ' ');
-    return text;
+// The frame's character (UTF-8) n times, in code page 437.
+std::string Line(const char* utf8, int n) {
+    return cp437::FromUtf8(testing_support::Repeat(utf8, n));
 }
 
 void Fill(LineTable& table, int n, const std::string& prefix = "Zeile ") {
@@ -59,7 +59,7 @@ struct Viewers : testing_support::UiFixture, ::testing::Test {
     std::vector<std::string> Expected(int first, int last, int total) const {
         std::vector<std::string> rows;
         for (int n = first; n <= last; ++n)
-            rows.push_back(Padded(n <= total ? "Zeile " + std::to_string(n) : ""));
+            rows.push_back(Inner(n <= total ? "Zeile " + std::to_string(n) : ""));
         return rows;
     }
     void Run(std::initializer_list<ui::Event> script) {
@@ -88,17 +88,17 @@ TEST_F(Viewers, ZoomedReportWindowShowsItsLinesFrameAndBars) {
     ReportWindow* window = OpenReport();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Bounds(), (ui::Rect{0, 0, 80, 23}));
-    EXPECT_EQ(Row(1), cp437::FromUtf8("╔═[■]") + Repeat("═", 29) + " 1. AUSGABE " +
-                          Repeat("═", 27) + "1" + cp437::FromUtf8("═[↕]═╗"));
+    EXPECT_EQ(Row(1), cp437::FromUtf8("╔═[■]") + Line("═", 29) + " 1. AUSGABE " + Line("═", 27) +
+                          "1" + cp437::FromUtf8("═[↕]═╗"));
     std::vector<std::string> expected = Expected(1, 21, 30);
-    expected[1] = Padded("");  // an empty line is an empty row
+    expected[1] = Inner("");  // an empty line is an empty row
     EXPECT_EQ(Inside(), expected);
     for (int y = 2; y <= 22; ++y)
         for (int x : {1, 7, 78}) EXPECT_EQ(screen.Cell(x, y).attr, kText) << x << "," << y;
     EXPECT_EQ(Row(2, 79, 1), "\x1E");   // ▲
     EXPECT_EQ(Row(3, 79, 1), "\xFE");   // the thumb at the top
     EXPECT_EQ(Row(22, 79, 1), "\x1F");  // ▼
-    EXPECT_EQ(Row(23), cp437::FromUtf8("╚═◄■") + Repeat("▒", 73) + cp437::FromUtf8("►─┘"));
+    EXPECT_EQ(Row(23), cp437::FromUtf8("╚═◄■") + Line("▒", 73) + cp437::FromUtf8("►─┘"));
 }
 
 TEST_F(Viewers, KeysWheelAndScrollBarClicksScrollTheReport) {
@@ -139,7 +139,7 @@ TEST_F(Viewers, AReportWindowLeftOpenShowsTheReloadedLinesInItsOldRange) {
 
     report.Free();  // the run command releases the report before the engine runs
     app->Redraw();
-    EXPECT_EQ(Inside(), std::vector<std::string>(21, Padded("")));
+    EXPECT_EQ(Inside(), std::vector<std::string>(21, Inner("")));
 
     Fill(report, 12);
     Run({ui::Event::Key(keys::kCtrlPgUp)});
@@ -153,7 +153,7 @@ TEST_F(Viewers, AnEmptyReportHasNoScrollRange) {
     ReportWindow* window = OpenReport();
     Run({ui::Event::Key(keys::kDown), ui::Event::Key(keys::kPgDn), ui::Event::Key(keys::kRight)});
     EXPECT_EQ(window->Interior().Delta(), (ui::Point{0, 0}));
-    EXPECT_EQ(Inside(), std::vector<std::string>(21, Padded("")));
+    EXPECT_EQ(Inside(), std::vector<std::string>(21, Inner("")));
 }
 
 TEST_F(Viewers, HelpWindowScrollsAcrossItsLongestLine) {
@@ -165,18 +165,18 @@ TEST_F(Viewers, HelpWindowScrollsAcrossItsLongestLine) {
     HelpWindow* window = Open(std::make_unique<HelpWindow>(app->Extent(), help));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Number(), ui::Window::kNoNumber);
-    EXPECT_EQ(Row(1), cp437::FromUtf8("╔═[■]") + Repeat("═", 31) + " HILFE " + Repeat("═", 31) +
+    EXPECT_EQ(Row(1), cp437::FromUtf8("╔═[■]") + Line("═", 31) + " HILFE " + Line("═", 31) +
                           cp437::FromUtf8("═[↕]═╗"));
     EXPECT_EQ(Row(3, 1, 78), wide.substr(0, 78));
 
     Run({ui::Event::Key(keys::kEnd)});
     EXPECT_EQ(window->Interior().Delta().x, 42);
-    EXPECT_EQ(Row(2, 1, 78), Padded(""));
+    EXPECT_EQ(Row(2, 1, 78), Inner(""));
     EXPECT_EQ(Row(3, 1, 78), wide.substr(42));
     Run({ui::Event::Key(keys::kLeft), ui::Event::Wheel({40, 23}, -1)});  // wheel over the bar
     EXPECT_EQ(Row(3, 1, 78), wide.substr(38, 78));
     Run({ui::Event::Key(keys::kHome)});
-    EXPECT_EQ(Row(2, 1, 78), Padded("kurz"));
+    EXPECT_EQ(Row(2, 1, 78), Inner("kurz"));
 }
 
 }  // namespace

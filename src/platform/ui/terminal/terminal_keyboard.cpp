@@ -4,7 +4,7 @@ namespace ui {
 
 bool TerminalKeyboard::ReadDue() {
     if (polls_++ % kPollsPerClockLook != 0) return false;
-    auto now = std::chrono::steady_clock::now();
+    const auto now = now_();
     if (now - lastRead_ < kReadInterval) return false;
     lastRead_ = now;
     return true;

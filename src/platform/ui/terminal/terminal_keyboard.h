@@ -6,15 +6,21 @@
 // of the terminal's input reads as one Esc, whatever was typed before it: the computation
 // stops as the user would stop it, and the program then ends as after a hang-up.
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include "platform/os/keyboard.h"
-#include "platform/ui/terminal/terminal_screen.h"
+#include "platform/ui/terminal/polled_input.h"
 
 namespace ui {
 
 class TerminalKeyboard : public os::Keyboard {
 public:
-    explicit TerminalKeyboard(TerminalScreen& terminal) : terminal_(terminal) {}
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+    // The clock that times the reads is the steady clock unless a test gives its own.
+    explicit TerminalKeyboard(PolledInput& terminal,
+                              SteadyClock now = std::chrono::steady_clock::now)
+        : terminal_(terminal), now_(std::move(now)) {}
     bool KeyWaiting() override;
     std::uint16_t ReadKey() override;
     // Waits on the terminal itself, so that a terminal gone meanwhile ends the program as
@@ -35,7 +41,8 @@ private:
     // Whether this poll reads the terminal.
     bool ReadDue();
 
-    TerminalScreen& terminal_;
+    PolledInput& terminal_;
+    SteadyClock now_;
     unsigned polls_ = 0;
     std::chrono::steady_clock::time_point lastRead_{};
     bool endRead_ = false;  // the Esc that stands for the end of the input has been read

@@ -15,11 +15,12 @@
 #include "platform/ui/core/screen.h"
 #include "platform/ui/terminal/double_click.h"
 #include "platform/ui/terminal/pending_input.h"
+#include "platform/ui/terminal/polled_input.h"
 #include "platform/ui/terminal/terminal_colors.h"
 
 namespace ui {
 
-class TerminalScreen : public Screen, public EventSource {
+class TerminalScreen : public Screen, public EventSource, public PolledInput {
 public:
     TerminalScreen();
     ~TerminalScreen() override;
@@ -33,21 +34,11 @@ public:
     void Show(const CellGrid& cells, std::optional<Point> cursor) override;
     Event Next(bool wait) override;
 
-    // For a long computation: reads whatever input is there, without waiting, and tells
-    // whether a key is among it. Other input stays queued for the event loop. The end of
-    // the input is only noted here (InputEnded), so that the computation can stop first;
-    // the next look for input ends the program.
-    bool KeyWaiting();
-    // For a computation that waits for a key: waits up to the time for input and reads it,
-    // and tells whether a key is among what has been read. Input at its end ends the
-    // program as in the event loop.
-    bool KeyArrivesWithin(int timeoutMs);
-    // Whether a key is among the input read so far, without reading more.
-    bool KeyRead() const { return pending_.KeyWaiting(); }
-    // Whether the input has come to its end.
-    bool InputEnded() const { return inputEnded_; }
-    // The first queued key (0 when there is none).
-    std::uint16_t ReadKey();
+    bool KeyWaiting() override;
+    bool KeyArrivesWithin(int timeoutMs) override;
+    bool KeyRead() const override { return pending_.KeyWaiting(); }
+    bool InputEnded() const override { return inputEnded_; }
+    std::uint16_t ReadKey() override;
     void Bell();
 
 private:
