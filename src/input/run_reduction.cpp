@@ -9,7 +9,7 @@
 #include "platform/os/cp437.h"
 #include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
-#include "program/state/full_system_rows.h"
+#include "program/state/program_state.h"
 #include "program/viewers/report_loader.h"
 
 namespace input {

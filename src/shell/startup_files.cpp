@@ -4,7 +4,7 @@
 #include "platform/os/binary_file.h"
 #include "platform/os/file_replacement.h"
 #include "platform/os/io_error.h"
-#include "program/state/full_system_rows.h"
+#include "program/state/program_state.h"
 
 namespace shell {
 void CheckResultFiles(program::ProgramState& state) {

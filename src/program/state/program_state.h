@@ -72,4 +72,10 @@ struct ProgramState {
     ui::Rect screenExtent;
 };
 
+// Sets the full system's row count from the current coverage: 1 without matches, 0 when a
+// match covers nothing; 32-bit, so that 13 three-way matches still fit.
+inline void CountFullSystemRows(ProgramState& state) {
+    state.lastResult.fullSystemRowCount = static_cast<std::int32_t>(state.system.Counts().rows);
+}
+
 }  // namespace program

@@ -1,4 +1,4 @@
-#include "program/state/full_system_rows.h"
+#include "program/state/program_state.h"
 
 #include <gtest/gtest.h>
 
