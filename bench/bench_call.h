@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "engine/call/engine_call.h"
+#include "engine/system/full_system.h"
+#include "engine/system/row_number_list.h"
 #include "platform/os/testing/manual_clock.h"
 #include "platform/os/testing/memory_printer.h"
 #include "platform/os/testing/recording_speaker.h"
@@ -38,31 +40,30 @@ inline engine::EngineServices& SharedServices() {
 }
 
 struct BenchCall {
-    explicit BenchCall(std::string_view mix, engine::EngineRequest call = {})
-        : request(std::move(call)), run(request, SharedServices()) {
-        run.record = reference::MixSystemRecord(mix);
-        run.full = engine::BuildFullSystem(run.record);
-    }
-    // The kept rows, once the reduction has run; a stopped call fails the benchmark.
-    std::uint16_t Kept(benchmark::State& state) {
+    explicit BenchCall(std::string_view mix)
+        : run(request, SharedServices()),
+          full(engine::BuildFullSystem(reference::MixSystemRecord(mix))) {}
+    // The count of the kept rows; a stopped call fails the benchmark.
+    std::uint16_t Kept(benchmark::State& state, const engine::RowNumberList& kept) {
         if (run.Stopped()) state.SkipWithError("the reduction stopped");
-        return run.rowList.count;
+        return kept.count;
     }
 
     engine::EngineRequest request;
     engine::EngineCall run;
+    engine::FullSystem full;
 };
 
-// The body of every engine benchmark: a fresh call per iteration, the reduction, and the
-// system's rows and the rows kept (or the covering's size) as counters.
+// The body of every engine benchmark: a fresh call per iteration, the reduction of the full
+// system, and the system's rows and the rows kept (or the covering's size) as counters.
 template <typename Reduce>
 void RunEngineCase(benchmark::State& state, const char* mix, Reduce reduce,
-                   const char* keptCounter = "kept", const engine::EngineRequest& request = {}) {
+                   const char* keptCounter = "kept") {
     for (auto _ : state) {
-        BenchCall call(mix, request);
-        reduce(call.run);
-        state.counters["rows"] = call.run.full.fullSize;
-        state.counters[keptCounter] = call.Kept(state);
+        BenchCall call(mix);
+        const engine::RowNumberList kept = reduce(call.run, call.full);
+        state.counters["rows"] = call.full.fullSize;
+        state.counters[keptCounter] = call.Kept(state, kept);
     }
 }
 

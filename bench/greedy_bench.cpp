@@ -9,8 +9,9 @@
 namespace {
 
 void EngineMinus1Fast(benchmark::State& state, const char* mix) {
-    bench::RunEngineCase(state, mix,
-                         [](engine::EngineCall& run) { engine::ReduceMinus1(run, false); });
+    bench::RunEngineCase(state, mix, [](engine::EngineCall& run, const engine::FullSystem& full) {
+        return engine::ReduceMinus1(run, full, false);
+    });
 }
 
 void EngineMinus2(benchmark::State& state, const char* mix) {

@@ -13,7 +13,11 @@ namespace {
 
 void EngineMaximum(benchmark::State& state, const char* mix) {
     bench::RunEngineCase(
-        state, mix, [](engine::EngineCall& run) { engine::ReduceMinus1(run, true); }, "size");
+        state, mix,
+        [](engine::EngineCall& run, const engine::FullSystem& full) {
+            return engine::ReduceMinus1(run, full, true);
+        },
+        "size");
 }
 
 void LiteralMaximum(benchmark::State& state, const char* mix) {

@@ -6,15 +6,16 @@
 
 namespace {
 
-const engine::EngineRequest kPermutation{.permutationCounts = {3, -1, 2}};
-const engine::EngineRequest kBasicTip{.basicTipClass = 2};
-
 void EnginePermutation(benchmark::State& state, const char* mix) {
-    bench::RunEngineCase(state, mix, engine::SelectPermutation, "kept", kPermutation);
+    bench::RunEngineCase(state, mix, [](engine::EngineCall& run, const engine::FullSystem& full) {
+        return engine::SelectPermutation(run, full, {3, -1, 2});
+    });
 }
 
 void EngineBasicTip(benchmark::State& state, const char* mix) {
-    bench::RunEngineCase(state, mix, engine::SelectBasicTips, "kept", kBasicTip);
+    bench::RunEngineCase(state, mix, [](engine::EngineCall& run, const engine::FullSystem& full) {
+        return engine::SelectBasicTips(run, full, 2);
+    });
 }
 
 void LiteralPermutation(benchmark::State& state, const char* mix) {

@@ -52,12 +52,11 @@ constexpr std::uint32_t kLiteralRows = 36;
 
 Rows SmallestCover(const std::string& mix) {
     testing_support::RunFixture f;
-    f.run.record = reference::MixSystemRecord(mix);
-    f.run.full = engine::BuildFullSystem(f.run.record);
-    engine::ReduceMinus1(f.run, true);
+    f.System(reference::MixSystemRecord(mix));
+    const engine::RowNumberList kept = engine::ReduceMinus1(f.run, f.full, true);
     EXPECT_FALSE(f.run.Stopped()) << f.folder.Message();
     if (f.run.Stopped()) return {};
-    return Rows(f.run.rowList.Used().begin(), f.run.rowList.Used().end());
+    return Rows(kept.Used().begin(), kept.Used().end());
 }
 
 // The rows no kept row lies within distance one of.

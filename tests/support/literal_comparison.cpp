@@ -14,16 +14,14 @@
 
 namespace testing_support {
 
-MixCall::MixCall(const std::string& mix, engine::EngineRequest request) {
-    f.request = std::move(request);
-    f.run.record = reference::MixSystemRecord(mix);
-    f.run.full = engine::BuildFullSystem(f.run.record);
+MixCall::MixCall(const std::string& mix) {
+    f.System(reference::MixSystemRecord(mix));
 }
 
-std::vector<std::uint16_t> MixCall::ChosenRows() {
+std::vector<std::uint16_t> MixCall::ChosenRows(const engine::RowNumberList& list) {
     EXPECT_FALSE(f.run.Stopped()) << f.folder.Message();
     if (f.run.Stopped()) return {};
-    return {f.run.rowList.Used().begin(), f.run.rowList.Used().end()};
+    return {list.Used().begin(), list.Used().end()};
 }
 
 void CompareGreedy(const std::string& mix, int radius) {
@@ -35,15 +33,14 @@ void CompareGreedy(const std::string& mix, int radius) {
         reference::GreedyCoverChoices(neighbourhoods, engine::NeighbourhoodSize(system, radius));
 
     MixCall chosen(mix);
-    engine::GreedyCover(chosen.f.run, {.radius = radius});
-    EXPECT_EQ(chosen.ChosenRows(), literal);
+    EXPECT_EQ(
+        chosen.ChosenRows(engine::GreedyCover(chosen.f.run, chosen.f.full, {.radius = radius})),
+        literal);
 
     MixCall reduced(mix);
-    if (radius == 1)
-        engine::ReduceMinus1(reduced.f.run, false);
-    else
-        engine::ReduceMinus2(reduced.f.run);
-    const reference::Rows kept = reduced.ChosenRows();
+    const reference::Rows kept =
+        reduced.ChosenRows(radius == 1 ? engine::ReduceMinus1(reduced.f.run, reduced.f.full, false)
+                                       : engine::ReduceMinus2(reduced.f.run, reduced.f.full));
     std::sort(literal.begin(), literal.end());
     EXPECT_EQ(kept, literal);
     EXPECT_TRUE(IsCovering(system, kept, radius));
@@ -56,15 +53,17 @@ void CompareSelections(const std::string& mix) {
                              {0, -1, -1},  {m, 0, 0}, {m + 1, -1, -1}};
     auto count = [](int value) { return static_cast<std::int16_t>(value); };
     for (const auto& [home, draws, away] : counts) {
-        MixCall call(mix, {.permutationCounts = {count(home), count(draws), count(away)}});
-        engine::SelectPermutation(call.f.run);
-        EXPECT_EQ(call.ChosenRows(), reference::PermutationRows(system, home, draws, away))
+        MixCall call(mix);
+        EXPECT_EQ(call.ChosenRows(engine::SelectPermutation(
+                      call.f.run, call.f.full, {count(home), count(draws), count(away)})),
+                  reference::PermutationRows(system, home, draws, away))
             << home << "/" << draws << "/" << away;
     }
     for (int k : {-1, 0, 1, 2, m - 1, m, m + 1}) {
-        MixCall call(mix, {.basicTipClass = count(k)});
-        engine::SelectBasicTips(call.f.run);
-        EXPECT_EQ(call.ChosenRows(), reference::BasicTipRows(system, k)) << "class " << k;
+        MixCall call(mix);
+        EXPECT_EQ(call.ChosenRows(engine::SelectBasicTips(call.f.run, call.f.full, count(k))),
+                  reference::BasicTipRows(system, k))
+            << "class " << k;
     }
 }
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/call/engine_request.h"
+#include "engine/system/row_number_list.h"
 #include "support/run_fixture.h"
 
 namespace testing_support {
 
-// A call's state with the system of the mix; the request carries the selection parameters.
+// A call with the system of the mix.
 struct MixCall {
-    explicit MixCall(const std::string& mix, engine::EngineRequest request = {});
-    // The rows the reduction left in the list; a stopped call fails the test.
-    std::vector<std::uint16_t> ChosenRows();
+    explicit MixCall(const std::string& mix);
+    // The rows a reduction returned; a stopped call fails the test.
+    std::vector<std::uint16_t> ChosenRows(const engine::RowNumberList& list);
 
     RunFixture f;
 };

@@ -8,16 +8,6 @@ namespace engine {
 EngineCall::EngineCall(const EngineRequest& request, EngineServices& services)
     : request_(request), services_(services), arena_(services.heap) {}
 
-MethodParameters EngineCall::ShownParameters() const {
-    if (keptParameters) return *keptParameters;
-    MethodParameters shown;
-    if (record.method == ReductionMethod::kPermutation)
-        shown.permutationCounts = request_.permutationCounts;
-    if (record.method == ReductionMethod::kBasicTip)
-        shown.basicTipClass = request_.basicTipClass.value_or(0);
-    return shown;
-}
-
 void EngineCall::StopWithMessage(std::string_view text) {
     // A message that cannot be written leaves the placeholder; the call still ends.
     os::WriteWholeTextFile(Path(kMessageFileName), text.substr(0, os::kMaxTextLine));

@@ -1,7 +1,8 @@
 #pragma once
-// The state of one engine call: its memory region, its stop flag and everything its steps
-// share. Every step ends a failing call through StopWithMessage and every caller returns
-// as soon as Stopped() is true.
+// The state of one engine call: its request, services, memory region and stop flag. The
+// steps take what they work on as arguments and return what they make. Every step ends a
+// failing call through StopWithMessage, its result then empty and unused, and every caller
+// returns as soon as Stopped() is true.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,20 +12,11 @@
 #include "engine/call/arena.h"
 #include "engine/call/engine_request.h"
 #include "engine/call/program_file_names.h"
-#include "engine/system/full_system.h"
-#include "engine/system/system_record.h"
 #include "platform/os/keyboard.h"
 
 namespace engine {
 
 inline constexpr std::size_t kMemoryReserve = 2048;
-
-// A reduced system: count and row numbers, in the order they were chosen or read.
-struct RowNumberList {
-    std::uint16_t count = 0;
-    std::span<std::uint16_t> rows;  // capacity; entries past count are unset
-    std::span<const std::uint16_t> Used() const { return rows.first(count); }
-};
 
 class EngineCall {
 public:
@@ -57,17 +49,6 @@ public:
     // An abort point: when a key is waiting, CheckUserAbort. True when the call must end.
     bool AbortPoint();
     void RefreshMemoryView();
-
-    // What the steps share.
-    SystemRecord record;
-    SystemRecordBytes recordBytes{};  // as read, for the seal of the result
-    FullSystem full;
-    RowNumberList rowList;
-    // In a printout, the parameters kept beside the rows, when the file holds them.
-    std::optional<MethodParameters> keptParameters;
-    // What the method line shows: the kept parameters, or else the request's; only the
-    // method's own parameters, the others zero.
-    MethodParameters ShownParameters() const;
 
 private:
     void* AllocateCheckedBytes(std::size_t bytes);

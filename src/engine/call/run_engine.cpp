@@ -3,6 +3,7 @@
 #include "engine/call/engine_call.h"
 #include "engine/call/file_messages.h"
 #include "engine/output/evaluate_winners.h"
+#include "engine/output/method_parameter_file.h"
 #include "engine/output/print_reduced_system.h"
 #include "engine/output/reduction_result.h"
 #include "engine/output/result_seal.h"
@@ -26,69 +27,95 @@ std::uint32_t PackedNow(EngineCall& run) {
     return os::PackDateTime(run.Services().clock.Now());
 }
 
-void Reduce(EngineCall& run) {
-    switch (run.record.method) {
-        case ReductionMethod::kMinus1Fast:
-            ReduceMinus1(run, false);
-            break;
-        case ReductionMethod::kMinus1Maximum:
-            ReduceMinus1(run, true);
-            break;
-        case ReductionMethod::kMinus2:
-            ReduceMinus2(run);
-            break;
-        case ReductionMethod::kPermutation:
-            SelectPermutation(run);
-            break;
-        case ReductionMethod::kBasicTip:
-            SelectBasicTips(run);
-            break;
-    }
-}
+// The system of the call as read, decoded and expanded.
+struct ExpandedRecord {
+    SystemRecordBytes recordBytes{};
+    SystemRecord record;
+    FullSystem full;
+};
 
-// The system of the call, from VELTS.TRS, or for a reduction from the new record the caller
-// wrote aside. A file that cannot be opened or is shorter than one record stops the call.
-void ReadSystemRecordFile(EngineCall& run) {
+// The system record of the call, from VELTS.TRS, or for a reduction from the new record the
+// caller wrote aside. A file that cannot be opened or is shorter than one record stops the
+// call.
+SystemRecordBytes ReadSystemRecordFile(EngineCall& run) {
     const os::FileReplacement* newRecord = run.Request().newSystemRecord;
     // Messages name the file the user knows, not the temporary one.
     const std::string path = run.Path(kSystemRecordFileName);
     os::BinaryFile file =
         os::BinaryFile::OpenForReading(newRecord ? newRecord->TemporaryPath() : path);
-    if (!file.IsOpen()) return run.StopWithFileMessage(kSystemRecordOpenFailedMessage, path);
-    if (!file.Read(run.recordBytes)) return run.StopWithFileMessage(kReadFailedMessage, path);
-    run.record = DecodeSystemRecord(run.recordBytes);
+    SystemRecordBytes bytes{};
+    if (!file.IsOpen())
+        run.StopWithFileMessage(kSystemRecordOpenFailedMessage, path);
+    else if (!file.Read(bytes))
+        run.StopWithFileMessage(kReadFailedMessage, path);
+    return run.Stopped() ? SystemRecordBytes{} : bytes;
 }
 
 // The first steps of every mode: the system of VELTS.TRS and its full system.
-bool ReadSystem(EngineCall& run) {
-    ReadSystemRecordFile(run);
-    if (!run.Stopped()) ExpandSystem(run);
-    return !run.Stopped();
+ExpandedRecord ReadSystem(EngineCall& run) {
+    const SystemRecordBytes bytes = ReadSystemRecordFile(run);
+    if (run.Stopped()) return {};
+    const SystemRecord record = DecodeSystemRecord(bytes);
+    const FullSystem full = ExpandSystem(run, record);
+    if (run.Stopped()) return {};
+    return {bytes, record, full};
+}
+
+RowNumberList Reduce(EngineCall& run, ReductionMethod method, const FullSystem& full) {
+    switch (method) {
+        case ReductionMethod::kMinus1Fast:
+            return ReduceMinus1(run, full, false);
+        case ReductionMethod::kMinus1Maximum:
+            return ReduceMinus1(run, full, true);
+        case ReductionMethod::kMinus2:
+            return ReduceMinus2(run, full);
+        case ReductionMethod::kPermutation:
+            return SelectPermutation(run, full, run.Request().permutationCounts);
+        case ReductionMethod::kBasicTip:
+            return SelectBasicTips(run, full, run.Request().basicTipClass);
+    }
+    return {};
+}
+
+// The rows of the system with the parameters the request gives its method; the others zero.
+ReducedSystem WithRows(const EngineCall& run, const ExpandedRecord& system, RowNumberList rows) {
+    const EngineRequest& request = run.Request();
+    MethodParameters parameters;
+    if (system.record.method == ReductionMethod::kPermutation)
+        parameters.permutationCounts = request.permutationCounts;
+    if (system.record.method == ReductionMethod::kBasicTip)
+        parameters.basicTipClass = request.basicTipClass.value_or(0);
+    return {system.record, system.recordBytes, system.full, rows, parameters};
 }
 
 void Compute(EngineCall& run, std::uint32_t start) {
-    if (!ReadSystem(run)) return;
-    Reduce(run);
+    const ExpandedRecord system = ReadSystem(run);
+    if (run.Stopped()) return;
+    const RowNumberList rows = Reduce(run, system.record.method, system.full);
     if (run.Stopped()) return;
     // Compared as packed values, not seconds: a change of minute or hour counts extra.
     if (static_cast<std::int32_t>(PackedNow(run) - start) > kBellAfterUnits)
         run.Services().speaker.Bell();
-    SaveReductionResult(run);
+    SaveReductionResult(run, WithRows(run, system, rows));
 }
 
 // Print and winner calls: the reduced system of the last reduction, read back and checked,
 // printed or evaluated against the winning row.
 void UseReducedSystem(EngineCall& run) {
-    if (!ReadSystem(run)) return;
-    ReadRowNumberFile(run);
+    const ExpandedRecord system = ReadSystem(run);
     if (run.Stopped()) return;
-    RefuseStaleResult(run);
+    const RowNumberList rows = ReadRowNumberFile(run);
+    if (run.Stopped()) return;
+    ReducedSystem reduced = WithRows(run, system, rows);
+    RefuseStaleResult(run, reduced);
     if (run.Stopped()) return;
     if (run.Request().mode == EngineMode::kPrint) {
-        PrintReducedSystem(run);
+        // The parameters the rows were chosen by, when VELTS.TRP keeps them.
+        if (auto kept = ReadMethodParameterFile(run.Services().files)) reduced.parameters = *kept;
+        PrintReducedSystem(run, reduced);
         if (!run.Stopped()) run.StopWithMessage(kPrintFinished);
     } else {
-        EvaluateWinners(run, run.Request().winningRow);
+        EvaluateWinners(run, reduced, run.Request().winningRow);
         if (!run.Stopped()) run.StopWithMessage("OK");
     }
 }

@@ -39,13 +39,13 @@ void WriteWinnerFile(EngineCall& run, std::span<const std::uint16_t> counters) {
 
 }  // namespace
 
-void EvaluateWinners(EngineCall& run, std::string_view winningRow) {
+void EvaluateWinners(EngineCall& run, const ReducedSystem& reduced, std::string_view winningRow) {
     const Arena::Mark mark = run.Memory().CurrentMark();
     std::span<std::uint16_t> counters = run.AllocateChecked<std::uint16_t>(kClasses);
     if (run.Stopped()) return;
     // Class c counts the rows with c - 1 wrong matches; a row counts in one class at most.
-    for (std::uint16_t row : run.rowList.Used())
-        if (std::size_t wrong = WrongMatches(RowToTipRow(run.full, row), winningRow);
+    for (std::uint16_t row : reduced.rows.Used())
+        if (std::size_t wrong = WrongMatches(RowToTipRow(reduced.full, row), winningRow);
             wrong < kClasses)
             ++counters[wrong];
     WriteWinnerFile(run, counters);

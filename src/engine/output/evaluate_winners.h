@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "engine/call/engine_call.h"
+#include "engine/output/reduced_system.h"
 
 namespace engine {
 
-// Counts run.rowList of run.full against the winning row (one character per match;
+// Counts the rows of the reduced system against the winning row (one character per match;
 // missing positions count as wrong). A file that cannot be written stops the call.
-void EvaluateWinners(EngineCall& run, std::string_view winningRow);
+void EvaluateWinners(EngineCall& run, const ReducedSystem& reduced, std::string_view winningRow);
 
 }  // namespace engine

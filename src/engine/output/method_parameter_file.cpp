@@ -36,13 +36,12 @@ bool ReadHead(const std::string& path, std::span<std::uint8_t> head) {
 
 }  // namespace
 
-void WriteMethodParameterFile(EngineCall& run, const ResultSeal& seal,
-                              os::FileReplacement& pending) {
+void WriteMethodParameterFile(EngineCall& run, const MethodParameters& parameters,
+                              const ResultSeal& seal, os::FileReplacement& pending) {
     const std::string path = run.Path(kMethodParameterFileName);
     os::BinaryFile file = os::BinaryFile::Create(path);
     if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
     FileBytes bytes{};
-    const MethodParameters parameters = run.ShownParameters();
     const PermutationCounts& counts = parameters.permutationCounts;
     std::size_t offset = 0;
     for (std::int16_t count : {counts.homeWins, counts.draws, counts.awayWins}) {
@@ -58,13 +57,13 @@ void WriteMethodParameterFile(EngineCall& run, const ResultSeal& seal,
         run.StopWithFileMessage(kWriteFailedMessage, path);
 }
 
-void ReadMethodParameterFile(EngineCall& run) {
+std::optional<MethodParameters> ReadMethodParameterFile(const os::ProgramFiles& files) {
     std::array<std::uint8_t, kParametersSize> bytes{};
-    if (!ReadHead(run.Path(kMethodParameterFileName), bytes)) return;
+    if (!ReadHead(files.MakeProgramPath(kMethodParameterFileName), bytes)) return std::nullopt;
     auto word = [&](std::size_t offset) {
         return static_cast<std::int16_t>(os::ReadU16(bytes, offset));
     };
-    run.keptParameters = MethodParameters{{word(0), word(2), word(4)}, word(kClassOffset)};
+    return MethodParameters{{word(0), word(2), word(4)}, word(kClassOffset)};
 }
 
 std::optional<ResultSeal> ReadResultSeal(const os::ProgramFiles& files) {

@@ -6,18 +6,20 @@
 // basic-tip class; then the 44 bytes of the system record and the fingerprints of the rows
 // and of the report, 64 bits each, little-endian. A missing or short file (left by an
 // older version) leaves the parameters of a fresh call, and no seal.
+#include <optional>
+
 #include "engine/call/engine_call.h"
 #include "engine/output/result_seal.h"
 #include "platform/os/file_replacement.h"
 
 namespace engine {
 
-// Writes the call's parameters and the seal aside, for `pending` to put in place; a
-// failure stops the call.
-void WriteMethodParameterFile(EngineCall& run, const ResultSeal& seal,
-                              os::FileReplacement& pending);
-// Sets the call's parameters from the file, when it holds them.
-void ReadMethodParameterFile(EngineCall& run);
+// Writes the parameters and the seal aside, for `pending` to put in place; a failure stops
+// the call.
+void WriteMethodParameterFile(EngineCall& run, const MethodParameters& parameters,
+                              const ResultSeal& seal, os::FileReplacement& pending);
+// The parameters kept beside the rows, when the file holds them.
+std::optional<MethodParameters> ReadMethodParameterFile(const os::ProgramFiles& files);
 // The seal of the last result, when the file holds one.
 std::optional<ResultSeal> ReadResultSeal(const os::ProgramFiles& files);
 

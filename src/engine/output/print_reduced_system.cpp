@@ -1,6 +1,5 @@
 #include "engine/output/print_reduced_system.h"
 
-#include "engine/output/method_parameter_file.h"
 #include "engine/output/report_layout.h"
 
 namespace engine {
@@ -39,10 +38,9 @@ private:
 
 }  // namespace
 
-void PrintReducedSystem(EngineCall& run) {
-    ReadMethodParameterFile(run);
+void PrintReducedSystem(EngineCall& run, const ReducedSystem& reduced) {
     const Arena::Mark mark = run.Memory().CurrentMark();
-    ReportLayout layout(run, ReportCharacters::kPlainAscii);
+    ReportLayout layout(run, reduced, ReportCharacters::kPlainAscii);
     if (run.Stopped()) return;
     const std::array<std::string, kHeaderLines> header = layout.Header();
 
@@ -58,7 +56,7 @@ void PrintReducedSystem(EngineCall& run) {
     for (std::size_t i = 1; i < header.size(); ++i) out.Line(header[i]);
 
     // A block is started whenever its lines up to the closing empty ones fit the page.
-    const int blockStart = run.full.matchCount + 2;
+    const int blockStart = reduced.full.matchCount + 2;
     bool endedByUser = false;
     layout.ForEachBlock([&](std::span<const std::string> lines) {
         if (out.Failed()) return false;

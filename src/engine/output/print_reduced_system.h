@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/call/engine_call.h"
+#include "engine/output/reduced_system.h"
 #include "platform/os/cp437.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ inline constexpr std::string_view kPrinterNotReady = "      Drucker nicht bereit
 inline constexpr std::string_view kPrinterFailed =
     "Die Ergebnisübertragung zum Drucker ist fehlgeschlagen !"_cp437;
 
-// Prints run.rowList of run.full with the method parameters of the reduction. A printer
-// that is not ready, or that fails during the job, stops the call.
-void PrintReducedSystem(EngineCall& run);
+// Prints the rows of the reduced system with its method parameters. A printer that is not
+// ready, or that fails during the job, stops the call.
+void PrintReducedSystem(EngineCall& run, const ReducedSystem& reduced);
 
 }  // namespace engine

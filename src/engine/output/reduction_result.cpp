@@ -33,22 +33,22 @@ void PutInPlace(EngineCall& run, std::initializer_list<os::FileReplacement*> fil
 
 }  // namespace
 
-void SaveReductionResult(EngineCall& run) {
+void SaveReductionResult(EngineCall& run, const ReducedSystem& reduced) {
     os::FileReplacement report, rows, seal;
-    WriteReport(run, report);
+    WriteReport(run, reduced, report);
     if (run.Stopped()) return;
-    WriteRowNumberFile(run, rows);
+    WriteRowNumberFile(run, reduced.rows, rows);
     if (run.Stopped()) return;
-    ResultSeal contents{run.recordBytes, FingerprintAside(run, rows), 0};
+    ResultSeal contents{reduced.recordBytes, FingerprintAside(run, rows), 0};
     if (run.Stopped()) return;
     contents.reportFingerprint = FingerprintAside(run, report);
     if (run.Stopped()) return;
-    WriteMethodParameterFile(run, contents, seal);
+    WriteMethodParameterFile(run, reduced.parameters, contents, seal);
     if (run.Stopped()) return;
     PutInPlace(run, {&report, &rows, run.Request().newSystemRecord, &seal});
     if (run.Stopped()) return;
     char count[8];
-    std::snprintf(count, sizeof count, "%6u", unsigned{run.rowList.count});
+    std::snprintf(count, sizeof count, "%6u", unsigned{reduced.rows.count});
     run.StopWithMessage(count + std::string("Kürzung fehlerfrei durchgeführt."_cp437));
 }
 

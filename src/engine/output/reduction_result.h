@@ -6,9 +6,10 @@
 // and leaves the previous result as it was, or (when a rename fails half way) broken
 // against its seal, never mixed.
 #include "engine/call/engine_call.h"
+#include "engine/output/reduced_system.h"
 
 namespace engine {
 
-void SaveReductionResult(EngineCall& run);
+void SaveReductionResult(EngineCall& run, const ReducedSystem& reduced);
 
 }  // namespace engine

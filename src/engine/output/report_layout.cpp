@@ -46,9 +46,8 @@ std::string PermutationCount(std::int16_t count) {
     return count < 0 ? "  " : RightAligned(count, 2);
 }
 
-std::string MethodSuffix(const EngineCall& run) {
-    const MethodParameters parameters = run.ShownParameters();
-    switch (run.record.method) {
+std::string MethodSuffix(ReductionMethod method, const MethodParameters& parameters) {
+    switch (method) {
         case ReductionMethod::kMinus1Fast:
         case ReductionMethod::kMinus1Maximum:
         case ReductionMethod::kMinus2:
@@ -93,35 +92,37 @@ std::vector<std::string> BlockLines(std::span<const char> block, int matches, st
 
 }  // namespace
 
-ReportLayout::ReportLayout(EngineCall& run, ReportCharacters characters)
-    : run_(run),
+ReportLayout::ReportLayout(EngineCall& run, const ReducedSystem& reduced,
+                           ReportCharacters characters)
+    : reduced_(reduced),
       characters_(characters),
-      block_(run.AllocateChecked<char>(run.full.matchCount * kBlockRows)) {}
+      block_(run.AllocateChecked<char>(reduced.full.matchCount * kBlockRows)) {}
 
 std::array<std::string, kHeaderLines> ReportLayout::Header() const {
-    const FullSystem& full = run_.full;
+    const FullSystem& full = reduced_.full;
+    const ReductionMethod method = reduced_.record.method;
     return {"",
             std::string(kIndent) + "Mehrwegsystem              : (" +
                 std::to_string(full.twoWayCount) + ", " + std::to_string(full.threeWayCount) + ")",
             "",
             std::string(kIndent) + "Gesamtanzahl der Tipreihen : " + std::to_string(full.fullSize),
             "",
-            std::string(kIndent) + MethodWord(characters_) +
-                std::string(MethodLabel(run_.record.method)) + std::to_string(run_.rowList.count) +
-                MethodSuffix(run_),
+            std::string(kIndent) + MethodWord(characters_) + std::string(MethodLabel(method)) +
+                std::to_string(reduced_.rows.count) + MethodSuffix(method, reduced_.parameters),
             "",
             ""};
 }
 
 void ReportLayout::ForEachBlock(const std::function<bool(std::span<const std::string>)>& write) {
     if (block_.empty()) return;
-    std::span<const std::uint16_t> rows = run_.rowList.Used();
+    std::span<const std::uint16_t> rows = reduced_.rows.Used();
     std::size_t column = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (column == 0) std::fill(block_.begin(), block_.end(), ' ');
-        PutRow(RowToTipRow(run_.full, rows[r]), block_, column++);
+        PutRow(RowToTipRow(reduced_.full, rows[r]), block_, column++);
         if (column == kBlockRows || r + 1 == rows.size()) {
-            if (!write(BlockLines(block_, run_.full.matchCount, column, r + 2 - column))) return;
+            if (!write(BlockLines(block_, reduced_.full.matchCount, column, r + 2 - column)))
+                return;
             column = 0;
         }
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/call/engine_call.h"
+#include "engine/output/reduced_system.h"
 
 namespace engine {
 
@@ -19,10 +20,10 @@ inline constexpr std::size_t kHeaderLines = 8;
 
 class ReportLayout {
 public:
-    // The layout of the call's system, method parameters and kept rows. Its block is
-    // assembled in the call's memory: when the memory guard refuses it the call stops and
-    // the layout has no blocks.
-    ReportLayout(EngineCall& run, ReportCharacters characters);
+    // The layout of the reduced system, which must outlive it. Its block is assembled in
+    // the call's memory: when the memory guard refuses it the call stops and the layout has
+    // no blocks.
+    ReportLayout(EngineCall& run, const ReducedSystem& reduced, ReportCharacters characters);
 
     std::array<std::string, kHeaderLines> Header() const;
     // The kept rows in list order: as each block is complete, its lines go to `write`. Ends
@@ -30,7 +31,7 @@ public:
     void ForEachBlock(const std::function<bool(std::span<const std::string>)>& write);
 
 private:
-    const EngineCall& run_;
+    const ReducedSystem& reduced_;
     ReportCharacters characters_;
     std::span<char> block_;
 };

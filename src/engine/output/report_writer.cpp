@@ -22,13 +22,13 @@ private:
 
 }  // namespace
 
-void WriteReport(EngineCall& run, os::FileReplacement& pending) {
+void WriteReport(EngineCall& run, const ReducedSystem& reduced, os::FileReplacement& pending) {
     const Arena::Mark mark = run.Memory().CurrentMark();
     const std::string path = run.Path(kReportFileName);
     os::TextFileWriter file = os::TextFileWriter::Create(path);
     if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
 
-    ReportLayout layout(run, ReportCharacters::kCodePage437);
+    ReportLayout layout(run, reduced, ReportCharacters::kCodePage437);
     if (run.Stopped()) return;
     ReportLines out(file);
     for (const std::string& line : layout.Header()) out.Line(line);

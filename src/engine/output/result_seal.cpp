@@ -59,21 +59,21 @@ ResultStanding JudgeLastResult(const os::ProgramFiles& files) {
 
 namespace {
 
-bool RowsOutsideTheSystem(const EngineCall& run) {
-    const std::uint32_t size = run.full.fullSize;
+bool RowsOutsideTheSystem(const ReducedSystem& reduced) {
+    const std::uint32_t size = reduced.full.fullSize;
     auto outside = [size](std::uint16_t row) { return row == 0 || row > size; };
-    std::span<const std::uint16_t> rows = run.rowList.Used();
+    std::span<const std::uint16_t> rows = reduced.rows.Used();
     return std::any_of(rows.begin(), rows.end(), outside);
 }
 
 }  // namespace
 
-void RefuseStaleResult(EngineCall& run) {
+void RefuseStaleResult(EngineCall& run, const ReducedSystem& reduced) {
     switch (JudgeLastResult(run.Services().files)) {
         case ResultStanding::kWhole:
             return;
         case ResultStanding::kUnsealed:
-            if (!RowsOutsideTheSystem(run)) return;
+            if (!RowsOutsideTheSystem(reduced)) return;
             break;
         case ResultStanding::kBroken:
             break;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/call/engine_call.h"
+#include "engine/output/reduced_system.h"
 #include "engine/system/system_record.h"
 #include "platform/os/program_files.h"
 
@@ -43,6 +44,6 @@ ResultStanding JudgeLastResult(const os::ProgramFiles& files);
 // VELTS.TRD: stops the call when they are not one result. Without a seal, the rows are
 // refused when a row number lies outside the full system, so that no row is decoded that
 // the system does not have.
-void RefuseStaleResult(EngineCall& run);
+void RefuseStaleResult(EngineCall& run, const ReducedSystem& reduced);
 
 }  // namespace engine

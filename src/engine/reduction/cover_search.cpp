@@ -28,11 +28,12 @@ bool Take(EngineCall& run, std::span<T>& list, std::size_t count) {
 
 }  // namespace
 
-CoverSearch::CoverSearch(EngineCall& run, std::span<const std::uint16_t> neighbourhoods,
+CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
+                         std::span<const std::uint16_t> neighbourhoods,
                          const RowSymmetries& symmetries)
     : run_(run),
-      rows_(run.full.fullSize),
-      neighbourhoodSize_(run.full.neighbourhoodSize),
+      rows_(system.fullSize),
+      neighbourhoodSize_(system.neighbourhoodSize),
       neighbourhoods_(neighbourhoods),
       symmetries_(symmetries),
       uncovered_(rows_),

@@ -7,14 +7,16 @@
 
 #include "engine/call/engine_call.h"
 #include "engine/reduction/row_symmetries.h"
+#include "engine/system/full_system.h"
 
 namespace engine {
 
 class CoverSearch {
 public:
-    // `neighbourhoods` holds every row's neighbourhood (neighbourhoodSize rows each, row 1 first).
-    CoverSearch(EngineCall& run, std::span<const std::uint16_t> neighbourhoods,
-                const RowSymmetries& symmetries);
+    // `neighbourhoods` holds every row's neighbourhood in the system (neighbourhoodSize rows
+    // each, row 1 first).
+    CoverSearch(EngineCall& run, const FullSystem& system,
+                std::span<const std::uint16_t> neighbourhoods, const RowSymmetries& symmetries);
     bool Ready() const { return !run_.Stopped(); }  // false when the lists did not fit
 
     void Choose(std::uint16_t row);

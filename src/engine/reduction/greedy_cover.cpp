@@ -76,17 +76,17 @@ private:
 
 }  // namespace
 
-void GreedyCover(EngineCall& run, CoverNeighbourhood neighbourhood) {
-    const FullSystem& system = run.full;
+RowNumberList GreedyCover(EngineCall& run, const FullSystem& system,
+                          CoverNeighbourhood neighbourhood) {
     const std::uint32_t rows = system.fullSize;
     const std::uint16_t size = NeighbourhoodSize(system, neighbourhood.radius);
 
     auto slots = run.AllocateChecked<std::uint16_t>(UncoveredCounts::SlotsFor(rows));
-    if (run.Stopped()) return;
+    if (run.Stopped()) return {};
     auto covered = run.AllocateChecked<std::uint8_t>(rows + 1);
-    if (run.Stopped()) return;
-    run.rowList = {0, run.AllocateChecked<std::uint16_t>(rows)};
-    if (run.Stopped()) return;
+    if (run.Stopped()) return {};
+    RowNumberList chosenRows{0, run.AllocateChecked<std::uint16_t>(rows)};
+    if (run.Stopped()) return {};
     run.RefreshMemoryView();
 
     // Every row starts with its whole neighbourhood uncovered. When a row becomes covered,
@@ -108,9 +108,10 @@ void GreedyCover(EngineCall& run, CoverNeighbourhood neighbourhood) {
                 run.RefreshMemoryView();
         };
         walk.ForEach(chosen, walk.DigitsOf(chosen), visitMember);
-        if (stop) return;
-        run.rowList.rows[run.rowList.count++] = chosen;
+        if (stop) return {};
+        chosenRows.rows[chosenRows.count++] = chosen;
     }
+    return chosenRows;
 }
 
 void SortRowNumbers(RowNumberList& list) {

@@ -7,24 +7,21 @@
 
 namespace engine {
 
-void ReduceMinus1(EngineCall& run, bool maximumMethod) {
-    if (run.full.neighbourhoodSize > kMaxMinus1NeighbourhoodSize) {
+RowNumberList ReduceMinus1(EngineCall& run, const FullSystem& system, bool maximumMethod) {
+    if (system.neighbourhoodSize > kMaxMinus1NeighbourhoodSize) {
         run.StopWithMessage("Dieses Mehrwegsystem kann auf M1 nicht reduziert werden !"_cp437);
-        return;
+        return {};
     }
-    if (maximumMethod) {
-        FindSmallestCover(run);
-        return;
-    }
-    GreedyCover(run, {.radius = 1});
-    if (run.Stopped()) return;
-    SortRowNumbers(run.rowList);
+    if (maximumMethod) return FindSmallestCover(run, system);
+    RowNumberList kept = GreedyCover(run, system, {.radius = 1});
+    SortRowNumbers(kept);
+    return kept;
 }
 
-void ReduceMinus2(EngineCall& run) {
-    GreedyCover(run, {.radius = 2, .refreshEachRow = true});
-    if (run.Stopped()) return;
-    SortRowNumbers(run.rowList);
+RowNumberList ReduceMinus2(EngineCall& run, const FullSystem& system) {
+    RowNumberList kept = GreedyCover(run, system, {.radius = 2, .refreshEachRow = true});
+    SortRowNumbers(kept);
+    return kept;
 }
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #pragma once
-// The coverings: MINUS1 (fast or by the maximum method) and MINUS2. Each fills
-// run.rowList in ascending order of row number, or ends the call through
-// run.StopWithMessage.
+// The coverings: MINUS1 (fast or by the maximum method) and MINUS2. Each returns the kept
+// rows in ascending order of row number, or ends the call through run.StopWithMessage.
 #include "engine/call/engine_call.h"
+#include "engine/system/full_system.h"
+#include "engine/system/row_number_list.h"
 
 namespace engine {
 
-void ReduceMinus1(EngineCall& run, bool maximumMethod);
-void ReduceMinus2(EngineCall& run);
+RowNumberList ReduceMinus1(EngineCall& run, const FullSystem& system, bool maximumMethod);
+RowNumberList ReduceMinus2(EngineCall& run, const FullSystem& system);
 
 }  // namespace engine

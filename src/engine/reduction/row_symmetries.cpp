@@ -64,9 +64,8 @@ Symmetry Element(const GroupShape& shape, int matchCount, std::uint64_t index) {
 
 }  // namespace
 
-RowSymmetries::RowSymmetries(EngineCall& run, std::size_t maxImages)
-    : system_(run.full), rows_(run.full.fullSize) {
-    const FullSystem& system = run.full;
+RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages)
+    : system_(system), rows_(system.fullSize) {
     const int m = system.multiWayCount;
     GroupShape shape;
     for (int k = 0; k < m; ++k) {

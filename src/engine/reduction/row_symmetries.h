@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/call/engine_call.h"
+#include "engine/system/full_system.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ public:
     // `maxImages` images in all: the whole group where it fits, otherwise a subgroup
     // that leaves the last matches of a kind in place. Stops the call when the lists do
     // not fit the budget.
-    RowSymmetries(EngineCall& run, std::size_t maxImages);
+    RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages);
 
     std::uint32_t Count() const { return count_; }
     // Symmetry s maps row r onto Image(s, r).

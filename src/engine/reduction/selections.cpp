@@ -1,37 +1,39 @@
 #include "engine/reduction/selections.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/system/draw_key.h"
 
 namespace engine {
 namespace {
 
-// Scans the rows once in ascending order and keeps those the predicate accepts.
+// Scans the rows once in ascending order into `kept` and keeps those the predicate accepts.
 template <typename Keep>
-void SelectRows(EngineCall& run, Keep keep) {
-    const std::uint32_t rows = run.full.fullSize;
+RowNumberList SelectRows(EngineCall& run, const FullSystem& system, RowNumberList kept, Keep keep) {
+    const std::uint32_t rows = system.fullSize;
     for (std::uint32_t r = 1; r <= rows; ++r) {
-        if (run.AbortPoint()) return;
+        if (run.AbortPoint()) return {};
         const auto row = static_cast<std::uint16_t>(r);
-        if (keep(RowToText(run.full, row))) run.rowList.rows[run.rowList.count++] = row;
+        if (keep(RowToText(system, row))) kept.rows[kept.count++] = row;
     }
+    return kept;
 }
 
-bool AllocateResult(EngineCall& run) {
-    run.rowList = {0, run.AllocateChecked<std::uint16_t>(run.full.fullSize)};
-    if (run.Stopped()) return false;
-    run.RefreshMemoryView();
-    return true;
+// Room for every row of the system; empty when the call stopped.
+RowNumberList AllocateResult(EngineCall& run, const FullSystem& system) {
+    const RowNumberList kept{0, run.AllocateChecked<std::uint16_t>(system.fullSize)};
+    if (!run.Stopped()) run.RefreshMemoryView();
+    return kept;
 }
 
 }  // namespace
 
-void SelectPermutation(EngineCall& run) {
-    if (!AllocateResult(run)) return;
-    const auto [home, draws, away] = run.Request().permutationCounts;
-    SelectRows(run, [&](const MultiWayRow& text) {
+RowNumberList SelectPermutation(EngineCall& run, const FullSystem& system,
+                                const PermutationCounts& counts) {
+    const RowNumberList kept = AllocateResult(run, system);
+    if (run.Stopped()) return {};
+    const auto [home, draws, away] = counts;
+    return SelectRows(run, system, kept, [&](const MultiWayRow& text) {
         auto row = text.View();
         auto c1 = std::count(row.begin(), row.end(), '1');
         auto c2 = std::count(row.begin(), row.end(), '2');
@@ -40,20 +42,21 @@ void SelectPermutation(EngineCall& run) {
     });
 }
 
-void SelectBasicTips(EngineCall& run) {
-    if (!AllocateResult(run)) return;
-    const std::optional<std::int16_t> k = run.Request().basicTipClass;
-    if (!k) {
+RowNumberList SelectBasicTips(EngineCall& run, const FullSystem& system,
+                              std::optional<std::int16_t> basicTipClass) {
+    const RowNumberList kept = AllocateResult(run, system);
+    if (run.Stopped()) return {};
+    if (!basicTipClass) {
         run.StopWithMessage("Parameteruebergabefehler !");
-        return;
+        return {};
     }
     // Rows with at least M - k basic tips, in unsigned 16-bit arithmetic: a class above M
     // or below 0 keeps nothing.
-    const std::uint16_t m = run.full.multiWayCount;
-    const auto low = static_cast<std::uint16_t>(m - *k);
-    SelectRows(run, [&](const MultiWayRow& text) {
+    const std::uint16_t m = system.multiWayCount;
+    const auto low = static_cast<std::uint16_t>(m - *basicTipClass);
+    return SelectRows(run, system, kept, [&](const MultiWayRow& text) {
         std::uint16_t hits = 0;
-        for (int j = 0; j < m; ++j) hits += text.chars[j] == run.full.alternatives[j][0];
+        for (int j = 0; j < m; ++j) hits += text.chars[j] == system.alternatives[j][0];
         return low <= hits && hits <= m;
     });
 }

@@ -17,9 +17,10 @@ constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
 // entries, all above it, can still complete a covering. `known` (size entries) holds a
 // completion found on the way, ascending: its smallest row completes the next entry
 // without a search. False when there is none or the call was stopped.
-bool FindFirst(EngineCall& run, CoverSearch& search, RowSymmetries& symmetries,
-               std::span<std::uint16_t> chosen, std::span<std::uint16_t> known) {
-    const std::uint32_t rows = run.full.fullSize;
+bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
+               RowSymmetries& symmetries, std::span<std::uint16_t> chosen,
+               std::span<std::uint16_t> known) {
+    const std::uint32_t rows = system.fullSize;
     std::size_t knownCount = 0;
     const auto tryEntry = [&](std::uint32_t entry, std::uint16_t row) {
         // Each row tried is a step of its own: refusing many in a row takes time too.
@@ -67,40 +68,38 @@ bool FindFirst(EngineCall& run, CoverSearch& search, RowSymmetries& symmetries,
 
 }  // namespace
 
-void FindSmallestCover(EngineCall& run) {
-    const FullSystem& system = run.full;
+RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
     const std::uint32_t rows = system.fullSize;
     const std::uint32_t neighbourhoodSize = system.neighbourhoodSize;
     // Every row's neighbourhood in ascending order.
     auto neighbourhoods = run.AllocateChecked<std::uint16_t>(rows * neighbourhoodSize);
-    if (run.Stopped()) return;
+    if (run.Stopped()) return {};
     const NeighbourhoodWalk walk(system, 1);
     for (std::uint32_t r = 1; r <= rows; ++r) {
-        if (run.AbortPoint()) return;
+        if (run.AbortPoint()) return {};
         std::size_t slot = (r - 1) * neighbourhoodSize;
         walk.ForEach(static_cast<std::uint16_t>(r),
                      [&](std::uint16_t member) { neighbourhoods[slot++] = member; });
         auto own = neighbourhoods.subspan((r - 1) * neighbourhoodSize, neighbourhoodSize);
         std::sort(own.begin(), own.end());
     }
-    RowSymmetries symmetries(run, std::min(kMaxSymmetryImages, run.Services().heap.FreeTotal() /
-                                                                   (4 * sizeof(std::uint16_t))));
-    if (run.Stopped()) return;
+    RowSymmetries symmetries(run, system,
+                             std::min(kMaxSymmetryImages, run.Services().heap.FreeTotal() /
+                                                              (4 * sizeof(std::uint16_t))));
+    if (run.Stopped()) return {};
     run.RefreshMemoryView();
 
     for (std::uint32_t size = (rows + neighbourhoodSize - 1) / neighbourhoodSize;; ++size) {
         const Arena::Mark stage = run.Memory().CurrentMark();
         auto chosen = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return;
+        if (run.Stopped()) return {};
         auto known = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return;
-        CoverSearch search(run, neighbourhoods, symmetries);
-        if (!search.Ready()) return;
-        if (FindFirst(run, search, symmetries, chosen, known)) {
-            run.rowList = {static_cast<std::uint16_t>(size), chosen};
-            return;
-        }
-        if (run.Stopped()) return;
+        if (run.Stopped()) return {};
+        CoverSearch search(run, system, neighbourhoods, symmetries);
+        if (!search.Ready()) return {};
+        if (FindFirst(run, system, search, symmetries, chosen, known))
+            return {static_cast<std::uint16_t>(size), chosen};
+        if (run.Stopped()) return {};
         run.Memory().ReleaseTo(stage);
     }
 }

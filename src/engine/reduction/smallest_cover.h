@@ -3,10 +3,12 @@
 // row, and among the sets of that size the first in lexicographic order of their
 // ascending listings.
 #include "engine/call/engine_call.h"
+#include "engine/system/full_system.h"
+#include "engine/system/row_number_list.h"
 
 namespace engine {
 
-// Fills run.rowList ascending, or stops the call.
-void FindSmallestCover(EngineCall& run);
+// The rows of the covering ascending, or the call stopped.
+RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system);
 
 }  // namespace engine

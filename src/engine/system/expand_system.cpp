@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-// The ways and outcome lists of `count` matches live in run.full; like every engine list
-// they are charged to the call's memory, so that the guard and the free-memory figure see
+// The ways and outcome lists of `count` matches live in the full system; like every engine
+// list they are charged to the call's memory, so that the guard and the free-memory figure see
 // them.
 bool ChargeMatchLists(EngineCall& run, std::size_t count) {
     run.AllocateChecked<std::uint16_t>(count);
@@ -16,15 +16,16 @@ bool ChargeMatchLists(EngineCall& run, std::size_t count) {
 
 }  // namespace
 
-void ExpandSystem(EngineCall& run) {
-    if (!ChargeMatchLists(run, std::min<std::size_t>(run.record.matchCount, kMaxMatches))) return;
-    run.full = BuildFullSystem(run.record);
+FullSystem ExpandSystem(EngineCall& run, const SystemRecord& record) {
+    if (!ChargeMatchLists(run, std::min<std::size_t>(record.matchCount, kMaxMatches))) return {};
+    const FullSystem full = BuildFullSystem(record);
     // A match without any covered outcome (only a damaged record holds one) leaves no row.
-    if (run.full.fullSize == 0 || run.full.fullSize > kMaxFullSize) {
+    if (full.fullSize == 0 || full.fullSize > kMaxFullSize) {
         run.StopWithMessage("Dieses Mehrwegsystem kann nicht behandelt werden !");
-        return;
+        return {};
     }
-    ChargeMatchLists(run, run.full.multiWayCount);
+    if (!ChargeMatchLists(run, full.multiWayCount)) return {};
+    return full;
 }
 
 }  // namespace engine

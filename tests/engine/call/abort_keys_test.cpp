@@ -49,7 +49,7 @@ TEST(AbortKeys, OnlyTheEscKeyAndTheLetterAStop) {
                          "10 ", "10 ", "1 2"});
         printout.KeepFirst(50);
         printout.folder.keyboard.Press(c.key);
-        engine::PrintReducedSystem(printout.run);
+        engine::PrintReducedSystem(printout.run, printout.Reduced());
         EXPECT_FALSE(printout.run.Stopped());
         EXPECT_EQ(printout.folder.printer.lines.size(), c.stops ? 72u : 144u);
     }

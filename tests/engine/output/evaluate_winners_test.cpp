@@ -68,7 +68,7 @@ TEST(EvaluateWinners, ClassesByWrongMatches) {
         RunFixture f;
         f.System(c.system);
         f.Keep(c.rows);
-        engine::EvaluateWinners(f.run, c.winningRow);
+        engine::EvaluateWinners(f.run, f.Reduced(), c.winningRow);
         ASSERT_FALSE(f.run.Stopped()) << c.winningRow;
         EXPECT_EQ(f.folder.Read("VELTS.TRG"), c.counts) << c.winningRow;
     }
@@ -86,7 +86,7 @@ TEST(EvaluateWinners, DrawsMatchWhateverTheirCharacter) {
         f.System({"1" + draw + " ", " " + draw + "2"}, engine::ReductionMethod::kMinus1Fast,
                  c.reducedWith);
         f.Keep({1, 2, 3, 4});  // 1X 12 XX X2 in the character of the reduction
-        engine::EvaluateWinners(f.run, c.winningRow);
+        engine::EvaluateWinners(f.run, f.Reduced(), c.winningRow);
         EXPECT_EQ(f.folder.Read("VELTS.TRG"), Counts(1, 2, 1)) << c.winningRow;
     }
 }

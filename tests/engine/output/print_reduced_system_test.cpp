@@ -44,7 +44,7 @@ Lines ReportOf(std::initializer_list<std::string_view> system, std::uint16_t kep
     RunFixture report;
     report.System(system);
     report.KeepFirst(kept);
-    engine::SaveReductionResult(report.run);
+    engine::SaveReductionResult(report.run, report.Reduced());
     return SplitLines(report.folder.Read("VELTS.BLD"));
 }
 
@@ -92,7 +92,7 @@ TEST(PrintReducedSystem, PagesOfSeventyTwoLinesWithTheFeedsBetween) {
         f.KeepFirst(c.kept);
         f.folder.keyboard.Press(0x1C0D);  // any key but A, a and Esc goes on
         f.folder.keyboard.Press(' ');
-        engine::PrintReducedSystem(f.run);
+        engine::PrintReducedSystem(f.run, f.Reduced());
         ASSERT_FALSE(f.run.Stopped());
         EXPECT_EQ(f.folder.printer.lines, Printout(ReportOf(c.system, c.kept), c.pieces)) << c.kept;
         EXPECT_EQ(f.folder.printer.lines.size(), 72u * c.pages);
@@ -106,7 +106,7 @@ TEST(PrintReducedSystem, NoRowsGiveTheHeaderAndAWholePage) {
     RunFixture f;
     f.System({"10 ", "102"}, engine::ReductionMethod::kMinus2);
     f.Keep({});
-    engine::PrintReducedSystem(f.run);
+    engine::PrintReducedSystem(f.run, f.Reduced());
     ASSERT_FALSE(f.run.Stopped());
     std::string expected =
         "\r\n"
@@ -152,10 +152,10 @@ TEST(PrintReducedSystem, MethodLineOfEveryMethodInPlainAscii) {
          }) {
         RunFixture f;
         f.System({"1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2"}, c.method);
-        f.run.keptParameters = engine::MethodParameters{c.counts, c.basicTipClass};
+        f.parameters = {c.counts, c.basicTipClass};
         f.KeepFirst(123);
         for (int page = 0; page < 3; ++page) f.folder.keyboard.Press('x');
-        engine::PrintReducedSystem(f.run);
+        engine::PrintReducedSystem(f.run, f.Reduced());
         ASSERT_GT(f.folder.printer.lines.size(), 5u);
         EXPECT_EQ(f.folder.printer.lines[5], c.line);
     }
@@ -167,7 +167,7 @@ TEST(PrintReducedSystem, AbortKeysAtAPageBreakEndThePrintout) {
         f.System(kThirteen);
         f.KeepFirst(50);
         f.folder.keyboard.Press(key);
-        engine::PrintReducedSystem(f.run);
+        engine::PrintReducedSystem(f.run, f.Reduced());
         EXPECT_FALSE(f.run.Stopped()) << key;
         // The first page and its feed, nothing after the key.
         EXPECT_EQ(f.folder.printer.lines.size(), 72u) << key;

@@ -64,10 +64,9 @@ TEST(ReportWriter, MethodLineForEveryMethod) {
          }) {
         RunFixture f;
         f.System({"1 2", "1 2", "1 2", "1 2", "1 2", "1 2", "1 2"}, c.method);
-        f.request.permutationCounts = c.counts;
-        f.request.basicTipClass = c.basicTipClass;
+        f.parameters = {c.counts, c.basicTipClass};
         f.KeepFirst(c.kept);
-        engine::SaveReductionResult(f.run);
+        engine::SaveReductionResult(f.run, f.Reduced());
         std::vector<std::string> lines = SplitLines(f.folder.Read("VELTS.BLD"));
         ASSERT_GT(lines.size(), 5u);
         EXPECT_EQ(lines[5], cp437::FromUtf8(c.line));
@@ -129,9 +128,9 @@ TEST(ReportWriter, WholeReportsOfSmallResults) {
         SCOPED_TRACE(c.name);
         RunFixture f;
         f.System(c.matches, c.method, c.drawCharacter);
-        f.request.permutationCounts = c.counts;
+        f.parameters.permutationCounts = c.counts;
         f.Keep(c.kept);
-        engine::SaveReductionResult(f.run);
+        engine::SaveReductionResult(f.run, f.Reduced());
         EXPECT_EQ(f.folder.Read("VELTS.BLD"), c.report);
         EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile(c.kept));
         EXPECT_EQ(f.folder.Message(), SuccessMessage(c.kept.size()));
@@ -163,7 +162,7 @@ TEST(ReportWriter, FifteenRowsFillOneBlockAndTheSixteenthStartsAnother) {
         RunFixture f;
         f.System({"10 ", "10 ", "10 ", "10 "});
         f.KeepFirst(kept);
-        engine::SaveReductionResult(f.run);
+        engine::SaveReductionResult(f.run, f.Reduced());
         std::string header = TextFileLines({
             "",
             "               Mehrwegsystem              : (4, 0)",
@@ -185,7 +184,7 @@ TEST(ReportWriter, RunningNumbersContinueAcrossBlocks) {
     RunFixture f;
     f.System({"1 2", "1 2", "1 2", "1 2", "1 2"});
     f.KeepFirst(31);
-    engine::SaveReductionResult(f.run);
+    engine::SaveReductionResult(f.run, f.Reduced());
     std::vector<std::string> lines = SplitLines(f.folder.Read("VELTS.BLD"));
     ASSERT_EQ(lines.size(), 8u + 3 * 9);
     EXPECT_EQ(lines[17], "          16  17  18  19  20  21  22  23  24  25  26  27  28  29  30");
@@ -217,7 +216,7 @@ TEST(ReportWriter, AReportThatCannotBeWrittenLeavesTheEarlierResultAlone) {
         {
             std::optional<testing_support::DiskFull> disk;
             if (!asDirectory) disk.emplace(kRoom);  // the report needs more room than this
-            engine::SaveReductionResult(f.run);
+            engine::SaveReductionResult(f.run, f.Reduced());
         }
         EXPECT_TRUE(f.run.Stopped());
         EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile({3}));
@@ -238,7 +237,7 @@ TEST(ReportWriter, NoRoomForTheBlockLeavesTheEarlierResult) {
     f.folder.Write("VELTS.TRD", RowFile({3}));
     f.System({"10 ", "102", "10 ", "10 "});
     f.Keep({1, 6});
-    engine::SaveReductionResult(f.run);
+    engine::SaveReductionResult(f.run, f.Reduced());
     EXPECT_EQ(f.folder.Read("VELTS.BLD"), "earlier report\r\n");
     EXPECT_EQ(f.folder.Read("VELTS.TRD"), RowFile({3}));
     EXPECT_EQ(f.folder.Message(), testing_support::kOutOfMemoryMessage);

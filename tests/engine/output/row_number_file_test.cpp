@@ -29,7 +29,7 @@ TEST(RowNumberFile, WritesCountThenRowsAndReadsThemBack) {
         RunFixture writer;
         writer.Keep(rows);
         os::FileReplacement pending;
-        engine::WriteRowNumberFile(writer.run, pending);
+        engine::WriteRowNumberFile(writer.run, writer.kept, pending);
         ASSERT_FALSE(writer.run.Stopped());
         ASSERT_EQ(pending.PutInPlace(), 0);
         EXPECT_EQ(writer.folder.Read("VELTS.TRD"), RowFile(rows));
@@ -37,18 +37,18 @@ TEST(RowNumberFile, WritesCountThenRowsAndReadsThemBack) {
         RunFixture reader;
         std::filesystem::copy_file(writer.folder.File("VELTS.TRD"),
                                    reader.folder.File("VELTS.TRD"));
-        engine::ReadRowNumberFile(reader.run);
+        const engine::RowNumberList read = engine::ReadRowNumberFile(reader.run);
         ASSERT_FALSE(reader.run.Stopped());
-        EXPECT_EQ(Rows(reader.run.rowList), rows);
+        EXPECT_EQ(Rows(read), rows);
     }
 }
 
 TEST(RowNumberFile, WordsAfterTheAnnouncedRowsAreIgnored) {
     RunFixture f;
     f.folder.Write("VELTS.TRD", Words({2, 7, 8, 9, 10}));
-    engine::ReadRowNumberFile(f.run);
+    const engine::RowNumberList read = engine::ReadRowNumberFile(f.run);
     ASSERT_FALSE(f.run.Stopped());
-    EXPECT_EQ(Rows(f.run.rowList), (std::vector<std::uint16_t>{7, 8}));
+    EXPECT_EQ(Rows(read), (std::vector<std::uint16_t>{7, 8}));
 }
 
 TEST(RowNumberFile, AFileThatCannotBeReadStopsTheCall) {
@@ -90,7 +90,7 @@ TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
         RunFixture f;
         ASSERT_TRUE(testing_support::PutInPlace(what, f.folder.File("VELTS.TRD")));
         f.Keep({1});
-        engine::WriteRowNumberFile(f.run, pending);
+        engine::WriteRowNumberFile(f.run, f.kept, pending);
         EXPECT_TRUE(f.run.Stopped());
         EXPECT_EQ(f.folder.Message(), testing_support::OpenFailed(f.folder.File("VELTS.TRD")));
     }
@@ -100,7 +100,7 @@ TEST(RowNumberFile, FilesThatCannotBeWrittenStopTheCall) {
     full.KeepFirst(256);  // 514 bytes
     {
         testing_support::DiskFull disk(256);  // enough for the message only
-        engine::WriteRowNumberFile(full.run, pending);
+        engine::WriteRowNumberFile(full.run, full.kept, pending);
     }
     EXPECT_TRUE(full.run.Stopped());
     EXPECT_EQ(full.folder.Message(), testing_support::WriteFailed(full.folder.File("VELTS.TRD")));

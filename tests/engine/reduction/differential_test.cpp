@@ -44,8 +44,7 @@ TEST_P(MaximumMethodSystems, FindsTheFirstSmallestCoveringOfTheLiteralEnumeratio
     const engine::FullSystem system = reference::MixSystem(GetParam());
     const auto literal = reference::MaximumMethod(system, UINT64_MAX);
     MixCall call(GetParam());
-    engine::ReduceMinus1(call.f.run, true);
-    EXPECT_EQ(call.ChosenRows(), *literal);
+    EXPECT_EQ(call.ChosenRows(engine::ReduceMinus1(call.f.run, call.f.full, true)), *literal);
 }
 
 INSTANTIATE_TEST_SUITE_P(UpTo36Rows, MaximumMethodSystems, testing::ValuesIn([] {
@@ -69,11 +68,11 @@ TEST(MaximumMethod, CoversLargerSystemsWithTheSmallestKnownSizes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mix);
         MixCall call(c.mix);
-        engine::ReduceMinus1(call.f.run, true);
-        const std::vector<std::uint16_t> kept = call.ChosenRows();
+        const std::vector<std::uint16_t> kept =
+            call.ChosenRows(engine::ReduceMinus1(call.f.run, call.f.full, true));
         EXPECT_EQ(kept.size(), c.size);
         EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
-        EXPECT_TRUE(testing_support::IsCovering(call.f.run.full, kept, 1));
+        EXPECT_TRUE(testing_support::IsCovering(call.f.full, kept, 1));
     }
 }
 

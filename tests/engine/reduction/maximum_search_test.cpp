@@ -43,10 +43,9 @@ TEST(RowSymmetries, KeepRowOneAndEveryDistance) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mix) + " " + std::to_string(c.maxImages));
         testing_support::RunFixture f;
-        f.run.record = reference::MixSystemRecord(c.mix);
-        f.run.full = engine::BuildFullSystem(f.run.record);
-        const engine::FullSystem& system = f.run.full;
-        const engine::RowSymmetries symmetries(f.run, c.maxImages);
+        f.System(reference::MixSystemRecord(c.mix));
+        const engine::FullSystem& system = f.full;
+        const engine::RowSymmetries symmetries(f.run, system, c.maxImages);
         ASSERT_EQ(symmetries.Count(), c.count);
         for (std::uint32_t s = 0; s < symmetries.Count(); ++s) {
             std::vector<std::uint16_t> images;
@@ -116,11 +115,10 @@ TEST(RowSymmetries, MapPrefixesBelowThemselvesAsEverySymmetryDoes) {
     for (const char* mix : {"2222", "332", "323"}) {
         SCOPED_TRACE(mix);
         testing_support::RunFixture f;
-        f.run.record = reference::MixSystemRecord(mix);
-        f.run.full = engine::BuildFullSystem(f.run.record);
-        const engine::FullSystem& system = f.run.full;
+        f.System(reference::MixSystemRecord(mix));
+        const engine::FullSystem& system = f.full;
         const auto all = AllSymmetries(system);
-        engine::RowSymmetries symmetries(f.run, 1 << 20);
+        engine::RowSymmetries symmetries(f.run, system, 1 << 20);
         ASSERT_EQ(all.size(), symmetries.Count() * system.fullSize);
         const auto below = [&](const std::vector<std::uint16_t>& prefix) {
             for (const std::vector<std::uint16_t>& images : all) {

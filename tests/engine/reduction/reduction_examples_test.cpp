@@ -111,10 +111,11 @@ TEST(ReductionExamples, GreedyCoveringsChooseInTheirOrder) {
     for (const Choice& c : choices) {
         testing_support::RunFixture f;
         f.System(c.matches);
-        EXPECT_EQ(engine::NeighbourhoodSize(f.run.full, c.radius), c.neighbourhood);
-        engine::GreedyCover(f.run, {.radius = c.radius});
+        EXPECT_EQ(engine::NeighbourhoodSize(f.full, c.radius), c.neighbourhood);
+        const engine::RowNumberList chosen =
+            engine::GreedyCover(f.run, f.full, {.radius = c.radius});
         ASSERT_FALSE(f.run.Stopped());
-        EXPECT_EQ(Rows(f.run.rowList.Used().begin(), f.run.rowList.Used().end()), c.chosen);
+        EXPECT_EQ(Rows(chosen.Used().begin(), chosen.Used().end()), c.chosen);
     }
 }
 

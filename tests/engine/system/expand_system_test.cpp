@@ -98,8 +98,7 @@ TEST(ExpandSystem, TheSizeIsCheckedBeforeTheMultiWayListsAreCharged) {
     const std::size_t matchLists = 11 * (sizeof(std::uint16_t) + sizeof(engine::MatchCoverage));
     for (int threeWay : {11, 10}) {
         RunFixture f(engine::kMemoryReserve + matchLists + 5);
-        f.run.record = Mix(threeWay, 0);
-        engine::ExpandSystem(f.run);
+        engine::ExpandSystem(f.run, Mix(threeWay, 0));
         EXPECT_TRUE(f.run.Stopped());
         EXPECT_EQ(f.folder.Message(), threeWay == 11 ? testing_support::kTooBigMessage
                                                      : testing_support::kOutOfMemoryMessage);
@@ -108,8 +107,7 @@ TEST(ExpandSystem, TheSizeIsCheckedBeforeTheMultiWayListsAreCharged) {
 
 TEST(ExpandSystem, AMatchWithoutACoveredOutcomeIsRefused) {
     RunFixture f;
-    f.run.record = MakeSystemRecord({"102", "   ", "1 2"});
-    engine::ExpandSystem(f.run);
+    engine::ExpandSystem(f.run, MakeSystemRecord({"102", "   ", "1 2"}));
     EXPECT_TRUE(f.run.Stopped());
     EXPECT_EQ(f.folder.Message(), testing_support::kTooBigMessage);
 }
