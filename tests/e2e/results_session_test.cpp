@@ -118,7 +118,11 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
     ASSERT_EQ(rows.size(), 65u);
 
     session.Keys({"C-F6"});
-    ASSERT_TRUE(session.WaitForText("Bitte warten !"));  // no prompt at the page break
+    ASSERT_TRUE(session.WaitForText("Druckpause vor Seite 2"));
+    EXPECT_EQ(testing_support::FramedLines(session.Screen(), "AUSFÜHRUNG"),
+              (std::vector<std::string>{"", "           Druckpause vor Seite 2",
+                                        "        Weiter mit beliebiger Taste",
+                                        "           Abbruch mit A oder ESC", ""}));
     session.Keys({"x"});
     Answer(session, kPrinted, {"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(kPrinted));
@@ -136,7 +140,7 @@ TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangU
     TmuxSession session(options);
     ASSERT_NO_FATAL_FAILURE(ReduceElevenMatchesWithAPageBreak(session));
     session.Keys({"C-F6"});
-    ASSERT_TRUE(session.WaitForText("Bitte warten !"));
+    ASSERT_TRUE(session.WaitForText("Druckpause vor Seite 2"));
     const int pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     session.CloseTerminal();

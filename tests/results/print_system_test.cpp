@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/os/cp437.h"
+#include "platform/os/testing/scripted_keyboard.h"
 #include "platform/ui/core/keys.h"
 #include "support/reduced_system_fixture.h"
 #include "support/shown_message.h"
@@ -13,6 +16,8 @@ namespace {
 using testing_support::ReducedSystemFixture;
 namespace keys = ui::keys;
 
+using testing_support::FramedLines;
+using testing_support::ScreenRows;
 using testing_support::ShownMessage;
 
 TEST(PrintSystem, RefusedWithoutAResult) {
@@ -55,6 +60,53 @@ TEST(PrintSystem, TheEnginePrintsAndItsVerdictIsShown) {
         EXPECT_EQ(ShownMessage(f.screens[0]), "Information\n" + cp437::FromUtf8(c.shown));
         EXPECT_EQ(f.Windows(), 1);
     }
+}
+
+// Keys typed ahead for the page breaks; the progress window's lines are kept at each wait.
+struct WatchedKeyboard : os::ScriptedKeyboard {
+    std::function<void()> atWait;
+    std::uint16_t WaitForKey() override {
+        atWait();
+        return ScriptedKeyboard::WaitForKey();
+    }
+};
+
+TEST(PrintSystem, AtEachPageBreakTheProgressWindowSaysWhatTheWaitIsFor) {
+    ReducedSystemFixture f;
+    // Thirteen matches, three blocks of 15 rows a page: 100 rows take three pages.
+    std::vector<std::uint16_t> rows(100);
+    for (std::uint16_t r = 0; r < 100; ++r) rows[r] = r + 1;
+    f.Reduced(
+        {"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "1 2"},
+        rows);
+    f.StartScripted({{keys::kEnter}});
+    WatchedKeyboard keyboard;
+    keyboard.Press(' ');
+    keyboard.Press(' ');
+    std::vector<std::vector<std::string>> atWaits;
+    keyboard.atWait = [&] { atWaits.push_back(FramedLines(ScreenRows(f.screen), "AUSFÜHRUNG")); };
+    const program::CommandContext context = f.Context();
+    PrintSystem(
+        {context.app,
+         context.state,
+         {context.devices.clock, context.devices.speaker, keyboard, context.devices.printer},
+         context.memoryView,
+         context.runEngine});
+
+    EXPECT_EQ(f.ProgressWindowInside(0), ReducedSystemFixture::WaitOnly());
+    EXPECT_EQ(f.engine.printer.lines.size(), 3u * 72);
+    const auto pageBreak = [](const std::string& page) {
+        return std::vector<std::string>{"", std::string(11, ' ') + "Druckpause vor Seite " + page,
+                                        std::string(8, ' ') + "Weiter mit beliebiger Taste",
+                                        std::string(11, ' ') + "Abbruch mit A oder ESC", ""};
+    };
+    ASSERT_EQ(atWaits.size(), 2u);
+    EXPECT_EQ(atWaits[0], pageBreak("2"));
+    EXPECT_EQ(atWaits[1], pageBreak("3"));
+    ASSERT_EQ(f.screens.size(), 1u);
+    EXPECT_EQ(
+        ShownMessage(f.screens[0]),
+        "Information\n" + cp437::FromUtf8("Die Ergebnisübertragung zum\nDrucker ist beendet."));
 }
 
 }  // namespace

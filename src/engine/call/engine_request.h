@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/call/memory_gauge.h"
+#include "engine/call/page_break_display.h"
 #include "platform/os/clock.h"
 #include "platform/os/file_replacement.h"
 #include "platform/os/heap_budget.h"
@@ -56,6 +57,7 @@ struct EngineRequest {
     // VELTS.TRS together with the result; without it the system of VELTS.TRS is reduced.
     os::FileReplacement* newSystemRecord = nullptr;
     MemoryGauge* memoryView = nullptr;
+    PageBreakDisplay* pageBreakView = nullptr;  // print
 };
 
 struct EngineServices {

@@ -24,8 +24,10 @@ public:
     void FeedToNextPage() {
         for (int i = 0; i < linesLeft_ + kSkippedLines; ++i) Send("");
         linesLeft_ = kPrintedLines;
+        ++page_;
     }
     int LinesLeft() const { return linesLeft_; }
+    int Page() const { return page_; }  // the page being printed, counted from 1
     bool Failed() const { return failed_; }
 
 private:
@@ -33,8 +35,19 @@ private:
 
     os::Printer& printer_;
     int linesLeft_ = kPrintedLines;
+    int page_ = 1;
     bool failed_ = false;
 };
+
+// The wait for a key before the page, with the display told what it waits for. True when
+// the key ends the printout.
+bool EndedAtPageBreak(EngineCall& run, int page) {
+    PageBreakDisplay* display = run.Request().pageBreakView;
+    if (display) display->WaitingForPage(page);
+    const bool ended = IsAbortKey(run.Services().keyboard.WaitForKey());
+    if (display && !ended) display->GoingOn();
+    return ended;
+}
 
 }  // namespace
 
@@ -63,7 +76,7 @@ void PrintReducedSystem(EngineCall& run, const ReducedSystem& reduced) {
         if (out.LinesLeft() < blockStart) {
             out.FeedToNextPage();
             if (out.Failed()) return false;
-            endedByUser = IsAbortKey(run.Services().keyboard.WaitForKey());
+            endedByUser = EndedAtPageBreak(run, out.Page());
             if (endedByUser) return false;
         }
         for (const std::string& line : lines) out.Line(line);

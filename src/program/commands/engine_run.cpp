@@ -23,6 +23,7 @@ void EnterEngine(const CommandContext& context, engine::EngineRequest request,
         state.files, context.devices.keyboard, context.devices.speaker, context.devices.clock,
         state.heap,  context.devices.printer};
     request.memoryView = context.memoryView;
+    request.pageBreakView = progress;
     context.runEngine(request, services);
     if (!progress) return;
     ui::Event close = ui::Event::Command(ui::cm::kClose, static_cast<const ui::Window*>(progress));

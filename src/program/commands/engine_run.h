@@ -20,12 +20,13 @@ struct EngineRunSteps {
     std::function<void(std::string verdict)> takeVerdict;
 };
 
-// Opens the progress window of the layout, enters the engine with the request and the
-// application's free-memory display, closes the window, then afterEngine. Then the
-// first line of VELTS.BMS goes to takeVerdict: a file that cannot be opened gives the
-// beeping error "Fehler beim öffnen der Datei " with its path and no verdict; a failed read
-// gives "Lesefehler !  " with the path and then the verdict as far as it was read. Last,
-// VELTS.BMS is deleted; a failure gives "Datei ", the path and " nicht gefunden.".
+// Opens the progress window of the layout, enters the engine with the request, the
+// application's free-memory display and the window as the printout's page-break display,
+// closes the window, then afterEngine. Then the first line of VELTS.BMS goes to
+// takeVerdict: a file that cannot be opened gives the beeping error "Fehler beim öffnen der
+// Datei " with its path and no verdict; a failed read gives "Lesefehler !  " with the path
+// and then the verdict as far as it was read. Last, VELTS.BMS is deleted; a failure gives
+// "Datei ", the path and " nicht gefunden.".
 void RunEngineCommand(const CommandContext& context, const engine::EngineRequest& request,
                       ProgressLayout layout, const EngineRunSteps& steps = {});
 

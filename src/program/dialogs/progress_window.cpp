@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "platform/os/cp437.h"
 #include "program/commands/command_context.h"
@@ -26,15 +27,11 @@ ProgressWindow::ProgressWindow(const ui::Rect& bounds, const EditedSystem& syste
 
 void ProgressWindow::Draw() {
     Window::Draw();
-    int w = Size().x;
+    if (layout_ == ProgressLayout::kWaitOnly) return DrawWaitOnly();
     int h = Size().y;
     int mid = h / 2;
     ui::Attr text = Color(ui::Role::kWindowText);
     ui::Attr wait = Color(ui::Role::kWindowHighlight);
-    if (layout_ == ProgressLayout::kWaitOnly) {
-        WriteStr((w - 14) / 2 + 1, mid, "Bitte warten !", wait);
-        return;
-    }
     int n = system_.matchCount;
     int first = (h - n) / 2 - 1;
     for (int i = 1; i <= n; ++i) {
@@ -46,6 +43,29 @@ void ProgressWindow::Draw() {
     WriteStr(18, mid - 3, kMethodNames[engine::MethodIndex(system_.method)], text);
     WriteStr(20, mid, "Bitte warten !", wait);
     WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kWindowHint));
+}
+
+void ProgressWindow::WaitingForPage(int page) {
+    waitingPage_ = page;
+    DrawView();
+}
+
+void ProgressWindow::GoingOn() {
+    waitingPage_.reset();
+    DrawView();
+}
+
+void ProgressWindow::DrawWaitOnly() {
+    int mid = Size().y / 2;
+    ui::Attr wait = Color(ui::Role::kWindowHighlight);
+    if (!waitingPage_) return WriteAcross(mid, "Bitte warten !", wait);
+    WriteAcross(mid - 1, "Druckpause vor Seite " + std::to_string(*waitingPage_), wait);
+    WriteAcross(mid, "Weiter mit beliebiger Taste", Color(ui::Role::kWindowText));
+    WriteAcross(mid + 1, "Abbruch mit A oder ESC", Color(ui::Role::kWindowHint));
+}
+
+void ProgressWindow::WriteAcross(int row, std::string_view text, ui::Attr attr) {
+    WriteStr((Size().x - static_cast<int>(text.size())) / 2 + 1, row, text, attr);
 }
 
 ProgressWindow* OpenProgressWindow(const CommandContext& context, ProgressLayout layout) {

@@ -1,7 +1,11 @@
 #pragma once
 // The "AUSFÜHRUNG" window that stands while the engine works: the matches, the method and
 // the Esc hint for a reduction, or only "Bitte warten !" for printing and winner
-// determination. Its content never changes.
+// determination. While a printout waits for a key at a page break, the window says which
+// page comes next and which keys go on or end the printout.
+#include <optional>
+
+#include "engine/call/page_break_display.h"
 #include "platform/ui/views/window.h"
 #include "program/state/edited_system.h"
 
@@ -11,17 +15,24 @@ struct CommandContext;
 
 enum class ProgressLayout {
     kReduction,  // the system, the method and the Esc hint
-    kWaitOnly,   // only "Bitte warten !"
+    kWaitOnly,   // only "Bitte warten !", or a printout's page-break wait
 };
 
-class ProgressWindow : public ui::Window {
+class ProgressWindow : public ui::Window, public engine::PageBreakDisplay {
 public:
     ProgressWindow(const ui::Rect& bounds, const EditedSystem& system, ProgressLayout layout);
     void Draw() override;
+    void WaitingForPage(int page) override;
+    void GoingOn() override;
 
 private:
+    void DrawWaitOnly();
+    // The text in the row, placed across the window as "Bitte warten !" is.
+    void WriteAcross(int row, std::string_view text, ui::Attr attr);
+
     const EditedSystem& system_;
     ProgressLayout layout_;
+    std::optional<int> waitingPage_;  // the page the printout waits to print
 };
 
 // Builds the window of the layout for the system being edited and inserts it into the

@@ -175,6 +175,63 @@ TEST(PrintReducedSystem, AbortKeysAtAPageBreakEndThePrintout) {
     }
 }
 
+// What the printout tells its page-break display, each call with the lines printed and the
+// keys not yet read at that moment.
+class DisplayLog : public engine::PageBreakDisplay {
+public:
+    explicit DisplayLog(RunFixture& f) : f_(f) {}
+    void WaitingForPage(int page) override { Note("wait for " + std::to_string(page)); }
+    void GoingOn() override { Note("go on"); }
+    std::vector<std::string> calls;
+
+private:
+    void Note(const std::string& call) {
+        calls.push_back(call + " after " + std::to_string(f_.folder.printer.lines.size()) +
+                        " lines, " + std::to_string(f_.folder.keyboard.KeysLeft()) + " keys");
+    }
+    RunFixture& f_;
+};
+
+TEST(PrintReducedSystem, TheDisplayIsToldWhichPageEachWaitIsFor) {
+    struct Case {
+        std::initializer_list<std::string_view> system;
+        std::uint16_t kept;
+        std::initializer_list<std::uint16_t> keys;
+        Lines calls;
+    };
+    const Case cases[] = {
+        // One page, three blocks of 17 lines: no wait.
+        {kThirteen, 45, {' '}, {}},
+        {kThirteen,
+         50,
+         {' ', ' '},
+         {"wait for 2 after 72 lines, 2 keys", "go on after 72 lines, 1 keys"}},
+        {kTwelve,
+         110,
+         {0x1C0D, ' '},
+         {"wait for 2 after 72 lines, 2 keys", "go on after 72 lines, 1 keys",
+          "wait for 3 after 144 lines, 1 keys", "go on after 144 lines, 0 keys"}},
+        // An end key does not go on.
+        {kThirteen, 50, {0x1E41}, {"wait for 2 after 72 lines, 1 keys"}},
+        {kThirteen,
+         100,
+         {' ', os::kKeyEsc},
+         {"wait for 2 after 72 lines, 2 keys", "go on after 72 lines, 1 keys",
+          "wait for 3 after 144 lines, 1 keys"}},
+    };
+    for (const Case& c : cases) {
+        RunFixture f;
+        f.System(c.system);
+        f.KeepFirst(c.kept);
+        for (std::uint16_t key : c.keys) f.folder.keyboard.Press(key);
+        DisplayLog display(f);
+        f.request.pageBreakView = &display;
+        engine::PrintReducedSystem(f.run, f.Reduced());
+        ASSERT_FALSE(f.run.Stopped());
+        EXPECT_EQ(display.calls, c.calls) << c.kept;
+    }
+}
+
 TEST(PrintReducedSystem, APrinterThatIsNotReadyGetsNoLine) {
     // Not ready before the job, or the first line refused.
     for (bool refusesFirstLine : {false, true}) {

@@ -131,6 +131,41 @@ TEST_F(ProgressFixture, WithoutDetailsOnlyAskToWait) {
     EXPECT_EQ(app->Desktop().Current()->Bounds(), (ui::Rect{0, 0, 80, 23}));
 }
 
+// The printout waits for a key at a page break: the window says which page comes next and
+// which keys go on or end it, drawn at once, since the event loop stands while the engine
+// works; going on brings back "Bitte warten !".
+TEST_F(ProgressFixture, APageBreakShowsTheNextPageAndTheKeysUntilThePrintoutGoesOn) {
+    struct Case {
+        int page;
+        const char* headline;
+        int column;  // of the headline; the key lines stay where they are
+    };
+    const Case cases[] = {
+        {2, "Druckpause vor Seite 2", 12},
+        {3, "Druckpause vor Seite 3", 12},
+        {12, "Druckpause vor Seite 12", 11},
+        {1457, "Druckpause vor Seite 1457", 10},
+    };
+    state.system.matchCount = 13;
+    ProgressWindow* window = OpenProgressWindow(app->CommandContext(), ProgressLayout::kWaitOnly);
+    ASSERT_NE(window, nullptr);
+    Picture waiting(7);
+    waiting.Put(16, 3, "Bitte warten !", kIcons);
+    ExpectWindowAt(screen, {17, 9}, waiting);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        window->WaitingForPage(c.page);
+        Picture pageBreak(7);
+        pageBreak.Put(c.column, 2, c.headline, kIcons);
+        pageBreak.Put(9, 3, "Weiter mit beliebiger Taste", kPassive);
+        pageBreak.Put(12, 4, "Abbruch mit A oder ESC", kActive);
+        ExpectWindowAt(screen, {17, 9}, pageBreak);
+
+        window->GoingOn();
+        ExpectWindowAt(screen, {17, 9}, waiting);
+    }
+}
+
 TEST_F(ProgressFixture, NoWindowWhenTheMemoryBudgetRefusesIt) {
     const std::vector<std::string> before = [&] {
         std::vector<std::string> rows;
