@@ -26,10 +26,10 @@ std::string CutPath(std::string_view path, std::size_t kept, std::size_t nameLen
 std::string ShortenPathToFit(std::string_view text, std::string_view path, TextRoom room) {
     const std::size_t at = path.empty() ? std::string_view::npos : text.find(path);
     const std::size_t slash = path.rfind('/');
-    const std::size_t nameLength = slash == std::string_view::npos ? path.size() : path.size() - slash;
+    const std::size_t nameLength =
+        slash == std::string_view::npos ? path.size() : path.size() - slash;
     std::string shown(text);
-    if (at == std::string_view::npos || path.size() <= nameLength + kCut.size() ||
-        Fits(text, room))
+    if (at == std::string_view::npos || path.size() <= nameLength + kCut.size() || Fits(text, room))
         return shown;
     // No text longer than the room's characters fits: begin with the longest cut that may.
     const std::size_t beside = text.size() - path.size() + kCut.size();
