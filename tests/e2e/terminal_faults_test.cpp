@@ -10,6 +10,7 @@
 #include "platform/os/cp437.h"
 #include "session_checks.h"
 #include "support/no_regular_file.h"
+#include "support/shown_message.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
 
@@ -155,6 +156,31 @@ TEST(TerminalFaults, AWriteBeyondTheFileSizeLimitFailsAsAWriteDoes) {
             EXPECT_EQ(rows[0].substr(0, 21), c.shown);  // on a clean console
         }
     }
+}
+
+// The same write error with the program in a folder too deep for the box: the box shows
+// the path's start, the cut and the name of the file that could not be written, VELTS.BLD.
+TEST(TerminalFaults, AWriteErrorInADeepFolderShowsTheFileNameInTheBox) {
+    TmuxSession::Options options;
+    options.fileSizeBlocks = 2;
+    options.programSubfolder =
+        "Dokumente/Fussball/Toto-Systeme/Saison-2024-2025/Herbstrunde/Spieltag-11/Elferwette/";
+    TmuxSession session(options);
+    const std::string path = session.ProgramFolder() + "VELTS.BLD";
+    ASSERT_GT(path.size(), 102u);
+    Answer(session, " EINGABEN ", {});
+    for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
+    session.Keys({"Enter"});
+    Answer(session, " AUSWAHL ", {"Enter"});
+    ASSERT_TRUE(session.WaitForText("Schreibfehler."));
+    const std::string shown = testing_support::ShownMessage(session.Screen());
+    EXPECT_TRUE(shown.starts_with("Information\nSchreibfehler.\n" + path.substr(0, 34) + "\n"))
+        << shown;
+    EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("/VELTS.BLD")) << shown;
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Schreibfehler."));
+    ExpectCleanExit(session);
 }
 
 TEST(TerminalFaults, ASignalThatEndsTheProgramGivesTheTerminalBackFirst) {

@@ -54,12 +54,14 @@ std::string UniqueServerName() {
 }  // namespace
 
 TmuxSession::TmuxSession(Options options)
-    : programFolder_(options.programFolder.empty() ? programDir_.Path() : options.programFolder),
+    : programFolder_(options.programFolder.empty() ? programDir_.Path() + options.programSubfolder
+                                                   : options.programFolder),
       server_(UniqueServerName()),
       width_(options.width) {
     namespace fs = std::filesystem;
     fs::path program = fs::path(programFolder_) / "veltron";
     if (options.programFolder.empty()) {
+        fs::create_directories(programFolder_);
         fs::copy_file(VELTRON_BINARY, program);
         fs::permissions(program, fs::perms::owner_all);
         fs::copy_file(VELTRON_HELP_FILE, fs::path(programFolder_) / "VELTS.HLP");

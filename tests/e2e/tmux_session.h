@@ -33,6 +33,9 @@ public:
         // The folder of a program already there (another session's) to start instead of a
         // fresh copy.
         std::string programFolder;
+        // For a fresh copy: the folder under the fresh one (with its trailing '/', made with
+        // its parents) that the program is copied into; none: the fresh folder itself.
+        std::string programSubfolder;
     };
 
     explicit TmuxSession(Options options);

@@ -7,8 +7,9 @@
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
 #include "platform/ui/core/commands.h"
-#include "platform/ui/views/message_box.h"
+#include "program/commands/verdict_path.h"
 #include "program/dialogs/beep_error.h"
+#include "program/dialogs/path_message_box.h"
 
 namespace program {
 namespace {
@@ -55,12 +56,15 @@ void RunEngineCommand(const CommandContext& context, const engine::EngineRequest
         else
             ShowVerdict(context, *verdict);
     }
-    if (!os::RemoveFile(path))
-        BeepError(context, "Datei " + cp437::FromUtf8(path) + " nicht gefunden.");
+    if (!os::RemoveFile(path)) {
+        const std::string shown = cp437::FromUtf8(path);
+        BeepError(context, "Datei " + shown + " nicht gefunden.", shown);
+    }
 }
 
 void ShowVerdict(const CommandContext& context, std::string_view verdict) {
-    ui::MessageBox(context.app, verdict, ui::MessageKind::kInformation);
+    PathMessageBox(context.app, verdict, PathNamedInVerdict(context.state.files, verdict),
+                   ui::MessageKind::kInformation);
 }
 
 }  // namespace program

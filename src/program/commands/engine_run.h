@@ -30,7 +30,8 @@ struct EngineRunSteps {
 void RunEngineCommand(const CommandContext& context, const engine::EngineRequest& request,
                       ProgressLayout layout, const EngineRunSteps& steps = {});
 
-// The verdict, as it is, in an information box.
+// The verdict in an information box; the path of a program file it names is shortened as far
+// as the box needs, VELTS.BMS keeps it whole.
 void ShowVerdict(const CommandContext& context, std::string_view verdict);
 
 }  // namespace program

@@ -1,8 +1,8 @@
 #include "program/dialogs/beep_error.h"
 
 #include "platform/os/cp437.h"
-#include "platform/ui/views/message_box.h"
 #include "program/commands/command_context.h"
+#include "program/dialogs/path_message_box.h"
 
 namespace program {
 
@@ -14,17 +14,19 @@ void SoundErrorTone(os::Speaker& speaker, unsigned milliseconds) {
     speaker.ToneOff();
 }
 
-void BeepError(const CommandContext& context, std::string_view text) {
+void BeepError(const CommandContext& context, std::string_view text, std::string_view path) {
     SoundErrorTone(context.devices.speaker, 10);
-    ui::MessageBox(context.app, text, ui::MessageKind::kError);
+    PathMessageBox(context.app, text, path, ui::MessageKind::kError);
 }
 
 void BeepOpenFailed(const CommandContext& context, const std::string& path) {
-    BeepError(context, std::string("Fehler beim öffnen der Datei "_cp437) + cp437::FromUtf8(path));
+    const std::string shown = cp437::FromUtf8(path);
+    BeepError(context, std::string("Fehler beim öffnen der Datei "_cp437) + shown, shown);
 }
 
 void BeepReadFailed(const CommandContext& context, const std::string& path) {
-    BeepError(context, "Lesefehler !  " + cp437::FromUtf8(path));
+    const std::string shown = cp437::FromUtf8(path);
+    BeepError(context, "Lesefehler !  " + shown, shown);
 }
 
 void BeepInputError(const CommandContext& context) {

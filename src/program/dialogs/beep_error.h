@@ -14,7 +14,9 @@ struct CommandContext;
 void SoundErrorTone(os::Speaker& speaker, unsigned milliseconds);
 
 // The error tone, then the text in an error message box; returns once the user has closed it.
-void BeepError(const CommandContext& context, std::string_view text);
+// A text that names a file gives its path too (code page 437, as the text holds it), to be
+// shortened if the box needs it.
+void BeepError(const CommandContext& context, std::string_view text, std::string_view path = {});
 
 // The error of an input dialog whose fields do not validate: "Eingabefehler !", centred.
 void BeepInputError(const CommandContext& context);

@@ -170,6 +170,37 @@ TEST(BeepError, FileErrorsNameThePathInCodePage437) {
                                        cp437::FromUtf8("Lesefehler !  /daten/Übung/VELTS.TRG"))}));
 }
 
+// A folder too deep for the box: the path is cut in its middle, and its start and the file's
+// name stay in sight, the cut marked with "...".
+TEST(BeepError, FileErrorsOfADeepFolderKeepTheFileNameInSight) {
+    ShellFixture f;
+    f.Start();
+    std::vector<std::string> shown;
+    f.events.atPause = [&] {
+        shown.push_back(testing_support::ShownMessage(testing_support::ScreenRows(f.screen)));
+    };
+    for (int box = 0; box < 2; ++box) {
+        f.events.script.Idle();
+        f.events.script.Keys({keys::kEnter});
+    }
+    const std::string folder =
+        "/home/anna/Dokumente/Fußball/Toto-Systeme/Saison-2024-2025/Herbstrunde/Spieltag-11/"
+        "Elferwette/";
+    BeepOpenFailed(f.app->CommandContext(), folder + "VELTS.BMS");
+    BeepReadFailed(f.app->CommandContext(), folder + "VELTS.TRG");
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{cp437::FromUtf8("Error\n"
+                                                        "Fehler beim öffnen der Datei\n"
+                                                        "/home/anna/Dokumente/Fußball/Toto-\n"
+                                                        "Systeme/Saison-...-2025/Herbstrund\n"
+                                                        "e/Spieltag-11/Elferwette/VELTS.BMS"),
+                                        cp437::FromUtf8("Error\n"
+                                                        "Lesefehler !\n"
+                                                        "/home/anna/Dokumente/Fußball/Toto-\n"
+                                                        "Systeme/Saison-...-2025/Herbstrund\n"
+                                                        "e/Spieltag-11/Elferwette/VELTS.TRG")}));
+}
+
 // Every input dialog's loop: an invalid Ok sounds and shows the input error, the dialog off
 // the screen, and shows the dialog again with what the check left; Ok with valid input or a
 // cancel ends it.

@@ -32,7 +32,8 @@ std::uint16_t MessageBox(Application& app, std::string_view text, MessageKind ki
     int y = (desktop.Size().y - kMessageBoxHeight) / 2;
     auto box = std::make_unique<Dialog>(Rect(x, y, x + kMessageBoxWidth, y + kMessageBoxHeight),
                                         TitleOf(kind));
-    box->Insert(std::make_unique<StaticText>(Rect(3, 2, 37, 6), std::string(text)));
+    box->Insert(std::make_unique<StaticText>(
+        Rect(3, 2, 3 + kMessageBoxTextWidth, 2 + kMessageBoxTextLines), std::string(text)));
     box->Insert(std::make_unique<Button>(Rect(15, 6, 25, 8), "O~K~", cm::kOk, true));
     return ExecDialog(app, box);
 }
