@@ -89,7 +89,7 @@ TEST_F(PrintThroughADriver, EveryPageOfThePrintoutIsOnePageOfThePdfOnA4AndOnLett
         std::string media;
         std::string shownAs;  // by pdfinfo
     };
-    for (const Paper& paper : {Paper{"A4", "(A4)"}, Paper{"Letter", "(letter)"}}) {
+    for (const Paper& paper : {Paper{"A4", "595 x 842 pts"}, Paper{"Letter", "612 x 792 pts"}}) {
         SCOPED_TRACE(paper.media);
         const std::string queue = "pdf" + paper.media;
         ASSERT_TRUE(scheduler->AddPdfQueue(queue, paper.media));
@@ -102,12 +102,9 @@ TEST_F(PrintThroughADriver, EveryPageOfThePrintoutIsOnePageOfThePdfOnA4AndOnLett
         ASSERT_TRUE(session.WaitWithoutText(kPrinted));
         ASSERT_TRUE(scheduler->WaitForJobs(queue, 1));
 
-        testing_support::TempDir dir;
-        const std::string pdfPath = dir.File("printout.pdf");
-        testing_support::WriteBytes(pdfPath,
-                                    testing_support::PdfWithin(scheduler->Captured(queue)));
-        const testing_support::PdfPages pdf = testing_support::ReadPdfPages(pdfPath);
-        EXPECT_TRUE(pdf.paper.ends_with(paper.shownAs)) << pdf.paper;
+        const testing_support::PdfPages pdf =
+            testing_support::ReadPdfPages(scheduler->Captured(queue));
+        EXPECT_TRUE(pdf.paper.starts_with(paper.shownAs)) << pdf.paper;
         ASSERT_EQ(pdf.lines.size(), printout.size());
         // The first page tells what the codes of the filter's font stand for; then every
         // page has the lines of the printout's page, and its blocks read as the printout's.

@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "support/command_output.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
+
+namespace {
 
 std::string PdfWithin(const std::string& job) {
     const std::size_t start = job.find("%PDF-");
@@ -15,7 +18,12 @@ std::string PdfWithin(const std::string& job) {
     return job.substr(start, end + 5 - start);
 }
 
-PdfPages ReadPdfPages(const std::string& pdfPath) {
+}  // namespace
+
+PdfPages ReadPdfPages(const std::string& job) {
+    TempDir dir;
+    const std::string pdfPath = dir.File("job.pdf");
+    WriteBytes(pdfPath, PdfWithin(job));
     PdfPages pdf;
     int pages = 0;
     std::istringstream info(CommandOutput("pdfinfo '" + pdfPath + "' 2>/dev/null"));

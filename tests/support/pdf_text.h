@@ -9,16 +9,14 @@
 
 namespace testing_support {
 
-// The PDF within a printer job: from "%PDF-" to the last "%%EOF", without the job commands
-// around it; empty when there is none.
-std::string PdfWithin(const std::string& job);
-
 struct PdfPages {
     std::string paper;  // pdfinfo's page size of the first page: "595 x 842 pts (A4)"
     // Per page, its lines with text, as pdftotext gives them in the order drawn.
     std::vector<std::vector<std::string>> lines;
 };
-PdfPages ReadPdfPages(const std::string& pdfPath);
+// The pages of the PDF within a printer job (from "%PDF-" to the last "%%EOF", without the
+// printer's job commands around it); none when the job holds no PDF.
+PdfPages ReadPdfPages(const std::string& job);
 
 // Code by code, the characters that the lines shown stand for, from the lines known to be
 // shown there. pdftotext leaves out the blanks a line begins with and turns some codes
