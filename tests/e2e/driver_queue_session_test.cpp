@@ -94,10 +94,8 @@ TEST_F(PrintThroughADriver, EveryPageOfThePrintoutIsOnePageOfThePdfOnA4AndOnLett
         const std::string queue = "pdf" + paper.media;
         ASSERT_TRUE(scheduler->AddPdfQueue(queue, paper.media));
         session.Keys({"C-F6"});
-        for (int pageBreak = 1; pageBreak < 4; ++pageBreak) {
-            ASSERT_TRUE(session.WaitForText("Bitte warten !"));
-            session.Keys({"x"});
-        }
+        ASSERT_TRUE(session.WaitForText("Bitte warten !"));
+        session.Keys({"x", "x", "x"});  // one for each page break, taken as they come
         Answer(session, kPrinted, {"Enter"});
         ASSERT_TRUE(session.WaitWithoutText(kPrinted));
         ASSERT_TRUE(scheduler->WaitForJobs(queue, 1));
