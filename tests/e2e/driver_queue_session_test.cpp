@@ -9,6 +9,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "platform/os/printer.h"
 #include "session_checks.h"
 #include "support/capture_queue_test.h"
 #include "support/engine_folder.h"
@@ -47,7 +48,7 @@ std::vector<std::vector<std::string>> PagesWithText(const std::string& printout)
     std::istringstream in(printout);
     int line = 0;
     for (std::string text; std::getline(in, text); ++line) {
-        if (line % 72 == 0) pages.emplace_back();
+        if (line % os::kPrinterPageLines == 0) pages.emplace_back();
         if (text.ends_with('\r')) text.pop_back();
         if (!testing_support::SingleBlanks(text).empty()) pages.back().push_back(text);
     }
@@ -59,7 +60,8 @@ std::vector<std::vector<std::string>> PagesWithText(const std::string& printout)
 std::vector<std::string> BlockLines(const std::vector<std::string>& lines) {
     std::vector<std::string> blocks;
     for (const std::string& line : lines)
-        if (std::none_of(line.begin(), line.end(), [](char c) { return std::isalpha(c); }))
+        if (std::none_of(line.begin(), line.end(),
+                         [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
             blocks.push_back(line);
     return blocks;
 }
