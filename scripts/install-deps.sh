@@ -5,7 +5,8 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev)
 if [ "${1:-all}" = all ]; then
-    packages+=(libgtest-dev libbenchmark-dev tmux cups-daemon cups-client clang-format-14
+    packages+=(libgtest-dev libbenchmark-dev tmux cups-daemon cups-client cups-filters poppler-utils
+               clang-format-14
                clang-16 libclang-rt-16-dev)
 fi
 missing=()

@@ -6,23 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <thread>
 
 #include "platform/os/cp437.h"
+#include "support/command_output.h"
 
 namespace e2e {
 namespace {
-
-std::string Run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run: " + command);
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
 
 // The character that begins at `at`, which moves past it.
 char32_t DecodeUtf8(const std::string& text, std::size_t& at) {
@@ -91,7 +81,8 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::Tmux(const std::string& arguments) {
-    return Run("env -u TMUX tmux -L " + server_ + " -f /dev/null " + arguments + " 2>&1");
+    return testing_support::CommandOutput("env -u TMUX tmux -L " + server_ + " -f /dev/null " +
+                                          arguments + " 2>&1");
 }
 
 void TmuxSession::Keys(const std::vector<std::string>& names) {

@@ -1,6 +1,7 @@
 // The CUPS printer against a scheduler of the test's own, whose raw queue writes every job
-// to a file. The tests that need the scheduler skip where it cannot run (not root, CUPS
-// not installed); CI installs it and runs as root.
+// to a file, and whose PDF queues (cups-filters' driver) show how a driver lays the text
+// out. The tests that need the scheduler skip where it cannot run (not root, CUPS or the
+// driver not installed); CI installs them and runs as root.
 #include "platform/os/cups_printer.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/printer.h"
 #include "support/capture_queue_test.h"
+#include "support/pdf_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -54,6 +57,45 @@ TEST_F(CupsPrinterQueue, ARawQueueReceivesTheJobByteForByte) {
     ASSERT_TRUE(printer.FinishJob());
     ASSERT_TRUE(WaitForJobs(2));
     EXPECT_EQ(Captured(), Printed(lines) + "second\r\n");
+}
+
+TEST_F(CupsPrinterQueue, ADriverQueuePutsEachPrinterPageOnOneSheetOfItsDefaultPaper) {
+    SKIP_WITHOUT_PDF_QUEUE();
+    // Three pages of lines numbered by page and line: "2 07".
+    std::vector<std::vector<std::string>> pages(3);
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (int line = 1; line <= os::kPrinterPageLines; ++line)
+            pages[page].push_back(std::to_string(page + 1) + (line < 10 ? " 0" : " ") +
+                                  std::to_string(line));
+    struct Paper {
+        const char* media;
+        const char* shownAs;  // by pdfinfo
+    };
+    for (const Paper& paper : {Paper{"A4", "595 x 842 pts"}, Paper{"Letter", "612 x 792 pts"},
+                               Paper{"Legal", "612 x 1008 pts"}}) {
+        SCOPED_TRACE(paper.media);
+        const std::string queue = std::string("pdf") + paper.media;
+        ASSERT_TRUE(scheduler->AddPdfQueue(queue, paper.media));
+        os::CupsPrinter printer({.server = scheduler->Socket()});
+        ASSERT_TRUE(printer.StartJob());
+        for (const std::vector<std::string>& page : pages)
+            for (const std::string& line : page) ASSERT_TRUE(printer.WriteLine(line));
+        ASSERT_TRUE(printer.FinishJob());
+        ASSERT_TRUE(scheduler->WaitForJobs(queue, 1));
+
+        const testing_support::PdfPages pdf =
+            testing_support::ReadPdfPages(scheduler->Captured(queue));
+        EXPECT_TRUE(pdf.paper.starts_with(paper.shownAs)) << pdf.paper;
+        ASSERT_EQ(pdf.lines.size(), pages.size());
+        const std::map<char, char> table = testing_support::CodeTable(pdf.lines[0], pages[0]);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            SCOPED_TRACE("page " + std::to_string(page + 1));
+            std::vector<std::string> shown;
+            for (const std::string& line : pdf.lines[page])
+                shown.push_back(testing_support::ReadThrough(table, line));
+            EXPECT_EQ(shown, pages[page]);
+        }
+    }
 }
 
 TEST_F(CupsPrinterQueue, NotReadyWithoutADefaultQueueOrWhenItIsStoppedOrRefusesJobs) {

@@ -27,6 +27,9 @@ namespace fs = std::filesystem;
 constexpr const char* kCupsd = "/usr/sbin/cupsd";
 constexpr const char* kLpadmin = "/usr/sbin/lpadmin";
 constexpr const char* kDaemonPrograms = "/usr/lib/cups/daemon";
+constexpr const char* kFilters = "/usr/lib/cups/filter";
+constexpr const char* kTextFilter = "/usr/lib/cups/filter/texttopdf";
+constexpr const char* kPdfDriver = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 constexpr auto kPatience = std::chrono::seconds(10);
 
 // Appends the job (a file argument, or standard input) to the file the device names,
@@ -74,12 +77,22 @@ std::string PrivateScheduler::Unavailable() {
     return {};
 }
 
+std::string PrivateScheduler::PdfQueueUnavailable() {
+    if (std::string why = Unavailable(); !why.empty()) return why;
+    if (access(kTextFilter, X_OK) != 0 || access(kPdfDriver, R_OK) != 0)
+        return "the PDF driver is not installed (Debian package cups-filters)";
+    if (access("/usr/bin/pdfinfo", X_OK) != 0 || access("/usr/bin/pdftotext", X_OK) != 0)
+        return "pdfinfo and pdftotext are not installed (Debian package poppler-utils)";
+    return {};
+}
+
 PrivateScheduler::PrivateScheduler() {
     const std::string x = dir_.Path();
     for (const char* sub : {"spool", "tmp", "cache", "state", "log", "serverbin/backend"})
         fs::create_directories(x + sub);
     fs::create_symlink(kDaemonPrograms, x + "serverbin/daemon");
     fs::create_symlink("/usr/lib/cups/notifier", x + "serverbin/notifier");
+    fs::create_symlink(kFilters, x + "serverbin/filter");
     // Mode 0700: the scheduler runs such a backend as root, so it may write the folder.
     WriteFile(x + "serverbin/backend/capture", kCaptureBackend, fs::perms::owner_all);
 
@@ -100,6 +113,10 @@ PrivateScheduler::PrivateScheduler() {
     gid_t lp = getgrnam("lp")->gr_gid;
     for (const char* name : {"cups-files.conf", "cupsd.conf"})
         if (chown((x + name).c_str(), 0, lp) != 0) return;
+    // The filters run as lp: they reach the folder's files and write their temporary ones.
+    if (chown(x.c_str(), 0, lp) != 0 || chown((x + "tmp").c_str(), 0, lp) != 0) return;
+    fs::permissions(x, fs::perms::owner_all | fs::perms::group_exec);
+    fs::permissions(x + "tmp", fs::perms::owner_all | fs::perms::group_all | fs::perms::sticky_bit);
 
     std::string conf = x + "cupsd.conf", files = x + "cups-files.conf";
     std::vector<char*> argv{const_cast<char*>(kCupsd),
@@ -157,6 +174,12 @@ bool PrivateScheduler::AddCaptureQueue(const std::string& queue, bool makeDefaul
     // lpadmin warns that raw queues are deprecated; they still work.
     return Admin(kLpadmin, "-p " + queue + " -E -v 'capture:" + CaptureFile(queue) + "' -m raw") &&
            (!makeDefault || Admin(kLpadmin, "-d " + queue));
+}
+
+bool PrivateScheduler::AddPdfQueue(const std::string& queue, const std::string& media) {
+    return Admin(kLpadmin, "-p " + queue + " -E -v 'capture:" + CaptureFile(queue) + "' -P '" +
+                               kPdfDriver + "' -o media=" + media) &&
+           Admin(kLpadmin, "-d " + queue);
 }
 
 bool PrivateScheduler::RemoveQueue(const std::string& queue) {

@@ -1,8 +1,10 @@
 #pragma once
 // A CUPS scheduler of the test's own: configured in a temporary folder, reached through
-// its socket there, stopped with the object. Its queues are raw queues whose backend
-// appends every job to a file of the folder. It needs root (as CI runs) and the
-// cups-daemon and cups-client packages; Unavailable() says why it cannot run.
+// its socket there, stopped with the object. Its queues are raw queues, or queues with
+// cups-filters' PDF driver, whose backend appends every job to a file of the folder. It
+// needs root (as CI runs) and the cups-daemon and cups-client packages, the PDF queue also
+// cups-filters and poppler-utils to read what it printed; Unavailable() and
+// PdfQueueUnavailable() say why they cannot run.
 #include <sys/types.h>
 #include <string>
 
@@ -13,12 +15,20 @@
     if (std::string why = ::testing_support::PrivateScheduler::Unavailable(); !why.empty()) \
     GTEST_SKIP() << why
 
+// The first statement of a test that prints into a PDF queue.
+#define SKIP_WITHOUT_PDF_QUEUE()                                                      \
+    if (std::string why = ::testing_support::PrivateScheduler::PdfQueueUnavailable(); \
+        !why.empty())                                                                 \
+    GTEST_SKIP() << why
+
 namespace testing_support {
 
 class PrivateScheduler {
 public:
     // Why no private scheduler can run here, or empty when one can.
     static std::string Unavailable();
+    // Why no PDF queue can print here, or empty when one can.
+    static std::string PdfQueueUnavailable();
 
     // Starts the scheduler and waits until it answers (see Running()).
     PrivateScheduler();
@@ -31,6 +41,10 @@ public:
     std::string Socket() const { return dir_.File("cups.sock"); }
     // A raw queue printing into Captured(queue); made the default destination if asked.
     bool AddCaptureQueue(const std::string& queue, bool makeDefault = true);
+    // A queue with the "Generic PDF Printer" driver of cups-filters on paper of this size
+    // by default ("A4", "Letter"), printing into Captured(queue); made the default
+    // destination. What it captures is the PDF within the printer's job commands.
+    bool AddPdfQueue(const std::string& queue, const std::string& media);
     // Deletes the queue (and with it the default destination, if it was that).
     bool RemoveQueue(const std::string& queue);
     // A cups-client command on this scheduler, e.g. Admin("cupsdisable", "testq").

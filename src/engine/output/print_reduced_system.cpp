@@ -1,12 +1,14 @@
 #include "engine/output/print_reduced_system.h"
 
 #include "engine/output/report_layout.h"
+#include "platform/os/printer.h"
 
 namespace engine {
 namespace {
 
 constexpr int kPrintedLines = 62;
 constexpr int kSkippedLines = 10;
+static_assert(kPrintedLines + kSkippedLines == os::kPrinterPageLines);
 
 // The lines of one job with the budget of the current page. Once the printer has failed
 // nothing more is sent.

@@ -3,9 +3,14 @@
 #include <cups/cups.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/os/text_page.h"
 
 namespace os {
 namespace {
@@ -26,6 +31,11 @@ bool AcceptsJobs(const cups_dest_t& dest) {
     const char* state = cupsGetOption("printer-state", dest.num_options, dest.options);
     if (accepting && std::strcmp(accepting, "false") == 0) return false;
     return !(state && std::atoi(state) == IPP_PSTATE_STOPPED);
+}
+
+// Hundredths of a millimetre, as libcups gives paper sizes, in points.
+double Points(int hundredthsOfMillimetre) {
+    return hundredthsOfMillimetre * 72.0 / 2540.0;
 }
 
 }  // namespace
@@ -71,11 +81,54 @@ struct CupsPrinter::Job {
         return true;
     }
 
+    // The length of the destination's default paper in points, A4 when it tells none (a
+    // raw queue tells none, and ignores the options it was wanted for).
+    double PaperLength() {
+        constexpr double kA4Length = 841.89;
+        StartCall();
+        cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+        if (!info) return kA4Length;
+        double length = kA4Length;
+        ipp_attribute_t* media = cupsFindDestDefault(http, dest, info, "media");
+        const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
+        cups_size_t size;
+        if (name && cupsGetDestMediaByName(http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            length = Points(size.length);
+        cupsFreeDestInfo(info);
+        return length;
+    }
+
+    // The options that make a queue whose filter sets the text (a driver queue) put one
+    // printer page on each sheet: lines per inch for the paper, small margins, and ten
+    // characters per inch, so that the widest line fits the width. A raw queue ignores them.
+    void AddTextPageOptions() {
+        constexpr int kMargin = 18;  // points: a quarter inch at the top and at the bottom
+        const double linesPerInch = TextLinesPerInch(PaperLength(), kMargin, kMargin);
+        std::array<char, 32> text{};
+        std::to_chars(text.data(), text.data() + text.size() - 1, linesPerInch,
+                      std::chars_format::fixed, 3);
+        options.count = cupsAddOption("lpi", text.data(), options.count, &options.list);
+        options.count = cupsAddOption("cpi", "10", options.count, &options.list);
+        for (const char* margin : {"page-top", "page-bottom"})
+            options.count = cupsAddOption(margin, std::to_string(kMargin).c_str(), options.count,
+                                          &options.list);
+    }
+
+    struct Options {
+        Options() = default;
+        Options(const Options&) = delete;
+        Options& operator=(const Options&) = delete;
+        ~Options() { cupsFreeOptions(count, list); }
+        int count = 0;
+        cups_option_t* list = nullptr;
+    };
+
     const CupsPrinterSettings& settings;
     Clock::time_point deadline;
     bool gaveUp = false;
     http_t* http = nullptr;
     cups_dest_t* dest = nullptr;
+    Options options;
     bool failed = false;
 };
 
@@ -94,8 +147,10 @@ bool CupsPrinter::StartJob() {
     job->dest = cupsGetNamedDest(job->http, nullptr, nullptr);
     if (!job->dest || !AcceptsJobs(*job->dest)) return false;
     const char* queue = job->dest->name;
+    job->AddTextPageOptions();
+    if (job->gaveUp) return false;
     job->StartCall();
-    int id = cupsCreateJob(job->http, queue, kJobTitle, 0, nullptr);
+    int id = cupsCreateJob(job->http, queue, kJobTitle, job->options.count, job->options.list);
     if (id == 0) return false;
     job->StartCall();
     if (cupsStartDocument(job->http, queue, id, kJobTitle, CUPS_FORMAT_TEXT, 1) !=

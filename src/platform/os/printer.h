@@ -6,6 +6,10 @@
 
 namespace os {
 
+// The lines of a page: a printout counts them to feed from page to page, and every queue
+// puts exactly one such page on a sheet.
+inline constexpr int kPrinterPageLines = 72;
+
 class Printer {
 public:
     virtual ~Printer() = default;
