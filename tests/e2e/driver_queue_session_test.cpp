@@ -96,7 +96,7 @@ TEST_F(PrintThroughADriver, EveryPageOfThePrintoutIsOnePageOfThePdfOnA4AndOnLett
         const std::string queue = "pdf" + paper.media;
         ASSERT_TRUE(scheduler->AddPdfQueue(queue, paper.media));
         session.Keys({"C-F6"});
-        ASSERT_TRUE(session.WaitForText("Bitte warten !"));
+        ASSERT_TRUE(session.WaitForText("Druckpause vor Seite 2"));
         session.Keys({"x", "x", "x"});  // one for each page break, taken as they come
         Answer(session, kPrinted, {"Enter"});
         ASSERT_TRUE(session.WaitWithoutText(kPrinted));
