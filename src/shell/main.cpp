@@ -1,7 +1,12 @@
-// VELTRON: makes sure it runs alone in the folder of its files, prepares them and loads its
-// texts while the screen is still the plain console, takes the terminal, runs the
-// application until the user quits, gives the terminal back and releases the texts.
+// VELTRON: reads its command line, settles the folder of its files, makes sure it runs
+// alone there, prepares the files and loads its texts while the screen is still the plain
+// console, takes the terminal, runs the application until the user quits, gives the
+// terminal back and releases the texts.
+#include <cstdio>
+#include <string_view>
+#include <vector>
 #include "input/settings_file.h"
+
 #include "platform/os/clock.h"
 #include "platform/os/cups_printer.h"
 #include "platform/os/file_size_limit.h"
@@ -14,6 +19,8 @@
 #include "program/state/program_state.h"
 #include "program/viewers/help_loader.h"
 #include "program/viewers/report_loader.h"
+#include "shell/command_line.h"
+#include "shell/file_set_folder.h"
 #include "shell/startup_files.h"
 #include "shell/veltron_app.h"
 
@@ -42,15 +49,23 @@ void RunOnTheTerminal(program::ProgramState& state) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const auto commandLine = shell::ReadCommandLine(arguments);
+    if (const auto* answer = std::get_if<shell::CommandLineAnswer>(&commandLine)) {
+        std::fputs(answer->text.c_str(), answer->onStandardError ? stderr : stdout);
+        return answer->exitStatus;
+    }
     os::LetWritesBeyondTheSizeLimitFail();
-    const os::ProgramFiles files = os::ProgramFiles::OfRunningProgram();
+    const shell::FileSetLocation location =
+        shell::SettleFileSetFolder(std::get<shell::StartOptions>(commandLine).folder);
+    const os::ProgramFiles& files = location.files;
     // Before any file of the set is read or written: two programs in one folder would
     // overwrite each other's settings and results. Held until the process ends.
     const os::FolderLock lock(files.Folder());
     if (lock.GetOutcome() == os::FolderLock::Outcome::kHeldElsewhere)
         os::EndWithConsoleMessage("VELTRON läuft bereits in diesem Ordner: " + files.Folder());
-    program::ProgramState state(files);
+    program::ProgramState state(files, location.helpPath);
     // Before the result files are checked: whether the last result is taken over depends
     // on the autosave option. No window system yet, so no confirmation.
     input::ProcessSettings(state, "initial", "nein", nullptr);

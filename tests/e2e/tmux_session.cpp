@@ -60,12 +60,14 @@ TmuxSession::TmuxSession(Options options)
     // What the pane runs: the program, then a report on how it left the terminal.
     std::string environment = "LC_ALL=" + options.locale + " TERM=" + options.term;
     for (const std::string& variable : options.environment) environment += " " + Quoted(variable);
+    std::string arguments;
+    for (const std::string& argument : options.arguments) arguments += " " + Quoted(argument);
     std::string script = workDir_.File("run.sh");
     std::ofstream(script) << (options.hangUpsIgnored ? "trap '' HUP\n" : "")
                           << (options.fileSizeBlocks
                                   ? "ulimit -f " + std::to_string(*options.fileSizeBlocks) + "\n"
                                   : "")
-                          << "env " << environment << " " << program.string() << " "
+                          << "env " << environment << " " << program.string() << arguments << " "
                           << options.input << "\necho VELTRON-EXIT=$?\n"
                           << "if stty -a | grep -q ' icanon' && stty -a | grep -q ' echo '; then\n"
                           << "  echo TTY-COOKED; else echo TTY-RAW; fi\n"

@@ -24,6 +24,8 @@ public:
         bool hangUpsIgnored = false;  // the program starts with SIGHUP ignored
         // The program's file-size limit (ulimit -f), in blocks of 512 bytes; none: no limit.
         std::optional<int> fileSizeBlocks;
+        // The program's arguments, each passed as it stands.
+        std::vector<std::string> arguments;
         // Further variables of the program's environment, "NAME=value".
         std::vector<std::string> environment;
         int width = 80;

@@ -8,6 +8,7 @@
 
 #include "platform/os/cp437.h"
 #include "session_checks.h"
+#include "support/temp_dir.h"
 #include "tmux_session.h"
 
 namespace e2e {
@@ -71,16 +72,21 @@ TEST(ViewerSession, HelpFillsTheDesktopAndScrollsByKeysWheelAndScrollBar) {
     EXPECT_TRUE(Contains(session.Screen(), "VELTRON-EXIT=0"));
 }
 
+// Neither beside the program nor where an installed program has it.
 TEST(ViewerSession, MissingHelpTextStopsOnThePlainConsole) {
+    testing_support::TempDir dataHome;
     TmuxSession::Options options;
+    options.programSubfolder = "bin/";
     options.prepareProgramFolder = [](const std::string& folder) {
         std::filesystem::remove(folder + "VELTS.HLP");
     };
+    options.environment = {"XDG_DATA_HOME=" + dataHome.Path()};
     TmuxSession session(options);
     ASSERT_TRUE(session.WaitForText("SESSION-DONE"));
     std::vector<std::string> rows = session.Screen();
-    std::string message = cp437::FromUtf8("Datei " + session.ProgramFolder() +
-                                          "VELTS.HLP kann nicht geöffnet werden.");
+    const std::filesystem::path installed(session.ProgramFolder() + "../share/veltron/VELTS.HLP");
+    std::string message = cp437::FromUtf8("Datei " + installed.lexically_normal().string() +
+                                          " kann nicht geöffnet werden.");
     EXPECT_EQ(rows[0], message.append(80 - message.size(), ' '));
     EXPECT_EQ(rows[1].substr(0, 14), "VELTRON-EXIT=1");
     EXPECT_TRUE(Contains(rows, "TTY-COOKED"));

@@ -18,10 +18,12 @@
 
 namespace program {
 
+// The help text may be read from elsewhere than the folder of the file set (an installed
+// program's shared copy); every other path is in that folder.
 struct ProgramPaths {
-    explicit ProgramPaths(const os::ProgramFiles& files)
+    ProgramPaths(const os::ProgramFiles& files, std::string helpPath)
         : settings(files.MakeProgramPath(engine::kSettingsFileName)),
-          help(files.MakeProgramPath(engine::kHelpFileName)),
+          help(std::move(helpPath)),
           report(files.MakeProgramPath(engine::kReportFileName)),
           rowNumbers(files.MakeProgramPath(engine::kRowNumberFileName)),
           systemRecord(files.MakeProgramPath(engine::kSystemRecordFileName)),
@@ -51,8 +53,11 @@ struct LastResult {
 };
 
 struct ProgramState {
+    // The help text in the folder of the file set.
     explicit ProgramState(os::ProgramFiles programFiles)
-        : files(std::move(programFiles)), paths(files) {}
+        : ProgramState(programFiles, programFiles.MakeProgramPath(engine::kHelpFileName)) {}
+    ProgramState(os::ProgramFiles programFiles, std::string helpPath)
+        : files(std::move(programFiles)), paths(files, std::move(helpPath)) {}
 
     os::ProgramFiles files;
     ProgramPaths paths;

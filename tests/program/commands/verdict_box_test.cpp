@@ -55,7 +55,7 @@ struct DeepFolderTest : testing::Test {
                  "Elferwette/";
         std::filesystem::create_directories(folder);
         f.state.files = os::ProgramFiles(folder);
-        f.state.paths = ProgramPaths(f.state.files);
+        f.state.paths = ProgramPaths(f.state.files, folder + "VELTS.HLP");
         f.Start();
         f.events.atPause = [this] {
             shown.push_back(testing_support::ShownMessage(testing_support::ScreenRows(f.screen)));

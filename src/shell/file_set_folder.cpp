@@ -1,0 +1,53 @@
+#include "shell/file_set_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/call/program_file_names.h"
+#include "platform/os/io_error.h"
+#include "shell/file_set_place.h"
+
+namespace shell {
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+void MakeWritableFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) os::EndWithConsoleMessage("Der Ordner " + folder + " kann nicht angelegt werden.");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        os::EndWithConsoleMessage("In den Ordner " + folder + " kann nicht geschrieben werden.");
+}
+
+}  // namespace
+
+FileSetLocation SettleFileSetFolder(const std::optional<std::string>& namedFolder) {
+    const std::string help(engine::kHelpFileName);
+    PlaceFacts facts{.programFolder = os::ProgramFiles::OfRunningProgram().Directory(),
+                     .xdgDataHome = Environment("XDG_DATA_HOME"),
+                     .home = Environment("HOME"),
+                     .namedFolder = namedFolder};
+    facts.helpBesideProgram = IsFile(facts.programFolder + help);
+    std::optional<FileSetPlace> place = ChooseFileSetPlace(facts);
+    if (!place)
+        os::EndWithConsoleMessage(
+            "Kein Ordner für die Dateien: HOME ist nicht gesetzt (--dir ORDNER nennt einen).");
+    if (!place->folder.empty()) MakeWritableFolder(place->folder);
+    os::ProgramFiles files(place->folder);
+    std::string ownHelp = files.MakeProgramPath(help);
+    return {files, IsFile(ownHelp) ? ownHelp : place->helpFallback};
+}
+
+}  // namespace shell
