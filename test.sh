@@ -3,7 +3,8 @@
 # with gcc; under AddressSanitizer and UndefinedBehaviorSanitizer with gcc; optimised with
 # clang; and the fuzz targets, sanitized under clang, each for a few seconds. The cases
 # labelled "large", the long comparisons against the literal procedures, run in the first
-# build only. Warnings are errors in all.
+# build only. Warnings are errors in all. After the first build's tests, its Debian package
+# is built, unpacked into a scratch root and tried as installed.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -16,6 +17,12 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" $ctest_args
 }
 run_suite build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+rm -rf build/veltron_*.deb build/package-root
+(cd build && cpack -G DEB >/dev/null)
+package=$(echo build/veltron_*.deb)
+dpkg-deb -x "$package" build/package-root
+VELTRON_PACKAGE="$PWD/$package" VELTRON_PACKAGE_ROOT="$PWD/build/package-root" \
+    ctest --test-dir build --output-on-failure -R '^InstalledPackage\.' --no-tests=error
 run_suite build-sanitize "-LE large" -DCMAKE_BUILD_TYPE=Debug -DVELTRON_SANITIZE=ON \
     -DVELTRON_BENCHMARKS=OFF
 run_suite build-clang "-LE large" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev)
 if [ "${1:-all}" = all ]; then
     packages+=(libgtest-dev libbenchmark-dev tmux cups-daemon cups-client cups-filters poppler-utils
+               dpkg-dev
                clang-format-14
                clang-16 libclang-rt-16-dev)
 fi
