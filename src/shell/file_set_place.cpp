@@ -3,14 +3,10 @@
 #include <filesystem>
 
 #include "engine/call/program_file_names.h"
+#include "platform/os/program_files.h"
 
 namespace shell {
 namespace {
-
-std::string AsFolder(std::string path) {
-    if (!path.ends_with('/')) path.push_back('/');
-    return path;
-}
 
 std::string HelpFallback(const PlaceFacts& facts) {
     std::string help(engine::kHelpFileName);
@@ -21,9 +17,9 @@ std::string HelpFallback(const PlaceFacts& facts) {
 
 std::optional<std::string> DataFolder(const PlaceFacts& facts) {
     if (!facts.xdgDataHome.empty() && facts.xdgDataHome.front() == '/')
-        return AsFolder(facts.xdgDataHome) + "veltron/";
+        return os::AsFolderPath(facts.xdgDataHome) + "veltron/";
     if (facts.home.empty()) return std::nullopt;
-    return AsFolder(facts.home) + ".local/share/veltron/";
+    return os::AsFolderPath(facts.home) + ".local/share/veltron/";
 }
 
 }  // namespace
@@ -31,7 +27,7 @@ std::optional<std::string> DataFolder(const PlaceFacts& facts) {
 std::optional<FileSetPlace> ChooseFileSetPlace(const PlaceFacts& facts) {
     std::optional<std::string> folder;
     if (facts.namedFolder)
-        folder = AsFolder(*facts.namedFolder);
+        folder = os::AsFolderPath(*facts.namedFolder);
     else if (facts.helpBesideProgram)
         folder = facts.programFolder;
     else

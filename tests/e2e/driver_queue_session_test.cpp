@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "platform/os/printer.h"
+#include "printing_session.h"
 #include "session_checks.h"
-#include "support/capture_queue_test.h"
 #include "support/engine_folder.h"
 #include "support/pdf_text.h"
 #include "support/reduced_system_layout.h"
@@ -22,9 +22,6 @@ namespace e2e {
 namespace {
 
 using testing_support::ReadBytes;
-
-const std::string kReduced = "Kürzung fehlerfrei durchgeführt.";
-const std::string kPrinted = "Die Ergebnisübertragung zum";  // the box breaks the line there
 
 // Ten two-way matches (1 and 0), the permutation system with four draws: 210 rows, four
 // blocks a page, four pages.
@@ -66,15 +63,12 @@ std::vector<std::string> BlockLines(const std::vector<std::string>& lines) {
     return blocks;
 }
 
-class PrintThroughADriver : public testing_support::CaptureQueueTest {
+class PrintThroughADriver : public PrintingSession {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_PDF_QUEUE();
-        CaptureQueueTest::SetUp();
-        if (scheduler) options.environment = {"CUPS_SERVER=" + scheduler->Socket()};
+        PrintingSession::SetUp();
     }
-
-    TmuxSession::Options options;
 };
 
 TEST_F(PrintThroughADriver, EveryPageOfThePrintoutIsOnePageOfThePdfOnA4AndOnLetter) {

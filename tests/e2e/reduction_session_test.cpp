@@ -27,8 +27,6 @@ namespace {
 using Rows = std::vector<std::uint16_t>;
 using testing_support::ReadBytes;
 
-const std::string kSuccess = "Kürzung fehlerfrei durchgeführt.";
-
 // VELTS.BLD of four three-way matches ("102" each) and the kept rows.
 std::string FourThreeWayReport(const Rows& rows, const std::string& method,
                                const std::string& suffix) {
@@ -98,8 +96,8 @@ TEST(ReductionSession, ANewUserReducesFourThreeWayMatchesByEveryMethod) {
         if (i > 0) session.Keys({"F5"});
         ASSERT_TRUE(session.WaitForText(" AUSWAHL "));
         session.Keys(r.keys);
-        Answer(session, kSuccess, {"Enter"});
-        ASSERT_TRUE(session.WaitWithoutText(kSuccess));
+        Answer(session, kReduced, {"Enter"});
+        ASSERT_TRUE(session.WaitWithoutText(kReduced));
 
         Rows rows = testing_support::RowFileRows(ReadBytes(folder + "VELTS.TRD"));
         switch (i) {
@@ -167,8 +165,8 @@ TEST(ReductionSession, AnAbortedRunLeavesThePreviousResultWholeForTheNextStart) 
     ChooseMatchCount(session, 11, 5);
     TypeSystem(session, {"102", "102", "10", "1", "02"});
     Answer(session, " AUSWAHL ", {"Enter"});
-    Answer(session, kSuccess, {"Enter"});
-    ASSERT_TRUE(session.WaitWithoutText(kSuccess));
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
     std::map<std::string, std::string> result;
     for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRP"})
         result[name] = ReadBytes(folder + name);

@@ -10,10 +10,10 @@
 #include <filesystem>
 
 #include "platform/os/cp437.h"
+#include "printing_session.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
 #include "session_checks.h"
-#include "support/capture_queue_test.h"
 #include "support/engine_folder.h"
 #include "support/reduced_system_layout.h"
 #include "support/screen_text.h"
@@ -26,8 +26,6 @@ namespace {
 
 using testing_support::ReadBytes;
 
-const std::string kReduced = "Kürzung fehlerfrei durchgeführt.";
-const std::string kPrinted = "Die Ergebnisübertragung zum";  // the box breaks the line there
 const std::string kNotReady = "      Drucker nicht bereit !";
 
 // The worked example of four matches (1 and 0; 2; 1, 0 and 2; 0 and 2), reduced to the
@@ -79,16 +77,7 @@ std::string WorkedExamplePrintout() {
     return text;
 }
 
-// The options of a session whose program prints into the capture queue.
-class PrintThroughScheduler : public testing_support::CaptureQueueTest {
-protected:
-    void SetUp() override {
-        CaptureQueueTest::SetUp();
-        if (scheduler) options.environment = {"CUPS_SERVER=" + scheduler->Socket()};
-    }
-
-    TmuxSession::Options options;
-};
+using PrintThroughScheduler = PrintingSession;
 
 TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
     TmuxSession session(options);

@@ -11,6 +11,8 @@ namespace e2e {
 
 // The top row of the emblem in the middle of the base window.
 inline const std::string kEmblemTop = "\xDB\xDB      \xDB\xDB";
+// The verdict of a reduction that succeeded, as its box shows it.
+inline const std::string kReduced = "Kürzung fehlerfrei durchgeführt.";
 
 bool IsClock(const std::string& text);
 // The program's start picture, at the terminal's size: clock and free-memory display.

@@ -17,23 +17,6 @@ constexpr std::size_t kSealedSize = kReportFingerprintOffset + 8;
 
 using FileBytes = std::array<std::uint8_t, kSealedSize>;
 
-void WriteU64(std::span<std::uint8_t> bytes, std::size_t offset, std::uint64_t value) {
-    for (std::size_t i = 0; i < 8; ++i)
-        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-std::uint64_t ReadU64(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < 8; ++i) value |= std::uint64_t{bytes[offset + i]} << (8 * i);
-    return value;
-}
-
-// Fills `head` from the start of the file; false when the file holds fewer bytes.
-bool ReadHead(const std::string& path, std::span<std::uint8_t> head) {
-    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
-    return file.IsOpen() && file.Read(head);
-}
-
 }  // namespace
 
 void WriteMethodParameterFile(EngineCall& run, const MethodParameters& parameters,
@@ -51,15 +34,16 @@ void WriteMethodParameterFile(EngineCall& run, const MethodParameters& parameter
     os::WriteU16(bytes, kClassOffset, static_cast<std::uint16_t>(parameters.basicTipClass));
     std::copy(seal.systemRecord.begin(), seal.systemRecord.end(),
               bytes.begin() + kSystemRecordOffset);
-    WriteU64(bytes, kRowsFingerprintOffset, seal.rowsFingerprint);
-    WriteU64(bytes, kReportFingerprintOffset, seal.reportFingerprint);
+    os::WriteU64(bytes, kRowsFingerprintOffset, seal.rowsFingerprint);
+    os::WriteU64(bytes, kReportFingerprintOffset, seal.reportFingerprint);
     if (!file.Write(bytes) || !file.CloseAside(pending))
         run.StopWithFileMessage(kWriteFailedMessage, path);
 }
 
 std::optional<MethodParameters> ReadMethodParameterFile(const os::ProgramFiles& files) {
     std::array<std::uint8_t, kParametersSize> bytes{};
-    if (!ReadHead(files.MakeProgramPath(kMethodParameterFileName), bytes)) return std::nullopt;
+    if (!os::ReadFileHead(files.MakeProgramPath(kMethodParameterFileName), bytes))
+        return std::nullopt;
     auto word = [&](std::size_t offset) {
         return static_cast<std::int16_t>(os::ReadU16(bytes, offset));
     };
@@ -68,11 +52,12 @@ std::optional<MethodParameters> ReadMethodParameterFile(const os::ProgramFiles& 
 
 std::optional<ResultSeal> ReadResultSeal(const os::ProgramFiles& files) {
     FileBytes bytes{};
-    if (!ReadHead(files.MakeProgramPath(kMethodParameterFileName), bytes)) return std::nullopt;
+    if (!os::ReadFileHead(files.MakeProgramPath(kMethodParameterFileName), bytes))
+        return std::nullopt;
     ResultSeal seal;
     std::copy_n(bytes.begin() + kSystemRecordOffset, kSystemRecordSize, seal.systemRecord.begin());
-    seal.rowsFingerprint = ReadU64(bytes, kRowsFingerprintOffset);
-    seal.reportFingerprint = ReadU64(bytes, kReportFingerprintOffset);
+    seal.rowsFingerprint = os::ReadU64(bytes, kRowsFingerprintOffset);
+    seal.reportFingerprint = os::ReadU64(bytes, kReportFingerprintOffset);
     return seal;
 }
 

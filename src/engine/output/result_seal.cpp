@@ -32,9 +32,8 @@ std::optional<std::uint64_t> FileFingerprint(const std::string& path) {
 namespace {
 
 bool SystemRecordMatches(const std::string& path, const SystemRecordBytes& sealed) {
-    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
     SystemRecordBytes bytes{};
-    return file.IsOpen() && file.Read(bytes) && bytes == sealed;
+    return os::ReadFileHead(path, bytes) && bytes == sealed;
 }
 
 bool FileMatches(const std::string& path, std::uint64_t sealed) {

@@ -154,6 +154,11 @@ void WriteFileOrEnd(const std::string& path, std::span<const std::uint8_t> bytes
     if (int error = pending.PutInPlace()) ReportFatalIoError(error, IoOperation::Write, where);
 }
 
+bool ReadFileHead(const std::string& path, std::span<std::uint8_t> head) {
+    BinaryFile file = BinaryFile::OpenForReading(path);
+    return file.IsOpen() && file.Read(head);
+}
+
 bool FileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;

@@ -18,6 +18,15 @@ inline void WriteU16(std::span<std::uint8_t> bytes, std::size_t offset, std::uin
     bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
     bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
+inline std::uint64_t ReadU64(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 8; ++i) value |= std::uint64_t{bytes[offset + i]} << (8 * i);
+    return value;
+}
+inline void WriteU64(std::span<std::uint8_t> bytes, std::size_t offset, std::uint64_t value) {
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
 
 class BinaryFile {
 public:
@@ -58,6 +67,9 @@ private:
 };
 
 bool FileExists(const std::string& path);
+// Fills `head` from the start of the file; false when it cannot be opened or holds fewer
+// bytes.
+bool ReadFileHead(const std::string& path, std::span<std::uint8_t> head);
 // The program's own record files, written whole or not at all: a failure ends the program
 // with the I/O error report, which names the caller's place, and leaves the old file as it
 // was and nothing beside it.

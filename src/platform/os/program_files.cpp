@@ -5,9 +5,13 @@
 
 namespace os {
 
-ProgramFiles::ProgramFiles(std::string directory) : directory_(std::move(directory)) {
-    if (!directory_.empty() && directory_.back() != '/') directory_.push_back('/');
+std::string AsFolderPath(std::string path) {
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    return path;
 }
+
+ProgramFiles::ProgramFiles(std::string directory)
+    : directory_(AsFolderPath(std::move(directory))) {}
 
 ProgramFiles ProgramFiles::OfRunningProgram() {
     std::error_code error;

@@ -6,6 +6,10 @@
 
 namespace os {
 
+// A folder's path as the program joins names to it: with its trailing '/', empty left
+// empty (the current directory).
+std::string AsFolderPath(std::string path);
+
 class ProgramFiles {
 public:
     // Directory with its trailing '/', or empty (paths are then relative to the current
