@@ -135,7 +135,12 @@ bool TmuxSession::WaitFor(const std::function<bool(const std::vector<std::string
                           std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (condition(Screen())) return true;
+        if (condition(Screen())) {
+            // The condition may have been met on a half-drawn update: let the terminal finish
+            // it before the caller reads the screen again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
