@@ -30,9 +30,10 @@ TEST(ProgramSession, StartsFromAnotherFolderAnswersKeysAndMouseAndQuits) {
     session.Keys({"M-f"});
     ASSERT_TRUE(session.WaitForText("│ Grundfenster        Alt-G │"));
     session.Click(13, 6);  // Grundfenster: a new base window covers the info window
-    ASSERT_TRUE(session.WaitWithoutText("VELTRON  Version 3.0"));
+    // The open menu hides the info text already: the click shows in the menu going away.
+    ASSERT_TRUE(session.WaitWithoutText("Grundfenster"));
     rows = session.Screen();
-    EXPECT_FALSE(Contains(rows, "Grundfenster"));
+    EXPECT_FALSE(Contains(rows, "VELTRON  Version 3.0"));
     EXPECT_EQ(rows[9].substr(35, 10), kEmblemTop);
 
     session.Keys({"M-F3"});  // closes the new base window
