@@ -12,14 +12,19 @@ constexpr std::string_view kCounted = "OK";
 
 }  // namespace
 
-void ReadWinnerCounts(program::ProgramState& state, program::CommandFrame& frame) {
+bool ReadWinnerCounts(program::ProgramState& state, program::CommandFrame& frame) {
     const std::string& path = state.paths.winners;
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
-    if (!file.IsOpen())
-        return frame.ReportError(program::OpenFailedText(path), cp437::FromUtf8(path));
+    if (!file.IsOpen()) {
+        frame.ReportError(program::OpenFailedText(path), cp437::FromUtf8(path));
+        return false;
+    }
     for (std::uint16_t& counter : state.lastResult.winnerCounts)
-        if (!file.ReadU16(counter))
-            return frame.ReportError(program::ReadFailedText(path), cp437::FromUtf8(path));
+        if (!file.ReadU16(counter)) {
+            frame.ReportError(program::ReadFailedText(path), cp437::FromUtf8(path));
+            return false;
+        }
+    return true;
 }
 
 void CountWinners(program::ProgramState& state, program::CommandFrame& frame,

@@ -22,8 +22,8 @@ void CountWinners(program::ProgramState& state, program::CommandFrame& frame,
                   const std::function<void(std::string verdict)>& otherVerdict);
 
 // The wins of classes 1 to 3 from VELTS.TRG into the program state's counters; a file that
-// cannot be opened or read is reported and leaves the counters it did not reach.
-void ReadWinnerCounts(program::ProgramState& state, program::CommandFrame& frame);
+// cannot be opened or read is reported and leaves the counters it did not reach (false).
+bool ReadWinnerCounts(program::ProgramState& state, program::CommandFrame& frame);
 
 // Refused with kNoWinnersText while there is no valid result.
 void DetermineWinners(const program::CommandContext& context);

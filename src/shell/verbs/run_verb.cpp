@@ -1,0 +1,19 @@
+#include "shell/verbs/run_verb.h"
+
+#include "program/viewers/report_loader.h"
+#include "shell/startup_files.h"
+
+namespace shell {
+
+int RunVerb(const Verb& verb, const VerbArguments& arguments, program::ProgramState& state,
+            std::FILE* out, std::FILE* errors) {
+    VerbRun run{state, arguments, out, errors, [&state] {
+                    PrepareResultFiles(state);
+                    program::LoadReportLines(state);
+                }};
+    const int status = verb.run(run);
+    program::FreeReportLines(state);
+    return status;
+}
+
+}  // namespace shell
