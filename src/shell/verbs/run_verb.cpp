@@ -7,12 +7,9 @@ namespace shell {
 
 int RunVerb(const Verb& verb, const VerbArguments& arguments, program::ProgramState& state,
             std::FILE* out, std::FILE* errors) {
-    VerbRun run{state, arguments, out, errors, [&state] {
-                    PrepareResultFiles(state);
-                    program::LoadReportLines(state);
-                }};
+    VerbRun run{state, arguments, out, errors, [&state] { PrepareResultFiles(state); }};
     const int status = verb.run(run);
-    program::FreeReportLines(state);
+    program::FreeReportLines(state);  // what a reduction loaded
     return status;
 }
 

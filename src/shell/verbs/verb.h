@@ -33,8 +33,8 @@ struct VerbRun {
     const VerbArguments& arguments;
     std::FILE* out;
     std::FILE* errors;
-    // The start-up's checks of the result files and the last result taken over, the report
-    // loaded. Each verb calls it once its input is judged, so that bad input changes no file.
+    // The start-up's checks of the result files and the last result taken over. Each verb calls it
+    // once its input is judged, so that bad input changes no file.
     std::function<void()> takeOverResults;
 };
 
