@@ -58,8 +58,9 @@ int main(int argc, char* argv[]) {
         std::fputs(answer->text.c_str(), answer->onStandardError ? stderr : stdout);
         return answer->exitStatus;
     }
-    os::LetWritesBeyondTheSizeLimitFail();
     const auto& start = std::get<shell::StartOptions>(commandLine);
+    os::LetWritesBeyondTheSizeLimitFail();
+    if (start.verb) os::SendConsoleMessagesToStandardError();
     const shell::FileSetLocation location = shell::SettleFileSetFolder(start.folder);
     const os::ProgramFiles& files = location.files;
     // Before any file of the set is read or written: two programs in one folder would

@@ -2,6 +2,7 @@
 // statuses, and refused input that leaves every file as it was.
 #include <gtest/gtest.h>
 
+#include "platform/os/folder_lock.h"
 #include "support/temp_dir.h"
 #include "veltron_command.h"
 
@@ -85,6 +86,15 @@ TEST(CommandLineVerbs, RefuseToShowPrintOrEvaluateWithoutAValidResult) {
         testing_support::TempDir folder;
         ExpectRun(RunVeltron(folder.Path(), c.arguments), c);
     }
+}
+
+TEST(CommandLineVerbs, RefuseAFolderInUseOnStandardError) {
+    testing_support::TempDir folder;
+    const os::FolderLock held(folder.Path());
+    ASSERT_EQ(held.GetOutcome(), os::FolderLock::Outcome::kHeld);
+    ExpectRun(RunVeltron(folder.Path(), {"show"}),
+              {{}, "", "VELTRON läuft bereits in diesem Ordner: " + folder.Path() + "\n", 1});
+    EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST(CommandLineVerbs, ReduceShowAndEvaluateATwoByTwoSystem) {
