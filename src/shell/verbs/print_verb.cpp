@@ -12,9 +12,8 @@ namespace shell {
 int PrintVerb(VerbRun& run) {
     ConsoleFrame frame(run.state, run.errors);
     std::optional<os::FilePrinter> file;
-    if (const auto output = run.arguments.options.find("output");
-        output != run.arguments.options.end())
-        frame.PrintTo(file.emplace(output->second));
+    if (const std::string* output = run.arguments.Value("output"))
+        frame.PrintTo(file.emplace(*output));
     run.takeOverResults();
     bool printed = false;
     results::PrintLastResult(run.state, frame, [&](std::string verdict) {

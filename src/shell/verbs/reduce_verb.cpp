@@ -61,8 +61,8 @@ std::optional<input::PermutationTexts> PermutationFields(std::string_view text) 
 // "EINGABEN" take them; false when a match does not validate.
 bool TakeMatches(program::EditedSystem& system, const VerbArguments& arguments) {
     system.matchCount = static_cast<std::uint16_t>(arguments.words.size());
-    if (arguments.Has("draw"))
-        system.ChangeDrawCharacter(arguments.options.find("draw")->second == "0" ? '0' : 'X');
+    if (const std::string* draw = arguments.Value("draw"))
+        system.ChangeDrawCharacter(*draw == "0" ? '0' : 'X');
     input::MatchInputTexts texts;
     for (std::size_t m = 0; m < arguments.words.size(); ++m) {
         if (arguments.words[m].size() > kMatchFieldLength) return false;
@@ -77,10 +77,9 @@ bool TakeMatches(program::EditedSystem& system, const VerbArguments& arguments) 
 // check them; false when they do not validate.
 bool TakeMethodParameters(program::EditedSystem& system, const VerbArguments& arguments) {
     if (system.method == engine::ReductionMethod::kPermutation) {
-        const auto perm = arguments.options.find("perm");
-        std::optional<input::PermutationTexts> fields = perm == arguments.options.end()
-                                                            ? input::PermutationTexts{}
-                                                            : PermutationFields(perm->second);
+        const std::string* perm = arguments.Value("perm");
+        std::optional<input::PermutationTexts> fields =
+            perm ? PermutationFields(*perm) : input::PermutationTexts{};
         if (!fields) return false;
         for (const std::string& field : *fields)
             if (field.size() > kPermutationFieldLength) return false;
@@ -88,9 +87,9 @@ bool TakeMethodParameters(program::EditedSystem& system, const VerbArguments& ar
     }
     if (system.method == engine::ReductionMethod::kBasicTip) {
         input::ClampBasicTipClass(system);
-        const auto chosen = arguments.options.find("klasse");
-        if (chosen == arguments.options.end()) return true;
-        std::optional<std::int32_t> basicTipClass = input::ReadWholeNumber(chosen->second);
+        const std::string* chosen = arguments.Value("klasse");
+        if (!chosen) return true;
+        std::optional<std::int32_t> basicTipClass = input::ReadWholeNumber(*chosen);
         if (!basicTipClass || *basicTipClass < 1 ||
             *basicTipClass > input::OfferedBasicTipClasses(system))
             return false;
@@ -107,17 +106,14 @@ int ReduceVerb(VerbRun& run) {
     ConsoleFrame frame(state, run.errors);
 
     std::optional<engine::ReductionMethod> method;
-    if (arguments.Has("method")) {
-        const std::string& name = arguments.options.find("method")->second;
+    if (const std::string* name = arguments.Value("method")) {
         for (const MethodName& known : kMethodNames)
-            if (known.name == name) method = known.method;
-        if (!method) return UsageError(run, "unbekanntes Verfahren " + name);
+            if (known.name == *name) method = known.method;
+        if (!method) return UsageError(run, "unbekanntes Verfahren " + *name);
     }
-    if (arguments.Has("draw")) {
-        const std::string& draw = arguments.options.find("draw")->second;
-        if (draw != "0" && draw != "X" && draw != "x")
+    if (const std::string* draw = arguments.Value("draw"))
+        if (*draw != "0" && *draw != "X" && *draw != "x")
             return UsageError(run, "--draw braucht 0 oder X");
-    }
 
     if (!TakeMatches(state.system, arguments)) return Refused(frame, program::kInputErrorText);
     if (std::optional<std::string_view> refusal = input::SystemRefusal(state))

@@ -20,6 +20,11 @@ struct VerbArguments {
     std::vector<std::string> words;
 
     bool Has(std::string_view option) const { return options.contains(option); }
+    // The option's value; null when it was not given.
+    const std::string* Value(std::string_view option) const {
+        const auto found = options.find(option);
+        return found == options.end() ? nullptr : &found->second;
+    }
 };
 
 // The exit statuses of a verb besides 0 and the usage error's.
