@@ -25,7 +25,7 @@ constexpr std::string_view kUsage =
     "         SPIEL...\n"
     "      das System kürzen und den Bericht ausgeben; jedes SPIEL wie in der Eingabe\n"
     "      (102, 1, 10, 02 ...), höchstens 13; VERFAHREN: schnell, maximal, minus2,\n"
-    "      permutation oder grundtip (ohne --method das zuletzt gewählte); --perm die\n"
+    "      permutation oder grundtip (ohne --method das der Einstellung); --perm die\n"
     "      Heimsiege, Unentschieden und Auswärtssiege der Mehrwege (leer: beliebig);\n"
     "      --klasse die Grundtipklasse; --rows nur die Tipreihen, eine je Zeile\n"
     "  show [--rows]\n"
