@@ -18,21 +18,12 @@
 #include "platform/ui/testing/memory_screen.h"
 #include "platform/ui/testing/scripted_events.h"
 #include "program/state/program_state.h"
+#include "program_folder.h"
 #include "shell/veltron_app.h"
 
 namespace {
 
-// A folder of its own for the program's files, removed afterwards.
-struct ProgramFolder {
-    ProgramFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "veltron-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path = pattern + "/";
-    }
-    ~ProgramFolder() { std::filesystem::remove_all(path); }
-    std::string path;
-};
+using bench::ProgramFolder;
 
 // The system of the mix as the user would have typed it, with the method chosen.
 void TypeSystem(program::ProgramState& state, const char* mix, engine::ReductionMethod method) {

@@ -1,30 +1,23 @@
 #include "input/basic_tip_class_dialog.h"
 
-#include <algorithm>
-
 #include "input/method_dialog_parts.h"
+#include "input/method_parameters.h"
 #include "platform/ui/controls/radio_buttons.h"
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
 #include "platform/ui/views/exec_dialog.h"
 
 namespace input {
-namespace {
-
-constexpr int kMostClasses = 4;
-
-}  // namespace
-
 bool BasicTipClassDialog(const program::CommandContext& context) {
     program::ProgramState& state = context.state;
     program::EditedSystem& system = state.system;
-    const int classes = std::clamp(system.multiWayCount - 1, 1, kMostClasses);
-    if (system.basicTipClass > classes) system.basicTipClass = 1;
+    const int classes = OfferedBasicTipClasses(system);
+    ClampBasicTipClass(system);
 
     std::unique_ptr<ui::Dialog> dialog =
         MakeMethodDialog(state, 64, 17, "GRUNDTIPKLASSEN", {22, 3, 58, 4});
     // Two or three classes stand from row 7 under their heading, four from row 6.
-    const int top = classes == kMostClasses ? 6 : 7;
+    const int top = classes == kMostBasicTipClasses ? 6 : 7;
     dialog->Insert(
         std::make_unique<ui::StaticText>(ui::Rect(31, top - 1, 45, top), "Klassenauswahl"));
     std::vector<std::string> entries;

@@ -77,10 +77,7 @@ void DrawCharacterDialog(const program::CommandContext& context) {
     program::EditedSystem& system = context.state.system;
     std::optional<int> item = RunChoiceDialog(context, DrawCharacterLayout(), system.DrawItem());
     if (!item) return;
-    system.drawCharacter = *item == 1 ? 'X' : '0';
-    // The number of ways does not change, so the derived values stay as they are.
-    for (engine::MatchCoverage& columns : system.coverage)
-        if (columns[1] != program::kBlank) columns[1] = system.drawCharacter;
+    system.ChangeDrawCharacter(*item == 1 ? 'X' : '0');
     Autosave(context);
 }
 

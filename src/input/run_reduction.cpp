@@ -2,6 +2,7 @@
 
 #include "input/basic_tip_class_dialog.h"
 #include "input/maximum_method_warning.h"
+#include "input/method_parameters.h"
 #include "input/permutation_dialog.h"
 #include "input/select_method_dialog.h"
 #include "input/system_record_file.h"
@@ -27,51 +28,29 @@ constexpr std::string_view kTooBig =
     "\x03"
     "Das System ist zu groß !"_cp437;
 
-// The counts as the engine gets them: any negative count (any number of such outcomes)
-// as -1, as VELTS.TRP keeps it.
-engine::PermutationCounts RequestedCounts(engine::PermutationCounts counts) {
-    for (std::size_t outcome = 0; outcome < 3; ++outcome)
-        if (counts[outcome] < 0) counts[outcome] = -1;
-    return counts;
-}
-
-// The reduction the engine is asked for, with the method's parameters from its dialog;
-// nothing when the user cancelled or the method cannot reduce the system.
-std::optional<engine::EngineRequest> MethodRequest(const program::CommandContext& context) {
+// The method's parameters asked for in its dialog, after the maximum method's warning;
+// false when the user cancelled or the method cannot reduce the system.
+bool AskForMethodParameters(const program::CommandContext& context) {
     program::EditedSystem& system = context.state.system;
-    switch (system.method) {
-        case engine::ReductionMethod::kMinus1Fast:
-            return engine::EngineRequest{};
-        case engine::ReductionMethod::kMinus1Maximum:
-            if (!MaximumMethodWarning(context)) return std::nullopt;
-            return engine::EngineRequest{};
-        case engine::ReductionMethod::kMinus2:
-            if (system.multiWayCount == 1) {
-                program::BeepError(context, "Keine MINUS2 Kürzung möglich !"_cp437);
-                return std::nullopt;
-            }
-            return engine::EngineRequest{};
-        case engine::ReductionMethod::kPermutation:
-            if (!PermutationDialog(context)) return std::nullopt;
-            return engine::EngineRequest{.permutationCounts =
-                                             RequestedCounts(system.permutationCounts)};
-        case engine::ReductionMethod::kBasicTip:
-            if (system.multiWayCount == 1) {
-                program::BeepError(context, "Keine Grundtipkürzung möglich !"_cp437);
-                return std::nullopt;
-            }
-            // Two multi-way matches leave class 1 alone: no choice to ask for.
-            if (system.multiWayCount == 2) return engine::EngineRequest{.basicTipClass = 1};
-            if (!BasicTipClassDialog(context)) return std::nullopt;
-            return engine::EngineRequest{.basicTipClass = system.basicTipClass};
+    if (std::optional<std::string_view> refusal = MethodRefusal(system)) {
+        program::BeepError(context, *refusal);
+        return false;
     }
-    return std::nullopt;
+    switch (system.method) {
+        case engine::ReductionMethod::kMinus1Maximum:
+            return MaximumMethodWarning(context);
+        case engine::ReductionMethod::kPermutation:
+            return PermutationDialog(context);
+        case engine::ReductionMethod::kBasicTip:
+            // Two multi-way matches leave class 1 alone: no choice to ask for.
+            return system.multiWayCount == 2 || BasicTipClassDialog(context);
+        default:
+            return true;
+    }
 }
 
-// A whole number in the first six characters of the verdict is the reduced row count, the
-// rest is shown and the results are valid; any other verdict is shown whole.
-void TakeReductionVerdict(const program::CommandContext& context, std::string verdict) {
-    program::ProgramState& state = context.state;
+void TakeReductionVerdict(program::ProgramState& state, std::string verdict,
+                          const std::function<void(std::string verdict)>& showVerdict) {
     std::string_view head = std::string_view(verdict).substr(0, kCountWidth);
     if (std::optional<std::int32_t> count = ReadWholeNumber(head)) {
         state.lastResult.reducedRowCount = static_cast<std::uint16_t>(*count);
@@ -80,21 +59,21 @@ void TakeReductionVerdict(const program::CommandContext& context, std::string ve
     } else {
         state.lastResult.reducedRowCount = 0;
     }
-    program::ShowVerdict(context, verdict);
+    showVerdict(std::move(verdict));
 }
 
 }  // namespace
 
-void RunReduction(const program::CommandContext& context) {
-    program::ProgramState& state = context.state;
+std::optional<std::string_view> SystemRefusal(program::ProgramState& state) {
     program::CountFullSystemRows(state);
-    if (state.system.maxWays < 2) return program::BeepError(context, kNotReducible);
-    if (state.lastResult.fullSystemRowCount >= kTooManyRows)
-        return program::BeepError(context, kTooBig);
-    if (!SelectMethodDialog(context)) return;
-    std::optional<engine::EngineRequest> request = MethodRequest(context);
-    if (!request) return;
+    if (state.system.maxWays < 2) return kNotReducible;
+    if (state.lastResult.fullSystemRowCount >= kTooManyRows) return kTooBig;
+    return std::nullopt;
+}
 
+void RunChosenReduction(program::ProgramState& state, program::CommandFrame& frame,
+                        engine::EngineRequest request,
+                        const std::function<void(std::string verdict)>& showVerdict) {
     os::FileReplacement newSystemRecord =
         WriteSystemRecordFile(state.system, state.systemRecord, state.paths.systemRecord);
     program::FreeReportLines(state);  // the engine gets their memory
@@ -104,11 +83,21 @@ void RunReduction(const program::CommandContext& context) {
         state.lastResult.outputWindowCounter.Reset();
         program::LoadReportLines(state);
     };
-    steps.takeVerdict = [&context](std::string verdict) {
-        TakeReductionVerdict(context, std::move(verdict));
+    steps.takeVerdict = [&state, &showVerdict](std::string verdict) {
+        TakeReductionVerdict(state, std::move(verdict), showVerdict);
     };
-    request->newSystemRecord = &newSystemRecord;
-    program::RunEngineCommand(context, *request, program::ProgressLayout::kReduction, steps);
+    request.newSystemRecord = &newSystemRecord;
+    program::RunEngineCall(frame, state.files, request, steps);
+}
+
+void RunReduction(const program::CommandContext& context) {
+    program::ProgramState& state = context.state;
+    if (std::optional<std::string_view> refusal = SystemRefusal(state))
+        return program::BeepError(context, *refusal);
+    if (!SelectMethodDialog(context) || !AskForMethodParameters(context)) return;
+    program::ScreenFrame frame(context, program::ProgressLayout::kReduction);
+    RunChosenReduction(state, frame, MethodRequest(state.system),
+                       [&context](std::string verdict) { program::ShowVerdict(context, verdict); });
 }
 
 }  // namespace input

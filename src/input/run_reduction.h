@@ -1,17 +1,37 @@
 #pragma once
 // The reduction run: command 109, "A~u~swaehlen", and the step after every accepted match
 // input. It checks that the system can be reduced, asks for the method and its parameters,
-// hands the system to the engine through VELTS.TRS, and shows the engine's verdict.
+// hands the system to the engine through VELTS.TRS, and shows the engine's verdict. The
+// checks and the run itself are shared with the command line.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/call/engine_request.h"
 #include "program/commands/command_context.h"
+#include "program/commands/command_frame.h"
 
 namespace input {
 
-// A system without a multi-way match or of 65536 rows or more is refused with the beeping
-// error, before any dialog. Any cancelled dialog or refused method ends the command with
-// nothing changed but the method chosen. Otherwise the last results count as gone until
-// the engine reports success: its row count is then the reduced row count and the results
-// are valid again. A VELTS.TRS that cannot be written ends the program with the I/O error
-// report.
+// Counts the rows of the full system, then refuses a system without a multi-way match
+// ("Das System ist nicht reduzierbar !") or of 65536 rows or more ("Das System ist zu
+// groß !"), both centred; nothing when it can be reduced.
+std::optional<std::string_view> SystemRefusal(program::ProgramState& state);
+
+// The run once the method and its parameters stand: the system written aside for VELTS.TRS,
+// the report lines released for the engine, the results gone until the engine reports
+// success; then the report loaded again and the verdict taken: a whole number in its first
+// six characters is the reduced row count and makes the results valid, and the rest goes
+// to showVerdict; any other verdict goes there whole. A VELTS.TRS that cannot be written
+// ends the program with the I/O error report.
+void RunChosenReduction(program::ProgramState& state, program::CommandFrame& frame,
+                        engine::EngineRequest request,
+                        const std::function<void(std::string verdict)>& showVerdict);
+
+// A refused system gets the beeping error, before any dialog. Any cancelled dialog or
+// refused method ends the command with nothing changed but the method chosen. Otherwise
+// RunChosenReduction under the progress window, the verdict in an information box.
 void RunReduction(const program::CommandContext& context);
 
 }  // namespace input

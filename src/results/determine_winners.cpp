@@ -1,29 +1,56 @@
 #include "results/determine_winners.h"
 
-#include "platform/os/cp437.h"
+#include "platform/os/binary_file.h"
 #include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
 #include "results/winner_dialogs.h"
 
 namespace results {
+namespace {
 
-void DetermineWinners(const program::CommandContext& context) {
-    if (!context.state.lastResult.valid)
-        return program::BeepError(
-            context, "Gewinnermittlung nicht möglich. Bitte neue Kürzung durchführen !"_cp437);
-    std::string winningRow;
-    if (!EnterWinningRow(context, winningRow)) return;
+constexpr std::string_view kCounted = "OK";
+
+}  // namespace
+
+bool ReadWinnerCounts(program::ProgramState& state, program::CommandFrame& frame) {
+    const std::string& path = state.paths.winners;
+    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
+    if (!file.IsOpen()) {
+        frame.ReportError(program::OpenFailedText(path), cp437::FromUtf8(path));
+        return false;
+    }
+    for (std::uint16_t& counter : state.lastResult.winnerCounts)
+        if (!file.ReadU16(counter)) {
+            frame.ReportError(program::ReadFailedText(path), cp437::FromUtf8(path));
+            return false;
+        }
+    return true;
+}
+
+void CountWinners(program::ProgramState& state, program::CommandFrame& frame,
+                  const std::string& winningRow, const std::function<void()>& counted,
+                  const std::function<void(std::string verdict)>& otherVerdict) {
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kWinnerDetermination;
     request.winningRow = winningRow;
     program::EngineRunSteps steps;
     steps.takeVerdict = [&](std::string verdict) {
-        if (verdict == "OK")
-            ShowWinnerResults(context, winningRow);
+        if (verdict == kCounted)
+            counted();
         else
-            program::ShowVerdict(context, verdict);
+            otherVerdict(std::move(verdict));
     };
-    program::RunEngineCommand(context, request, program::ProgressLayout::kWaitOnly, steps);
+    program::RunEngineCall(frame, state.files, request, steps);
+}
+
+void DetermineWinners(const program::CommandContext& context) {
+    if (!context.state.lastResult.valid) return program::BeepError(context, kNoWinnersText);
+    std::string winningRow;
+    if (!EnterWinningRow(context, winningRow)) return;
+    program::ScreenFrame frame(context, program::ProgressLayout::kWaitOnly);
+    CountWinners(
+        context.state, frame, winningRow, [&] { ShowWinnerResults(context, winningRow); },
+        [&context](std::string verdict) { program::ShowVerdict(context, verdict); });
 }
 
 }  // namespace results

@@ -1,18 +1,19 @@
 #include "results/print_system.h"
 
-#include "platform/os/cp437.h"
-#include "program/commands/engine_run.h"
-#include "program/dialogs/beep_error.h"
-
 namespace results {
 
-void PrintSystem(const program::CommandContext& context) {
-    if (!context.state.lastResult.valid)
-        return program::BeepError(context,
-                                  "Drucken nicht möglich. Bitte neue Kürzung durchführen !"_cp437);
+void PrintLastResult(program::ProgramState& state, program::CommandFrame& frame,
+                     const std::function<void(std::string verdict)>& takeVerdict) {
+    if (!state.lastResult.valid) return frame.ReportError(kNoPrintText);
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kPrint;
-    program::RunEngineCommand(context, request, program::ProgressLayout::kWaitOnly);
+    program::RunEngineCall(frame, state.files, request, {.afterEngine = {}, .takeVerdict = takeVerdict});
+}
+
+void PrintSystem(const program::CommandContext& context) {
+    program::ScreenFrame frame(context, program::ProgressLayout::kWaitOnly);
+    PrintLastResult(context.state, frame,
+                    [&context](std::string verdict) { program::ShowVerdict(context, verdict); });
 }
 
 }  // namespace results

@@ -14,8 +14,6 @@ namespace {
 // Below this a further window warns that the output windows should be closed first.
 constexpr std::size_t kWindowReserve = 2048;
 
-constexpr std::string_view kNoResults =
-    "Tipreihenanzeige nicht möglich. Bitte neue Kürzung durchführen !"_cp437;
 constexpr std::string_view kLowMemory =
     "Speicherüberlauf !  Schliessen Sie die Ausgabefenstern bevor Sie ein neues eröffnen."_cp437;
 
@@ -24,7 +22,7 @@ constexpr std::string_view kLowMemory =
 void ShowTipRows(const program::CommandContext& context) {
     program::ProgramState& state = context.state;
     if (!state.lastResult.valid) {
-        program::BeepError(context, kNoResults);
+        program::BeepError(context, kNoTipRowsText);
         return;
     }
     int number = state.lastResult.outputWindowCounter.Next();

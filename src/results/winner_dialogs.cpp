@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/os/binary_file.h"
 #include "platform/os/cp437.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
@@ -13,7 +12,9 @@
 #include "program/dialogs/dialog_bounds.h"
 #include "program/dialogs/match_list.h"
 #include "program/dialogs/outcome_input_line.h"
+#include "program/commands/engine_run.h"
 #include "program/dialogs/run_until_valid.h"
+#include "results/determine_winners.h"
 #include "results/winning_row.h"
 
 namespace results {
@@ -31,15 +32,11 @@ void InsertRowCounts(ui::Dialog& dialog, const program::ProgramState& state, int
                                          std::to_string(state.lastResult.reducedRowCount)));
 }
 
-void ReadWinnerCounts(const program::CommandContext& context) {
-    const std::string& path = context.state.paths.winners;
-    os::BinaryFile file = os::BinaryFile::OpenForReading(path);
-    if (!file.IsOpen()) return program::BeepOpenFailed(context, path);
-    for (std::uint16_t& counter : context.state.lastResult.winnerCounts)
-        if (!file.ReadU16(counter)) return program::BeepReadFailed(context, path);
-}
-
 }  // namespace
+
+std::string WinnerClassText(int prizeClass, std::uint16_t wins) {
+    return "Gewinne der Klasse " + std::to_string(prizeClass) + " : " + std::to_string(wins);
+}
 
 bool EnterWinningRow(const program::CommandContext& context, std::string& winningRow) {
     const program::ProgramState& state = context.state;
@@ -64,7 +61,8 @@ bool EnterWinningRow(const program::CommandContext& context, std::string& winnin
 }
 
 void ShowWinnerResults(const program::CommandContext& context, const std::string& winningRow) {
-    ReadWinnerCounts(context);
+    program::ScreenFrame frame(context, program::ProgressLayout::kWaitOnly);
+    ReadWinnerCounts(context.state, frame);
     const program::ProgramState& state = context.state;
     auto dialog = program::MakeCentredDialog(state, 68, kDialogHeight, "GEWINNERGEBNISSE");
     program::InsertMatchList(*dialog, state.system, kDialogHeight);
@@ -79,8 +77,7 @@ void ShowWinnerResults(const program::CommandContext& context, const std::string
     for (int c = 1; c <= 3; ++c)
         dialog->Insert(std::make_unique<ui::StaticText>(
             ui::Rect(32, 6 + c, 63, 7 + c),
-            "Gewinne der Klasse " + std::to_string(c) + " : " +
-                std::to_string(state.lastResult.winnerCounts[static_cast<std::size_t>(c - 1)])));
+            WinnerClassText(c, state.lastResult.winnerCounts[static_cast<std::size_t>(c - 1)])));
     dialog->Insert(
         std::make_unique<ui::Button>(ui::Rect(38, 12, 53, 14), "~O~k", ui::cm::kOk, true));
 

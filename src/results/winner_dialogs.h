@@ -2,11 +2,15 @@
 // The two dialogs of the winner determination: "GEWINNERMITTLUNG" asks for the winning
 // row, "GEWINNERGEBNISSE" shows the wins of the reduced system in prize classes 1 to 3.
 // Both list the matches as the entry stands.
+#include <cstdint>
 #include <string>
 
 #include "program/commands/command_context.h"
 
 namespace results {
+
+// "Gewinne der Klasse 1 : 12": the wins of a prize class (1 to 3) as the results show them.
+std::string WinnerClassText(int prizeClass, std::uint16_t wins);
 
 // Runs "GEWINNERMITTLUNG" until the user cancels it or confirms a valid row; an invalid
 // one is refused with "Eingabefehler !" and shown again normalized. True when confirmed:

@@ -1,30 +1,102 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
+
 #include "program/state/program_state.h"
+#include "shell/verbs/verb_table.h"
 
 namespace shell {
 namespace {
 
 constexpr std::string_view kUsage =
     "Aufruf: veltron [--dir ORDNER]\n"
+    "        veltron [--dir ORDNER] BEFEHL [OPTIONEN] [ARGUMENTE]\n"
     "        veltron --help | --version\n"
     "\n"
     "Systemwetten im Fußball-Toto eingeben, kürzen, ausgeben, drucken und auswerten.\n"
+    "Ohne BEFEHL startet das Programm auf dem Bildschirm.\n"
     "\n"
     "  --dir ORDNER  die Dateien in ORDNER halten (angelegt, wenn er fehlt)\n"
     "  --help        diese Übersicht zeigen\n"
     "  --version     Name und Version zeigen\n"
     "\n"
+    "Befehle, ohne Bildschirm und mit denselben Dateien wie das Programm:\n"
+    "  reduce [--method VERFAHREN] [--perm H,U,A] [--klasse K] [--draw 0|X] [--rows]\n"
+    "         SPIEL...\n"
+    "      das System kürzen und den Bericht ausgeben; jedes SPIEL wie in der Eingabe\n"
+    "      (102, 1, 10, 02 ...), höchstens 13; VERFAHREN: schnell, maximal, minus2,\n"
+    "      permutation oder grundtip (ohne --method das der Einstellung); --perm die\n"
+    "      Heimsiege, Unentschieden und Auswärtssiege der Mehrwege (leer: beliebig);\n"
+    "      --klasse die Grundtipklasse; --rows nur die Tipreihen, eine je Zeile\n"
+    "  show [--rows]\n"
+    "      den Bericht der letzten Kürzung ausgeben\n"
+    "  print [--output DATEI]\n"
+    "      die letzte Kürzung drucken (ohne Halt am Seitenende), oder in DATEI schreiben\n"
+    "  evaluate REIHE\n"
+    "      die Gewinne der letzten Kürzung zur Gewinnreihe zählen (ein Tip je Spiel)\n"
+    "\n"
+    "Ablehnungen und Fehler stehen auf der Standardfehlerausgabe; Rückgabewert 1,\n"
+    "2 bei falschem Aufruf, 130 nach Abbruch mit Strg-C.\n"
+    "\n"
     "Ohne --dir liegen die Dateien neben dem Programm, wenn die Hilfe VELTS.HLP dort\n"
     "steht, sonst in $XDG_DATA_HOME/veltron (ohne XDG_DATA_HOME: ~/.local/share/veltron).\n";
 
-CommandLineAnswer Refusal(std::string_view what) {
+// An option's value, from "--name=VALUE" or the next argument; empty when there is none.
+// The argument is known to start with "--name".
+std::string_view OptionValue(std::span<const std::string_view> arguments, std::size_t& i,
+                             std::string_view name) {
+    const std::string_view argument = arguments[i];
+    if (argument.size() > name.size() + 2) return argument.substr(name.size() + 3);
+    if (i + 1 < arguments.size()) return arguments[++i];
+    return {};
+}
+
+// The option's name when the argument is "--name" or "--name=...".
+std::optional<std::string_view> OptionName(std::string_view argument) {
+    if (!argument.starts_with("--")) return std::nullopt;
+    return argument.substr(2, argument.find('=') - 2);
+}
+
+bool Lists(const std::vector<std::string_view>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The verb's options and words, from the argument after the verb's name.
+std::optional<CommandLineAnswer> ReadVerbArguments(std::span<const std::string_view> arguments,
+                                                   std::size_t i, StartOptions& options) {
+    const Verb& verb = *options.verb;
+    const std::string prefix = std::string(verb.name) + ": ";
+    VerbArguments& read = options.verbArguments;
+    for (; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::optional<std::string_view> name = OptionName(argument);
+        if (!argument.starts_with("-")) {
+            read.words.emplace_back(argument);
+        } else if (!name) {
+            return UsageRefusal(prefix + "unbekannte Option " + std::string(argument));
+        } else if (Lists(verb.flags, *name) && argument.find('=') == std::string_view::npos) {
+            read.options[std::string(*name)] = "";
+        } else if (Lists(verb.valueOptions, *name)) {
+            const std::string_view value = OptionValue(arguments, i, *name);
+            if (value.empty())
+                return UsageRefusal(prefix + "--" + std::string(*name) + " braucht einen Wert");
+            read.options[std::string(*name)] = std::string(value);
+        } else {
+            return UsageRefusal(prefix + "unbekannte Option " + std::string(argument));
+        }
+    }
+    if (read.words.size() < verb.fewestWords || read.words.size() > verb.mostWords)
+        return UsageRefusal(prefix + "falsche Anzahl von Argumenten");
+    return std::nullopt;
+}
+
+}  // namespace
+
+CommandLineAnswer UsageRefusal(std::string_view what) {
     return {.text = "veltron: " + std::string(what) + " (veltron --help zeigt den Aufruf)\n",
             .onStandardError = true,
             .exitStatus = kUsageErrorStatus};
 }
-
-}  // namespace
 
 std::variant<StartOptions, CommandLineAnswer> ReadCommandLine(
     std::span<const std::string_view> arguments) {
@@ -34,18 +106,17 @@ std::variant<StartOptions, CommandLineAnswer> ReadCommandLine(
         if (argument == "--help") return CommandLineAnswer{.text = std::string(kUsage)};
         if (argument == "--version")
             return CommandLineAnswer{.text = std::string(program::kApplicationTitle) + "\n"};
-        if (argument == "--dir" || argument.starts_with("--dir=")) {
-            std::string_view value;
-            if (argument != "--dir")
-                value = argument.substr(6);
-            else if (i + 1 < arguments.size())
-                value = arguments[++i];
-            if (value.empty()) return Refusal("--dir braucht einen Ordner");
+        if (OptionName(argument) == "dir") {
+            const std::string_view value = OptionValue(arguments, i, "dir");
+            if (value.empty()) return UsageRefusal("--dir braucht einen Ordner");
             options.folder = std::string(value);
         } else if (argument.starts_with("-")) {
-            return Refusal("unbekannte Option " + std::string(argument));
+            return UsageRefusal("unbekannte Option " + std::string(argument));
+        } else if ((options.verb = FindVerb(argument))) {
+            if (auto refusal = ReadVerbArguments(arguments, i + 1, options)) return *refusal;
+            return options;
         } else {
-            return Refusal("unbekannter Befehl " + std::string(argument));
+            return UsageRefusal("unbekannter Befehl " + std::string(argument));
         }
     }
     return options;

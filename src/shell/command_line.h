@@ -1,18 +1,23 @@
 #pragma once
 // The command line, read before anything else is done: either what the program starts
 // with, or an answer that ends it at once (usage, version, or a refusal), printed without
-// the screen ever being taken. `veltron [--dir DIR]`; the words after the options are
-// commands, and none is known yet.
+// the screen ever being taken or a file touched. `veltron [--dir DIR] [VERB [OPTIONS]
+// [WORDS]]`: the options before the verb hold for the verb and for the screens; without a
+// verb the screens start.
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "shell/verbs/verb.h"
+
 namespace shell {
 
 struct StartOptions {
     std::optional<std::string> folder;  // --dir
+    const Verb* verb = nullptr;         // none: the screens
+    VerbArguments verbArguments{};
 };
 
 struct CommandLineAnswer {
@@ -26,5 +31,8 @@ inline constexpr int kUsageErrorStatus = 2;
 // The arguments after the program's name.
 std::variant<StartOptions, CommandLineAnswer> ReadCommandLine(
     std::span<const std::string_view> arguments);
+
+// The one line of a usage error: what is wrong, and where the usage is shown.
+CommandLineAnswer UsageRefusal(std::string_view what);
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 // VELTRON: reads its command line, settles the folder of its files, makes sure it runs
-// alone there, prepares the files and loads its texts while the screen is still the plain
+// alone there and loads the settings. A verb then runs its task without the screens.
+// Otherwise it prepares the files and loads its texts while the screen is still the plain
 // console, takes the terminal, runs the application until the user quits, gives the
 // terminal back and releases the texts.
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "shell/file_set_folder.h"
 #include "shell/startup_files.h"
 #include "shell/veltron_app.h"
+#include "shell/verbs/run_verb.h"
 
 namespace {
 
@@ -56,9 +58,10 @@ int main(int argc, char* argv[]) {
         std::fputs(answer->text.c_str(), answer->onStandardError ? stderr : stdout);
         return answer->exitStatus;
     }
+    const auto& start = std::get<shell::StartOptions>(commandLine);
     os::LetWritesBeyondTheSizeLimitFail();
-    const shell::FileSetLocation location =
-        shell::SettleFileSetFolder(std::get<shell::StartOptions>(commandLine).folder);
+    if (start.verb) os::SendConsoleMessagesToStandardError();
+    const shell::FileSetLocation location = shell::SettleFileSetFolder(start.folder);
     const os::ProgramFiles& files = location.files;
     // Before any file of the set is read or written: two programs in one folder would
     // overwrite each other's settings and results. Held until the process ends.
@@ -69,6 +72,7 @@ int main(int argc, char* argv[]) {
     // Before the result files are checked: whether the last result is taken over depends
     // on the autosave option. No window system yet, so no confirmation.
     input::ProcessSettings(state, "initial", "nein", nullptr);
+    if (start.verb) return shell::RunVerb(*start.verb, start.verbArguments, state, stdout, stderr);
     shell::PrepareResultFiles(state);
     // Their failures are console lines: the screen must still be the plain console.
     program::LoadReportLines(state);

@@ -20,7 +20,9 @@ struct OptionCase {
 TEST(CommandLineSession, AnswersTheOptionsWithoutTakingTheScreen) {
     const OptionCase cases[] = {
         {{"--help"},
-         {"Aufruf: veltron [--dir ORDNER]", "        veltron --help | --version", "",
+         {"Aufruf: veltron [--dir ORDNER]",
+          "        veltron [--dir ORDNER] BEFEHL [OPTIONEN] [ARGUMENTE]",
+          "        veltron --help | --version", "",
           "Systemwetten im Fußball-Toto eingeben, kürzen, ausgeben, drucken und auswerten."},
          "VELTRON-EXIT=0"},
         {{"--version"}, {"VELTRON  Version 3.0"}, "VELTRON-EXIT=0"},
@@ -30,13 +32,14 @@ TEST(CommandLineSession, AnswersTheOptionsWithoutTakingTheScreen) {
         {{"--dir"},
          {"veltron: --dir braucht einen Ordner (veltron --help zeigt den Aufruf)"},
          "VELTRON-EXIT=2"},
-        {{"reduce"},
-         {"veltron: unbekannter Befehl reduce (veltron --help zeigt den Aufruf)"},
+        {{"kuerzen"},
+         {"veltron: unbekannter Befehl kuerzen (veltron --help zeigt den Aufruf)"},
          "VELTRON-EXIT=2"},
     };
     for (const OptionCase& c : cases) {
         TmuxSession::Options options;
         options.arguments = c.arguments;
+        options.height = 50;  // the whole usage in sight
         TmuxSession session(options);
         ExpectTerminalGivenBack(session);
         const std::vector<std::string> rows = session.Screen();

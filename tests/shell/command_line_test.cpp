@@ -27,6 +27,21 @@ TEST(CommandLine, StartsTheProgramOnTheFolderLastNamed) {
     }
 }
 
+TEST(CommandLine, ReadsAVerbWithItsOptionsAndWords) {
+    const std::vector<std::string_view> arguments = {
+        "--dir", "/srv/toto", "reduce", "--method=minus2", "102", "--perm", "2,,1", "--rows", "10"};
+    auto read = ReadCommandLine(arguments);
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(read));
+    const StartOptions& start = std::get<StartOptions>(read);
+    EXPECT_EQ(start.folder, "/srv/toto");
+    ASSERT_NE(start.verb, nullptr);
+    EXPECT_EQ(start.verb->name, "reduce");
+    EXPECT_EQ(start.verbArguments.options,
+              (decltype(start.verbArguments.options){
+                  {"method", "minus2"}, {"perm", "2,,1"}, {"rows", ""}}));
+    EXPECT_EQ(start.verbArguments.words, (std::vector<std::string>{"102", "10"}));
+}
+
 struct AnswerCase {
     std::vector<std::string_view> arguments;
     std::string firstLine;
@@ -52,8 +67,36 @@ TEST(CommandLine, AnswersUsageVersionAndRefusalsWithoutStarting) {
          "veltron: --dir braucht einen Ordner (veltron --help zeigt den Aufruf)\n",
          true,
          2},
+        {{"kuerzen"},
+         "veltron: unbekannter Befehl kuerzen (veltron --help zeigt den Aufruf)\n",
+         true,
+         2},
         {{"reduce"},
-         "veltron: unbekannter Befehl reduce (veltron --help zeigt den Aufruf)\n",
+         "veltron: reduce: falsche Anzahl von Argumenten (veltron --help zeigt den Aufruf)\n",
+         true,
+         2},
+        {{"show", "1"},
+         "veltron: show: falsche Anzahl von Argumenten (veltron --help zeigt den Aufruf)\n",
+         true,
+         2},
+        {{"reduce", "--farbe", "1"},
+         "veltron: reduce: unbekannte Option --farbe (veltron --help zeigt den Aufruf)\n",
+         true,
+         2},
+        {{"reduce", "-m", "1"},
+         "veltron: reduce: unbekannte Option -m (veltron --help zeigt den Aufruf)\n",
+         true,
+         2},
+        {{"reduce", "1", "--method"},
+         "veltron: reduce: --method braucht einen Wert (veltron --help zeigt den Aufruf)\n",
+         true,
+         2},
+        {{"reduce", "--rows=ja", "1"},
+         "veltron: reduce: unbekannte Option --rows=ja (veltron --help zeigt den Aufruf)\n",
+         true,
+         2},
+        {{"print", "--dir", "a"},
+         "veltron: print: unbekannte Option --dir (veltron --help zeigt den Aufruf)\n",
          true,
          2},
         {{"--dir", "a", "b", "--help"},
@@ -74,8 +117,11 @@ TEST(CommandLine, AnswersUsageVersionAndRefusalsWithoutStarting) {
 TEST(CommandLine, TheUsageNamesEveryOptionAndWhereTheFilesLive) {
     std::vector<std::string_view> help{"--help"};
     const std::string text = std::get<CommandLineAnswer>(ReadCommandLine(help)).text;
-    for (const char* part : {"--dir ORDNER", "--help", "--version", "VELTS.HLP",
-                             "$XDG_DATA_HOME/veltron", "~/.local/share/veltron"})
+    for (const char* part :
+         {"--dir ORDNER", "--help", "--version", "VELTS.HLP", "$XDG_DATA_HOME/veltron",
+          "~/.local/share/veltron", "reduce [--method VERFAHREN] [--perm H,U,A] [--klasse K]",
+          "[--draw 0|X] [--rows]", "show [--rows]", "print [--output DATEI]", "evaluate REIHE",
+          "schnell, maximal, minus2,", "permutation oder grundtip"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     EXPECT_EQ(text.back(), '\n');
 }

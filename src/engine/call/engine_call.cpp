@@ -45,7 +45,7 @@ bool EngineCall::AbortPoint() {
 void EngineCall::CheckUserAbort() {
     std::uint16_t key = services_.keyboard.ReadKey();
     DiscardWaitingKeys();
-    if (IsAbortKey(key)) StopWithMessage("Benutzerabbruch !");
+    if (IsAbortKey(key)) StopWithMessage(kUserAbortMessage);
 }
 
 void EngineCall::RefreshMemoryView() {

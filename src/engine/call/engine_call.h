@@ -64,6 +64,8 @@ private:
 };
 
 inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
+// The verdict of a call the user ended with an abort key.
+inline constexpr std::string_view kUserAbortMessage = "Benutzerabbruch !";
 
 // A, a and the Esc key end a computation, and a printout at its page break. Esc is known by
 // its whole code: character 27 alone is also the typed arrow "←" of code page 437.

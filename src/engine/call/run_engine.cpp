@@ -17,9 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kPrintFinished =
-    "Die Ergebnisübertragung zum Drucker ist beendet."_cp437;
-
 // A computation that took longer than this, in packed date-time units, ends with a bell.
 constexpr std::int32_t kBellAfterUnits = 15;
 

@@ -6,6 +6,11 @@
 
 namespace os {
 namespace {
+std::FILE*& Console() {
+    static std::FILE* console = stdout;
+    return console;
+}
+
 std::function<void()>& Cleanup() {
     static std::function<void()> cleanup;
     return cleanup;
@@ -44,6 +49,10 @@ void SetFatalErrorCleanup(std::function<void()> cleanup) {
     Cleanup() = std::move(cleanup);
 }
 
+void SendConsoleMessagesToStandardError() {
+    Console() = stderr;
+}
+
 void ReportFatalIoError(int errnoValue, IoOperation operation, std::source_location where) {
     if (Cleanup()) Cleanup()();
     int number = ClassicIoErrorNumber(errnoValue, operation);
@@ -51,17 +60,17 @@ void ReportFatalIoError(int errnoValue, IoOperation operation, std::source_locat
     unsigned segment = 0;
     for (const char* p = where.file_name(); *p; ++p)
         segment = segment * 31 + static_cast<unsigned char>(*p);
-    std::fprintf(stdout, "Runtime error %d at %04X:%04X\n", number, segment & 0xFFFF,
+    std::fprintf(Console(), "Runtime error %d at %04X:%04X\n", number, segment & 0xFFFF,
                  static_cast<unsigned>(where.line()) & 0xFFFF);
-    std::fflush(stdout);
+    std::fflush(Console());
     std::_Exit(number);
 }
 
 void EndWithConsoleMessage(std::string_view line) {
     if (Cleanup()) Cleanup()();
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::fwrite(line.data(), 1, line.size(), Console());
+    std::fputc('\n', Console());
+    std::fflush(Console());
     std::_Exit(1);
 }
 

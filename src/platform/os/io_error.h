@@ -18,10 +18,14 @@ int ClassicIoErrorNumber(int errnoValue, IoOperation operation);
 // can give the terminal back.
 void SetFatalErrorCleanup(std::function<void()> cleanup);
 
+// From here on the two reports below go to standard error instead of standard output: a
+// run without the screens keeps its standard output for its results.
+void SendConsoleMessagesToStandardError();
+
 [[noreturn]] void ReportFatalIoError(int errnoValue, IoOperation operation,
                                      std::source_location where = std::source_location::current());
 
-// The cleanup, then the line (UTF-8) on the console's standard output, then exit code 1.
+// The cleanup, then the line (UTF-8) on the console, then exit code 1.
 [[noreturn]] void EndWithConsoleMessage(std::string_view line);
 
 }  // namespace os

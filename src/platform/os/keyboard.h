@@ -17,6 +17,7 @@ public:
 };
 
 inline constexpr std::uint16_t kKeyEsc = 0x011B;
+inline constexpr std::uint16_t kKeyEnter = 0x1C0D;
 inline constexpr std::uint8_t KeyCharacter(std::uint16_t key) {
     return static_cast<std::uint8_t>(key & 0xFF);
 }

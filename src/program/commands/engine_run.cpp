@@ -14,52 +14,57 @@
 namespace program {
 namespace {
 
-// The engine under the progress window. The window is closed by name, so that a window the
-// memory budget refused cannot make the close command take another one.
-void EnterEngine(const CommandContext& context, engine::EngineRequest request,
-                 ProgressLayout layout) {
-    ProgramState& state = context.state;
-    ProgressWindow* progress = OpenProgressWindow(context, layout);
-    engine::EngineServices services{
-        state.files, context.devices.keyboard, context.devices.speaker, context.devices.clock,
-        state.heap,  context.devices.printer};
-    request.memoryView = context.memoryView;
-    request.pageBreakView = progress;
-    context.runEngine(request, services);
-    if (!progress) return;
-    ui::Event close = ui::Event::Command(ui::cm::kClose, static_cast<const ui::Window*>(progress));
-    context.app.Desktop().HandleEvent(close);
-}
-
 // The first line of the message file; nothing when the file cannot be opened.
-std::optional<std::string> ReadVerdict(const CommandContext& context, const std::string& path) {
+std::optional<std::string> ReadVerdict(CommandFrame& frame, const std::string& path) {
     os::TextFileReader file = os::TextFileReader::Open(path);
     if (!file.IsOpen()) {
-        BeepOpenFailed(context, path);
+        frame.ReportError(OpenFailedText(path), cp437::FromUtf8(path));
         return std::nullopt;
     }
     std::string verdict = file.ReadLine().value_or("");
-    if (file.Error() != 0) BeepReadFailed(context, path);
+    if (file.Error() != 0) frame.ReportError(ReadFailedText(path), cp437::FromUtf8(path));
     return verdict;
 }
 
 }  // namespace
 
+void RunEngineCall(CommandFrame& frame, const os::ProgramFiles& files,
+                   const engine::EngineRequest& request, const EngineRunSteps& steps) {
+    frame.EnterEngine(request);
+    if (steps.afterEngine) steps.afterEngine();
+    const std::string path = files.MakeProgramPath(engine::kMessageFileName);
+    if (std::optional<std::string> verdict = ReadVerdict(frame, path))
+        steps.takeVerdict(std::move(*verdict));
+    if (!os::RemoveFile(path)) frame.ReportError(NotFoundText(path), cp437::FromUtf8(path));
+}
+
+// The window is closed by name, so that a window the memory budget refused cannot make the
+// close command take another one.
+void ScreenFrame::EnterEngine(engine::EngineRequest request) {
+    ProgramState& state = context_.state;
+    ProgressWindow* progress = OpenProgressWindow(context_, layout_);
+    engine::EngineServices services{
+        state.files, context_.devices.keyboard, context_.devices.speaker, context_.devices.clock,
+        state.heap,  context_.devices.printer};
+    request.memoryView = context_.memoryView;
+    request.pageBreakView = progress;
+    context_.runEngine(request, services);
+    if (!progress) return;
+    ui::Event close = ui::Event::Command(ui::cm::kClose, static_cast<const ui::Window*>(progress));
+    context_.app.Desktop().HandleEvent(close);
+}
+
+void ScreenFrame::ReportError(std::string_view text, std::string_view path) {
+    BeepError(context_, text, path);
+}
+
 void RunEngineCommand(const CommandContext& context, const engine::EngineRequest& request,
                       ProgressLayout layout, const EngineRunSteps& steps) {
-    EnterEngine(context, request, layout);
-    if (steps.afterEngine) steps.afterEngine();
-    const std::string path = context.state.files.MakeProgramPath(engine::kMessageFileName);
-    if (std::optional<std::string> verdict = ReadVerdict(context, path)) {
-        if (steps.takeVerdict)
-            steps.takeVerdict(std::move(*verdict));
-        else
-            ShowVerdict(context, *verdict);
-    }
-    if (!os::RemoveFile(path)) {
-        const std::string shown = cp437::FromUtf8(path);
-        BeepError(context, "Datei " + shown + " nicht gefunden.", shown);
-    }
+    ScreenFrame frame(context, layout);
+    EngineRunSteps shown = steps;
+    if (!shown.takeVerdict)
+        shown.takeVerdict = [&context](std::string verdict) { ShowVerdict(context, verdict); };
+    RunEngineCall(frame, context.state.files, request, shown);
 }
 
 void ShowVerdict(const CommandContext& context, std::string_view verdict) {

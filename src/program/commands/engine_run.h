@@ -1,32 +1,51 @@
 #pragma once
-// An engine call as the commands make it: the progress window stands while the engine
-// works; afterwards the engine's verdict is read from VELTS.BMS, handed on, and the file
-// deleted. The run, print and winner commands all go this way with their own request,
-// progress layout and use of the verdict.
+// An engine call as the commands make it: the engine entered through the command's frame;
+// afterwards the engine's verdict is read from VELTS.BMS, handed on, and the file deleted.
+// The run, print and winner commands all go this way, on the screens and on the command
+// line, with their own request and use of the verdict.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/call/engine_request.h"
 #include "program/commands/command_context.h"
+#include "program/commands/command_frame.h"
 #include "program/dialogs/progress_window.h"
 
 namespace program {
 
 struct EngineRunSteps {
-    // Runs once the progress window has gone, before the verdict is read.
+    // Runs once the engine has returned (and the progress window has gone), before the
+    // verdict is read.
     std::function<void()> afterEngine;
-    // Takes the verdict; without it the verdict is shown in an information box.
+    // Takes the verdict; without it the screens show it in an information box.
     std::function<void(std::string verdict)> takeVerdict;
 };
 
-// Opens the progress window of the layout, enters the engine with the request, the
-// application's free-memory display and the window as the printout's page-break display,
-// closes the window, then afterEngine. Then the first line of VELTS.BMS goes to
-// takeVerdict: a file that cannot be opened gives the beeping error "Fehler beim öffnen der
-// Datei " with its path and no verdict; a failed read gives "Lesefehler !  " with the path
-// and then the verdict as far as it was read. Last, VELTS.BMS is deleted; a failure gives
-// "Datei ", the path and " nicht gefunden.".
+// Enters the engine through the frame, then afterEngine. Then the first line of VELTS.BMS
+// goes to takeVerdict: a file that cannot be opened is reported as "Fehler beim öffnen der
+// Datei " with its path and gives no verdict; a failed read is reported as "Lesefehler !  "
+// with the path and then the verdict goes on as far as it was read. Last, VELTS.BMS is
+// deleted; a failure is reported as "Datei ", the path and " nicht gefunden.".
+void RunEngineCall(CommandFrame& frame, const os::ProgramFiles& files,
+                   const engine::EngineRequest& request, const EngineRunSteps& steps);
+
+// The screens' frame: the progress window of the layout stands while the engine works,
+// with the application's free-memory display and the window as the printout's page-break
+// display; errors are the beeping error box.
+class ScreenFrame : public CommandFrame {
+public:
+    ScreenFrame(const CommandContext& context, ProgressLayout layout)
+        : context_(context), layout_(layout) {}
+    void EnterEngine(engine::EngineRequest request) override;
+    void ReportError(std::string_view text, std::string_view path) override;
+
+private:
+    const CommandContext& context_;
+    ProgressLayout layout_;
+};
+
+// RunEngineCall in the screens' frame of the layout; a verdict nobody takes is shown.
 void RunEngineCommand(const CommandContext& context, const engine::EngineRequest& request,
                       ProgressLayout layout, const EngineRunSteps& steps = {});
 

@@ -2,6 +2,7 @@
 
 #include "platform/os/cp437.h"
 #include "program/commands/command_context.h"
+#include "program/commands/command_frame.h"
 #include "program/dialogs/path_message_box.h"
 
 namespace program {
@@ -20,19 +21,15 @@ void BeepError(const CommandContext& context, std::string_view text, std::string
 }
 
 void BeepOpenFailed(const CommandContext& context, const std::string& path) {
-    const std::string shown = cp437::FromUtf8(path);
-    BeepError(context, std::string("Fehler beim öffnen der Datei "_cp437) + shown, shown);
+    BeepError(context, OpenFailedText(path), cp437::FromUtf8(path));
 }
 
 void BeepReadFailed(const CommandContext& context, const std::string& path) {
-    const std::string shown = cp437::FromUtf8(path);
-    BeepError(context, "Lesefehler !  " + shown, shown);
+    BeepError(context, ReadFailedText(path), cp437::FromUtf8(path));
 }
 
 void BeepInputError(const CommandContext& context) {
-    BeepError(context,
-              "\x03"
-              "Eingabefehler !");
+    BeepError(context, kInputErrorText);
 }
 
 }  // namespace program

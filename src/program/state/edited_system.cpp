@@ -20,4 +20,10 @@ void EditedSystem::DeriveMultiWayData() {
     multiWayOutcomeCounts = counts.multiWayOutcomeCounts;
 }
 
+void EditedSystem::ChangeDrawCharacter(char character) {
+    drawCharacter = character;
+    for (engine::MatchCoverage& columns : coverage)
+        if (columns[1] != kBlank) columns[1] = character;
+}
+
 }  // namespace program

@@ -39,6 +39,9 @@ struct EditedSystem {
     // The three column characters of match m (1-based), blanks included.
     std::string MatchCoverageText(int m) const;
     void DeriveMultiWayData();
+    // The new draw character, also in column 2 of every match that covers the draw. The
+    // number of ways does not change, so the derived values stay as they are.
+    void ChangeDrawCharacter(char character);
 };
 
 }  // namespace program

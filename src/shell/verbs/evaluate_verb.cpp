@@ -1,0 +1,43 @@
+// evaluate: the winners of the last result counted as the winner command counts them, for
+// a winning row of one outcome per match.
+#include "results/determine_winners.h"
+#include "results/winner_dialogs.h"
+#include "results/winning_row.h"
+#include "shell/verbs/console_frame.h"
+#include "shell/verbs/verbs.h"
+
+namespace shell {
+
+int EvaluateVerb(VerbRun& run) {
+    program::ProgramState& state = run.state;
+    ConsoleFrame frame(state, run.errors);
+    run.takeOverResults();
+    if (!state.lastResult.valid) {
+        frame.ReportError(results::kNoWinnersText);
+        return kRefusedStatus;
+    }
+    // The dialog completes a short row; typed on the command line it is a mistake.
+    std::string winningRow = run.arguments.words.front();
+    if (winningRow.size() != state.system.matchCount ||
+        !results::NormalizeWinningRow(winningRow, state.system)) {
+        frame.ReportError(program::kInputErrorText);
+        return kRefusedStatus;
+    }
+    bool counted = false;
+    results::CountWinners(
+        state, frame, winningRow,
+        [&] {
+            counted = results::ReadWinnerCounts(state, frame);
+            if (!counted) return;
+            for (int c = 1; c <= 3; ++c)
+                std::fputs((results::WinnerClassText(
+                                c, state.lastResult.winnerCounts[static_cast<std::size_t>(c - 1)]) +
+                            "\n")
+                               .c_str(),
+                           run.out);
+        },
+        [&frame](std::string verdict) { frame.ReportError(verdict); });
+    return counted ? 0 : kRefusedStatus;
+}
+
+}  // namespace shell

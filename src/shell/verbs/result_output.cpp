@@ -1,0 +1,60 @@
+#include "shell/verbs/result_output.h"
+
+#include "engine/system/full_system.h"
+#include "engine/system/tip_row.h"
+#include "platform/os/binary_file.h"
+#include "platform/os/cp437.h"
+#include "platform/os/text_file.h"
+
+namespace shell {
+namespace {
+
+bool Refuse(program::CommandFrame& frame, const std::string& text, const std::string& path) {
+    frame.ReportError(text, cp437::FromUtf8(path));
+    return false;
+}
+
+std::string SpacedOutcomes(std::string_view row) {
+    std::string spaced;
+    for (char outcome : row) {
+        if (!spaced.empty()) spaced += ' ';
+        spaced += outcome;
+    }
+    return spaced;
+}
+
+}  // namespace
+
+bool WriteReport(const program::ProgramState& state, program::CommandFrame& frame, std::FILE* out) {
+    const std::string& path = state.paths.report;
+    os::TextFileReader report = os::TextFileReader::Open(path);
+    if (!report.IsOpen()) return Refuse(frame, program::OpenFailedText(path), path);
+    while (std::optional<std::string> line = report.ReadLine())
+        std::fputs((cp437::ToUtf8(*line) + "\n").c_str(), out);
+    if (report.Error() != 0) return Refuse(frame, program::ReadFailedText(path), path);
+    return true;
+}
+
+bool WriteKeptRows(const program::ProgramState& state, program::CommandFrame& frame,
+                   std::FILE* out) {
+    engine::SystemRecordBytes record{};
+    if (!os::ReadFileHead(state.paths.systemRecord, record))
+        return Refuse(frame, program::ReadFailedText(state.paths.systemRecord),
+                      state.paths.systemRecord);
+    const engine::FullSystem full = engine::BuildFullSystem(engine::DecodeSystemRecord(record));
+    const std::string& path = state.paths.rowNumbers;
+    os::BinaryFile rows = os::BinaryFile::OpenForReading(path);
+    if (!rows.IsOpen()) return Refuse(frame, program::OpenFailedText(path), path);
+    std::uint16_t count = 0;
+    if (!rows.ReadU16(count)) return Refuse(frame, program::ReadFailedText(path), path);
+    for (std::uint16_t i = 0; i < count; ++i) {
+        std::uint16_t row = 0;
+        if (!rows.ReadU16(row) || row == 0 || row > full.fullSize)
+            return Refuse(frame, program::ReadFailedText(path), path);
+        const engine::TipRow tips = engine::RowToTipRow(full, row);
+        std::fputs((SpacedOutcomes(tips.View()) + "\n").c_str(), out);
+    }
+    return true;
+}
+
+}  // namespace shell

@@ -1,0 +1,45 @@
+// `veltron print --output FILE` writes the bytes the print command sends to the printer.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "input/settings_file.h"
+#include "platform/ui/core/keys.h"
+#include "results/print_system.h"
+#include "shell/startup_files.h"
+#include "shell/verbs/run_verb.h"
+#include "shell/verbs/verb_table.h"
+#include "support/shell_fixture.h"
+
+namespace shell {
+namespace {
+
+// The verb on a program state of its own, as a second program on the folder would run it.
+int RunVerbOn(const std::string& folder, std::string_view verb, VerbArguments arguments) {
+    program::ProgramState state{os::ProgramFiles(folder)};
+    input::ProcessSettings(state, "initial", "nein", nullptr);
+    std::FILE* out = std::tmpfile();
+    const int status = RunVerb(*FindVerb(verb), arguments, state, out, stderr);
+    std::fclose(out);
+    return status;
+}
+
+TEST(PrintVerb, WritesTheBytesOfThePrintCommandToTheFile) {
+    testing_support::ShellFixture f;
+    ASSERT_EQ(RunVerbOn(f.dir.Path(), "reduce", {{}, std::vector<std::string>(7, "102")}), 0);
+    const std::string output = f.dir.File("druck.txt");
+    ASSERT_EQ(RunVerbOn(f.dir.Path(), "print", {{{"output", output}}, {}}), 0);
+
+    input::ProcessSettings(f.state, "initial", "nein", nullptr);
+    PrepareResultFiles(f.state);
+    for (int page = 0; page < 10; ++page) f.keyboard.Press(ui::keys::kEnter);
+    f.Start();
+    f.Keys({ui::keys::kEnter});  // the verdict's box
+    results::PrintSystem(f.app->CommandContext());
+    const std::string printed = f.printer.Bytes();
+    EXPECT_GT(f.printer.lines.size(), 2u * os::kPrinterPageLines);  // over page breaks
+    EXPECT_EQ(testing_support::ReadBytes(output), printed);
+}
+
+}  // namespace
+}  // namespace shell
