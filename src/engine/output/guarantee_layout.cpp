@@ -30,7 +30,7 @@ void AddClassFigures(const ReducedSystem& reduced, const GuaranteeTable& table,
                     RightAligned("Gewinne je Ergebnis", 34));
     lines.push_back(std::string(kIndent) + RightAligned("Klasse", 6) +
                     RightAligned("Richtige", 10) + RightAligned("Anzahl", 14) +
-                    RightAligned("Anteil", 11) + RightAligned("wenigstens", 12) +
+                    RightAligned("Anteil", 11) + RightAligned("mindestens", 12) +
                     RightAligned("im Mittel", 11) + RightAligned("höchstens"_cp437, 11));
     for (int c = 1; c <= table.classes; ++c) {
         const ClassFigures& figures = table.byClass[c - 1];

@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/call/run_engine.h"
+#include "engine/output/guarantee_layout.h"
 #include "engine/reduction/reductions.h"
 #include "engine/reduction/selections.h"
 #include "platform/os/cp437.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
 #include "support/literal_comparison.h"
+#include "support/request_texts.h"
 
 namespace {
 
@@ -143,6 +147,39 @@ TEST(Guarantee, TheMemoryGuardStopsTheCall) {
     EXPECT_TRUE(table.plan.empty());
     EXPECT_EQ(call.f.folder.Message(),
               cp437::FromUtf8("Für das gewählte Mehrwegsystem ist der Speicher zu klein !"));
+}
+
+struct CollectedLines : engine::LineSink {
+    void Append(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+// A guarantee call reads the result of the last reduction, hands the table's lines on and
+// says "OK"; its memory is all given back, and no file but the message file is touched.
+TEST(GuaranteeCall, TheLinesOfTheLastReduction) {
+    testing_support::EngineFolder f;
+    f.WriteSystemRecord(testing_support::MakeSystemRecord({"102", "102", "1 2", " 02"}));
+    engine::RunEngine(testing_support::TextRequest(), f.services);
+    const std::string rows = f.Read("VELTS.TRD"), report = f.Read("VELTS.BLD");
+    ASSERT_EQ(testing_support::RowFileRows(rows),
+              (std::vector<std::uint16_t>{1, 5, 8, 15, 22, 26, 35}));
+
+    CollectedLines sink;
+    engine::EngineRequest request = testing_support::TextRequest("4");
+    request.guaranteeLines = &sink;
+    engine::RunEngine(request, f.services);
+    EXPECT_EQ(f.Message(), "OK");
+    testing_support::RunFixture expected;
+    expected.System({"102", "102", "1 2", " 02"});
+    expected.Keep({1, 5, 8, 15, 22, 26, 35});
+    EXPECT_EQ(sink.lines,
+              engine::GuaranteeLines(expected.Reduced(),
+                                     engine::ComputeGuaranteeTable(expected.run, expected.full,
+                                                                   expected.kept.Used())));
+    EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
+    EXPECT_EQ(f.Read("VELTS.TRD"), rows);
+    EXPECT_EQ(f.Read("VELTS.BLD"), report);
+    EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.TRG")));
 }
 
 }  // namespace
