@@ -1,6 +1,5 @@
 #include "results/determine_winners.h"
 
-#include "platform/os/cp437.h"
 #include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
 #include "results/winner_dialogs.h"
@@ -8,9 +7,7 @@
 namespace results {
 
 void DetermineWinners(const program::CommandContext& context) {
-    if (!context.state.lastResult.valid)
-        return program::BeepError(
-            context, "Gewinnermittlung nicht möglich. Bitte neue Kürzung durchführen !"_cp437);
+    if (!context.state.lastResult.valid) return program::BeepError(context, kNoResultToEvaluate);
     std::string winningRow;
     if (!EnterWinningRow(context, winningRow)) return;
     engine::EngineRequest request;
