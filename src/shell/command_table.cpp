@@ -10,6 +10,7 @@
 #include "program/commands/commands.h"
 #include "program/viewers/help_window.h"
 #include "results/determine_winners.h"
+#include "results/guarantee_command.h"
 #include "results/print_system.h"
 #include "results/tip_rows.h"
 #include "shell/base_window.h"
@@ -38,6 +39,7 @@ constexpr CommandEntry kCommandTable[] = {
     {program::cm::kDrucken, results::PrintSystem},
     {program::cm::kGewinnermittlung, results::DetermineWinners},
     {program::cm::kAutospeichern, input::AutosaveDialog},
+    {program::cm::kGarantie, results::ShowGuarantee},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ ui::Menu MainMenu() {
              Item("~T~ipreihen", "F6", kF6, program::cm::kTipreihen),
              Item("~D~rucken", "Strg-F6", kCtrlF6, program::cm::kDrucken),
              Item("Ge~w~innermittlung", "F7", kF7, program::cm::kGewinnermittlung),
+             Item("Ga~r~antie", "F8", kF8, program::cm::kGarantie),
          }},
         {"~O~ptionen",
          {

@@ -1,7 +1,7 @@
 // A reduced system printed and evaluated in the real program, as a user does it: Ctrl-F6
 // through a CUPS scheduler of the test's own into a raw queue, also with the terminal gone
 // at a page break and with Esc for a scheduler that stops answering; Ctrl-F6 with no
-// scheduler at all; F7 with a winning row. The tests that
+// scheduler at all; F7 with a winning row; F8 with the guarantee table. The tests that
 // need the scheduler skip where it cannot run (not root, CUPS not installed).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -201,6 +201,34 @@ TEST(ResultsSession, TheWorkedExampleWinsOnceInClassOneAndFourTimesInClassThree)
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(" GEWINNERGEBNISSE "));
     EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
+    ExpectCleanExit(session);
+}
+
+TEST(ResultsSession, F8ShowsTheGuaranteeOfTheLastReductionInTheNextOutputWindow) {
+    TmuxSession session({});
+    ASSERT_NO_FATAL_FAILURE(ReduceTheWorkedExample(session));
+
+    session.Keys({"F8"});
+    ASSERT_TRUE(session.WaitForText(" 1. AUSGABE "));
+    const std::vector<std::string> screen = session.Screen();
+    for (const char* line : {
+             "  Garantie über alle 12 möglichen Ergebnisse des vollen Systems",
+             "       3         2            10     83,3 %           0        2,1          5",
+             "  Garantie : in jedem Ergebnis mindestens Klasse 3 (2 Richtige)",
+         })
+        EXPECT_TRUE(Contains(screen, line)) << line;
+    EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
+
+    session.Keys({"F6"});  // the tip rows count on
+    ASSERT_TRUE(session.WaitForText(" 2. AUSGABE "));
+    session.Keys({"M-F3", "M-F3"});
+    ASSERT_TRUE(session.WaitWithoutText(" 1. AUSGABE "));
+
+    ChooseMatchCount(session, 4, 5);  // the result is gone
+    session.Keys({"F8"});
+    Answer(session, "Gewinnermittlung nicht möglich.", {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Gewinnermittlung nicht möglich."));
+    EXPECT_FALSE(session.WaitForText(" AUSGABE ", std::chrono::milliseconds(300)));
     ExpectCleanExit(session);
 }
 

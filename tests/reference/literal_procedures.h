@@ -2,10 +2,12 @@
 // The calculation procedures written plainly, step by step, with explicit neighbourhood
 // records, full rescans and slot-by-slot comparisons. Oracles for the tests and baselines
 // for the benchmarks; the program never calls them.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/output/guarantee_table.h"
 #include "engine/system/full_system.h"
 
 namespace reference {
@@ -30,5 +32,14 @@ std::optional<Rows> MaximumMethod(const engine::FullSystem& system, std::uint64_
 // The selections by one scan of the row texts.
 Rows PermutationRows(const engine::FullSystem& system, int home, int draws, int away);
 Rows BasicTipRows(const engine::FullSystem& system, int basicTipClass);
+
+// The guarantee table by comparing every outcome of the full system with every kept row.
+struct LiteralGuarantee {
+    int classes = 0;
+    std::array<engine::ClassFigures, engine::kMaxPrizeClasses> byClass{};
+    int guaranteedClass = 0;
+    std::vector<engine::WinPlanLine> plan;
+};
+LiteralGuarantee GuaranteeOverEveryOutcome(const engine::FullSystem& system, const Rows& kept);
 
 }  // namespace reference

@@ -86,7 +86,7 @@ TEST_F(StartedApp, SubmenusShowTheirItemsHotLettersAndKeys) {
           "├───────────────────────────┤", "│ Grundfenster        Alt-G │",
           "├───────────────────────────┤", "│ Tipreihen              F6 │",
           "│ Drucken           Strg-F6 │", "│ Gewinnermittlung       F7 │",
-          "└───────────────────────────┘"}},
+          "│ Garantie               F8 │", "└───────────────────────────┘"}},
         {keys::AltCode('O'),
          20,
          {"┌───────────────────────┐", "│ Anzahl Spiele...      │", "│ Nullzeichen...        │",
@@ -114,8 +114,8 @@ TEST_F(StartedApp, HotLettersOfTheItemsAreHighlighted) {
     const struct {
         int y, x;
         bool lit;
-    } letters[] = {{2, 13, true},  {3, 13, false}, {4, 14, false}, {6, 13, false},
-                   {8, 13, false}, {9, 13, false}, {10, 15, false}};
+    } letters[] = {{2, 13, true},  {3, 13, false}, {4, 14, false},  {6, 13, false},
+                   {8, 13, false}, {9, 13, false}, {10, 15, false}, {11, 15, false}};
     for (auto l : letters)
         EXPECT_EQ(screen.Cell(l.x, l.y).attr, l.lit ? kLitLetter : kBarLetter) << l.y;
     EXPECT_EQ(screen.Cell(12, 2).attr, kLit);
@@ -208,13 +208,14 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
     std::vector<std::uint16_t> commands;
     app->Desktop().Insert(std::make_unique<testing_support::CommandLog>(commands));
     Keys({keys::kF1, keys::kF2, keys::kF3, keys::kF4, keys::kF5, keys::kAltG, keys::kF6,
-          keys::kCtrlF6, keys::kF7});
+          keys::kCtrlF6, keys::kF7, keys::kF8});
     RunScript();
-    EXPECT_EQ(commands,
-              (std::vector<std::uint16_t>{
-                  program::cm::kHilfe, program::cm::kInfo, program::cm::kEingeben,
-                  program::cm::kAendern, program::cm::kAuswaehlen, program::cm::kGrundfenster,
-                  program::cm::kTipreihen, program::cm::kDrucken, program::cm::kGewinnermittlung}));
+    EXPECT_EQ(
+        commands,
+        (std::vector<std::uint16_t>{
+            program::cm::kHilfe, program::cm::kInfo, program::cm::kEingeben, program::cm::kAendern,
+            program::cm::kAuswaehlen, program::cm::kGrundfenster, program::cm::kTipreihen,
+            program::cm::kDrucken, program::cm::kGewinnermittlung, program::cm::kGarantie}));
     const struct {
         char title;
         const char* letters;
@@ -222,10 +223,10 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
     } submenus[] = {
         {'-', "i", {program::cm::kInfo}},
         {'F',
-         "eaugtdw",
+         "eaugtdwr",
          {program::cm::kEingeben, program::cm::kAendern, program::cm::kAuswaehlen,
           program::cm::kGrundfenster, program::cm::kTipreihen, program::cm::kDrucken,
-          program::cm::kGewinnermittlung}},
+          program::cm::kGewinnermittlung, program::cm::kGarantie}},
         {'O',
          "anlst",
          {program::cm::kAnzahlSpiele, program::cm::kNullzeichen, program::cm::kEinstellungLaden,
@@ -245,7 +246,7 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
 }
 
 TEST_F(StartedApp, ProgramCommandsAreHandledOthersPassThrough) {
-    for (std::uint16_t command = program::cm::kEingeben; command <= program::cm::kAutospeichern;
+    for (std::uint16_t command = program::cm::kEingeben; command <= program::cm::kGarantie;
          ++command) {
         if (command == program::cm::kInfo || command == program::cm::kHilfe ||
             command == program::cm::kTipreihen || command == program::cm::kGrundfenster)

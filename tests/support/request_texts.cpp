@@ -26,6 +26,8 @@ engine::EngineRequest RequestFromTexts(const EngineRequestTexts& texts,
     } else if (texts.mode == "3") {
         request.mode = engine::EngineMode::kWinnerDetermination;
         request.winningRow = texts.param1.substr(0, os::kMaxTextLine);
+    } else if (texts.mode == "4") {
+        request.mode = engine::EngineMode::kGuarantee;
     } else {
         request.permutationCounts = {Parameter(texts.param1).value_or(0),
                                      Parameter(texts.param2).value_or(0),

@@ -8,7 +8,7 @@
 namespace testing_support {
 
 struct EngineRequestTexts {
-    std::string mode;    // "2" print, "3" winner determination, any other text: compute
+    std::string mode;    // "2" print, "3" winners, "4" guarantee, any other text: compute
     std::string param1;  // permutation home wins, basic-tip class, or the winning row
     std::string param2;  // permutation draws
     std::string param3;  // permutation away wins

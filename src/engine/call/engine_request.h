@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/call/line_sink.h"
 #include "engine/call/memory_gauge.h"
 #include "engine/call/page_break_display.h"
 #include "platform/os/clock.h"
@@ -22,6 +23,7 @@ enum class EngineMode {
     kCompute,              // reduce the system of VELTS.TRS by its method
     kPrint,                // print the reduced system of VELTS.TRD
     kWinnerDetermination,  // count the winning rows of the reduced system
+    kGuarantee,            // what the reduced system wins in every outcome of its tips
 };
 
 // The home wins, draws and away wins a permutation keeps among the multi-way matches; a
@@ -58,6 +60,7 @@ struct EngineRequest {
     os::FileReplacement* newSystemRecord = nullptr;
     MemoryGauge* memoryView = nullptr;
     PageBreakDisplay* pageBreakView = nullptr;  // print
+    LineSink* guaranteeLines = nullptr;         // guarantee: takes the table's lines
 };
 
 struct EngineServices {

@@ -3,6 +3,8 @@
 #include "engine/call/engine_call.h"
 #include "engine/call/file_messages.h"
 #include "engine/output/evaluate_winners.h"
+#include "engine/output/guarantee_layout.h"
+#include "engine/output/guarantee_table.h"
 #include "engine/output/method_parameter_file.h"
 #include "engine/output/print_reduced_system.h"
 #include "engine/output/reduction_result.h"
@@ -96,8 +98,17 @@ void Compute(EngineCall& run, std::uint32_t start) {
     SaveReductionResult(run, WithRows(run, system, rows));
 }
 
-// Print and winner calls: the reduced system of the last reduction, read back and checked,
-// printed or evaluated against the winning row.
+// The guarantee table of the reduced system, its lines to the request's sink.
+void TellGuarantee(EngineCall& run, const ReducedSystem& reduced) {
+    const GuaranteeTable table = ComputeGuaranteeTable(run, reduced.full, reduced.rows.Used());
+    if (run.Stopped()) return;
+    if (LineSink* sink = run.Request().guaranteeLines)
+        for (const std::string& line : GuaranteeLines(reduced, table)) sink->Append(line);
+    run.StopWithMessage("OK");
+}
+
+// Print, winner and guarantee calls: the reduced system of the last reduction, read back
+// and checked, printed, evaluated against the winning row or judged over every outcome.
 void UseReducedSystem(EngineCall& run) {
     const ExpandedRecord system = ReadSystem(run);
     if (run.Stopped()) return;
@@ -106,15 +117,16 @@ void UseReducedSystem(EngineCall& run) {
     ReducedSystem reduced = WithRows(run, system, rows);
     RefuseStaleResult(run, reduced);
     if (run.Stopped()) return;
-    if (run.Request().mode == EngineMode::kPrint) {
-        // The parameters the rows were chosen by, when VELTS.TRP keeps them.
-        if (auto kept = ReadMethodParameterFile(run.Services().files)) reduced.parameters = *kept;
-        PrintReducedSystem(run, reduced);
-        if (!run.Stopped()) run.StopWithMessage(kPrintFinished);
-    } else {
+    if (run.Request().mode == EngineMode::kWinnerDetermination) {
         EvaluateWinners(run, reduced, run.Request().winningRow);
         if (!run.Stopped()) run.StopWithMessage("OK");
+        return;
     }
+    // Under the header: the parameters the rows were chosen by, when VELTS.TRP keeps them.
+    if (auto kept = ReadMethodParameterFile(run.Services().files)) reduced.parameters = *kept;
+    if (run.Request().mode == EngineMode::kGuarantee) return TellGuarantee(run, reduced);
+    PrintReducedSystem(run, reduced);
+    if (!run.Stopped()) run.StopWithMessage(kPrintFinished);
 }
 
 }  // namespace
@@ -130,6 +142,7 @@ void RunEngine(const EngineRequest& request, EngineServices& services) {
             break;
         case EngineMode::kPrint:
         case EngineMode::kWinnerDetermination:
+        case EngineMode::kGuarantee:
             UseReducedSystem(run);
             break;
     }

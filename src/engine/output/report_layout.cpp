@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/output/text_columns.h"
 #include "engine/system/tip_row.h"
 #include "platform/os/cp437.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr std::string_view kIndent = "               ";
 constexpr std::size_t kBlockRows = 15;
-
-std::string RightAligned(long value, std::size_t width) {
-    std::string digits = std::to_string(value);
-    return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
-}
 
 // Eight characters either way, so that the count starts in column 45: in plain ASCII the
 // umlaut takes two letters and the blank after the word.
@@ -92,6 +88,22 @@ std::vector<std::string> BlockLines(std::span<const char> block, int matches, st
 
 }  // namespace
 
+std::array<std::string, kHeaderLines> ReportHeader(const ReducedSystem& reduced,
+                                                   ReportCharacters characters) {
+    const FullSystem& full = reduced.full;
+    const ReductionMethod method = reduced.record.method;
+    return {"",
+            std::string(kIndent) + "Mehrwegsystem              : (" +
+                std::to_string(full.twoWayCount) + ", " + std::to_string(full.threeWayCount) + ")",
+            "",
+            std::string(kIndent) + "Gesamtanzahl der Tipreihen : " + std::to_string(full.fullSize),
+            "",
+            std::string(kIndent) + MethodWord(characters) + std::string(MethodLabel(method)) +
+                std::to_string(reduced.rows.count) + MethodSuffix(method, reduced.parameters),
+            "",
+            ""};
+}
+
 ReportLayout::ReportLayout(EngineCall& run, const ReducedSystem& reduced,
                            ReportCharacters characters)
     : reduced_(reduced),
@@ -99,18 +111,7 @@ ReportLayout::ReportLayout(EngineCall& run, const ReducedSystem& reduced,
       block_(run.AllocateChecked<char>(reduced.full.matchCount * kBlockRows)) {}
 
 std::array<std::string, kHeaderLines> ReportLayout::Header() const {
-    const FullSystem& full = reduced_.full;
-    const ReductionMethod method = reduced_.record.method;
-    return {"",
-            std::string(kIndent) + "Mehrwegsystem              : (" +
-                std::to_string(full.twoWayCount) + ", " + std::to_string(full.threeWayCount) + ")",
-            "",
-            std::string(kIndent) + "Gesamtanzahl der Tipreihen : " + std::to_string(full.fullSize),
-            "",
-            std::string(kIndent) + MethodWord(characters_) + std::string(MethodLabel(method)) +
-                std::to_string(reduced_.rows.count) + MethodSuffix(method, reduced_.parameters),
-            "",
-            ""};
+    return ReportHeader(reduced_, characters_);
 }
 
 void ReportLayout::ForEachBlock(const std::function<bool(std::span<const std::string>)>& write) {

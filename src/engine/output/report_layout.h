@@ -18,6 +18,10 @@ enum class ReportCharacters { kCodePage437, kPlainAscii };
 
 inline constexpr std::size_t kHeaderLines = 8;
 
+// The header lines: the system, its size, the method and the rows kept.
+std::array<std::string, kHeaderLines> ReportHeader(const ReducedSystem& reduced,
+                                                   ReportCharacters characters);
+
 class ReportLayout {
 public:
     // The layout of the reduced system, which must outlive it. Its block is assembled in

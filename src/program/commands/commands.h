@@ -18,9 +18,10 @@ inline constexpr std::uint16_t kGrundfenster = 111;
 inline constexpr std::uint16_t kDrucken = 112;
 inline constexpr std::uint16_t kGewinnermittlung = 113;
 inline constexpr std::uint16_t kAutospeichern = 114;
+inline constexpr std::uint16_t kGarantie = 115;
 
 constexpr bool IsProgramCommand(std::uint16_t command) {
-    return command >= kEingeben && command <= kAutospeichern;
+    return command >= kEingeben && command <= kGarantie;
 }
 
 }  // namespace program::cm

@@ -15,6 +15,7 @@ namespace program {
 class LineTable {
 public:
     LineTable(os::HeapBudget& heap, int capacity);
+    ~LineTable() { Free(); }
     LineTable(const LineTable&) = delete;
     LineTable& operator=(const LineTable&) = delete;
 

@@ -14,7 +14,12 @@ std::string NumberedTitle(int number, std::string_view titleText) {
 }  // namespace
 
 ReportWindow::ReportWindow(const ui::Rect& bounds, std::string_view titleText, int number,
-                           const ReportLineTable& lines)
+                           const LineTable& lines)
     : TextViewerWindow(bounds, NumberedTitle(number, titleText), number, lines, kColumns) {}
+
+ReportWindow::ReportWindow(const ui::Rect& bounds, std::string_view titleText, int number,
+                           std::unique_ptr<const LineTable> lines)
+    : OwnedLines{std::move(lines)},
+      TextViewerWindow(bounds, NumberedTitle(number, titleText), number, *ownLines, kColumns) {}
 
 }  // namespace program

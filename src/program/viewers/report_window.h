@@ -1,19 +1,28 @@
 #pragma once
-// A window over the report lines, numbered: its title is the number, ". " and the title
-// text its creator gives, and the number is also the one the frame shows and Alt with the
-// digit selects. It scrolls across the 78 columns of the report.
+// A window over the report lines, or over lines of its own that go with it, numbered: its
+// title is the number, ". " and the title text its creator gives, and the number is also the
+// one the frame shows and Alt with the digit selects. It scrolls across the 78 columns of
+// the report.
+#include <memory>
 #include <string_view>
 
 #include "program/viewers/text_viewer_window.h"
 
 namespace program {
 
-class ReportWindow : public TextViewerWindow {
+// The lines a window owns, made before the window that draws them.
+struct OwnedLines {
+    std::unique_ptr<const LineTable> ownLines;
+};
+
+class ReportWindow : private OwnedLines, public TextViewerWindow {
 public:
     static constexpr int kColumns = 78;
 
     ReportWindow(const ui::Rect& bounds, std::string_view titleText, int number,
-                 const ReportLineTable& lines);
+                 const LineTable& lines);
+    ReportWindow(const ui::Rect& bounds, std::string_view titleText, int number,
+                 std::unique_ptr<const LineTable> lines);
 };
 
 }  // namespace program

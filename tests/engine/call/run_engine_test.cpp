@@ -334,8 +334,8 @@ TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
     }
 }
 
-TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
-    for (const std::string mode : {"2", "3"}) {
+TEST(RunEngine, PrintWinnerAndGuaranteeCallsFailOnABadRowFile) {
+    for (const std::string mode : {"2", "3", "4"}) {
         EngineFolder f;
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         engine::RunEngine(TextRequest(mode), f.services);
@@ -352,9 +352,9 @@ TEST(RunEngine, PrintAndWinnerCallsFailOnABadRowFile) {
     }
 }
 
-TEST(RunEngine, PrintAndWinnerCallsRefuseRowsOfAnotherSystem) {
+TEST(RunEngine, PrintWinnerAndGuaranteeCallsRefuseRowsOfAnotherSystem) {
     // Nine rows in the system of VELTS.TRS; the rows of an older, larger system, or a 0.
-    for (const std::string mode : {"2", "3"}) {
+    for (const std::string mode : {"2", "3", "4"}) {
         for (const std::string& rows :
              {testing_support::Words({3, 1, 2, 10}), testing_support::Words({1, 0}),
               testing_support::Words({2, 9, 65535}), testing_support::Words({2, 65535, 1})}) {
@@ -381,7 +381,7 @@ TEST(RunEngine, PrintAndWinnerCallsRefuseRowsOfAnotherSystem) {
 
 // After a reduction, its seal holds the system and the rows: a system or rows that are not
 // those of the result are refused, even where every row number fits the system.
-TEST(RunEngine, PrintAndWinnerCallsRefuseFilesThatDoNotMatchTheirSeal) {
+TEST(RunEngine, PrintWinnerAndGuaranteeCallsRefuseFilesThatDoNotMatchTheirSeal) {
     EngineFolder f;
     f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
     engine::RunEngine(TextRequest(), f.services);
@@ -396,7 +396,7 @@ TEST(RunEngine, PrintAndWinnerCallsRefuseFilesThatDoNotMatchTheirSeal) {
     for (const Case& c :
          {Case{"another system", std::string(other.begin(), other.end()), rows},
           Case{"other rows", system, RowFile({1, 2, 3})}, Case{"the result", system, rows}}) {
-        for (const std::string mode : {"2", "3"}) {
+        for (const std::string mode : {"2", "3", "4"}) {
             SCOPED_TRACE(std::string(c.name) + ", mode " + mode);
             f.Write("VELTS.TRS", c.system);
             f.Write("VELTS.TRD", c.rows);

@@ -1,0 +1,43 @@
+#include "results/guarantee_command.h"
+
+#include <memory>
+
+#include "engine/output/guarantee_layout.h"
+#include "program/commands/engine_run.h"
+#include "program/dialogs/beep_error.h"
+#include "results/determine_winners.h"
+#include "results/guarantee_request.h"
+#include "results/output_window.h"
+
+namespace results {
+namespace {
+
+// The table's lines straight into the window's own lines, charged to the budget.
+class TableLines : public engine::LineSink {
+public:
+    explicit TableLines(program::LineTable& lines) : lines_(lines) {}
+    void Append(std::string_view line) override { lines_.Append(line); }
+
+private:
+    program::LineTable& lines_;
+};
+
+}  // namespace
+
+void ShowGuarantee(const program::CommandContext& context) {
+    if (!context.state.lastResult.valid) return program::BeepError(context, kNoWinnersText);
+    auto lines = std::make_unique<program::LineTable>(context.state.heap,
+                                                      static_cast<int>(engine::kMaxGuaranteeLines));
+    TableLines sink(*lines);
+    program::EngineRunSteps steps;
+    steps.takeVerdict = [&](std::string verdict) {
+        if (verdict == kGuaranteeMade)
+            OpenOutputWindow(context, std::move(lines));
+        else
+            program::ShowVerdict(context, verdict);
+    };
+    program::RunEngineCommand(context, GuaranteeRequest(sink), program::ProgressLayout::kWaitOnly,
+                              steps);
+}
+
+}  // namespace results
