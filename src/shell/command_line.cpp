@@ -34,6 +34,8 @@ constexpr std::string_view kUsage =
     "      die letzte Kürzung drucken (ohne Halt am Seitenende), oder in DATEI schreiben\n"
     "  evaluate REIHE\n"
     "      die Gewinne der letzten Kürzung zur Gewinnreihe zählen (ein Tip je Spiel)\n"
+    "  guarantee\n"
+    "      die Garantietabelle der letzten Kürzung ausgeben\n"
     "\n"
     "Ablehnungen und Fehler stehen auf der Standardfehlerausgabe; Rückgabewert 1,\n"
     "2 bei falschem Aufruf, 130 nach Abbruch mit Strg-C.\n"

@@ -76,11 +76,12 @@ TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFil
     }
 }
 
-TEST(CommandLineVerbs, RefuseToShowPrintOrEvaluateWithoutAValidResult) {
+TEST(CommandLineVerbs, RefuseToShowPrintEvaluateOrGuaranteeWithoutAValidResult) {
     const VerbCase cases[] = {
         {{"show"}, "", "Tipreihenanzeige nicht möglich." + kNotValid, 1},
         {{"print"}, "", "Drucken nicht möglich." + kNotValid, 1},
         {{"evaluate", "1"}, "", "Gewinnermittlung nicht möglich." + kNotValid, 1},
+        {{"guarantee"}, "", "Gewinnermittlung nicht möglich." + kNotValid, 1},
     };
     for (const VerbCase& c : cases) {
         testing_support::TempDir folder;
@@ -114,6 +115,12 @@ TEST(CommandLineVerbs, ReduceShowAndEvaluateATwoByTwoSystem) {
               RunVeltron(folder.Path(), {"reduce", "--draw", "X", "10", "1", "02"}).out);
     EXPECT_NE(RunVeltron(folder.Path(), {"show"}).out.find("Gesamtanzahl der Tipreihen : 4"),
               std::string::npos);
+    const CommandRun guarantee = RunVeltron(folder.Path(), {"guarantee"});
+    EXPECT_EQ(guarantee.status, 0);
+    EXPECT_NE(
+        guarantee.out.find("\n  Garantie : in jedem Ergebnis mindestens Klasse 2 (2 Richtige)\n"),
+        std::string::npos)
+        << guarantee.out;
 }
 
 }  // namespace

@@ -12,5 +12,7 @@ int ShowVerb(VerbRun& run);
 int PrintVerb(VerbRun& run);
 // evaluate ROW
 int EvaluateVerb(VerbRun& run);
+// guarantee: the guarantee table of the last result.
+int GuaranteeVerb(VerbRun& run);
 
 }  // namespace shell

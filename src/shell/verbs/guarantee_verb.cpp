@@ -1,0 +1,44 @@
+// guarantee: the guarantee table of the last result, made and refused as the guarantee
+// command makes and refuses it.
+#include <string>
+#include <vector>
+
+#include "platform/os/cp437.h"
+#include "program/commands/engine_run.h"
+#include "results/determine_winners.h"
+#include "results/guarantee_request.h"
+#include "shell/verbs/console_frame.h"
+#include "shell/verbs/verbs.h"
+
+namespace shell {
+namespace {
+
+class CollectedLines : public engine::LineSink {
+public:
+    void Append(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+int GuaranteeVerb(VerbRun& run) {
+    ConsoleFrame frame(run.state, run.errors);
+    run.takeOverResults();
+    if (!run.state.lastResult.valid) {
+        frame.ReportError(results::kNoWinnersText);
+        return kRefusedStatus;
+    }
+    CollectedLines table;
+    bool made = false;
+    program::EngineRunSteps steps;
+    steps.takeVerdict = [&](std::string verdict) {
+        made = verdict == results::kGuaranteeMade;
+        if (!made) return frame.ReportError(verdict);
+        for (const std::string& line : table.lines)
+            std::fputs((cp437::ToUtf8(line) + "\n").c_str(), run.out);
+    };
+    program::RunEngineCall(frame, run.state.files, results::GuaranteeRequest(table), steps);
+    return made ? 0 : kRefusedStatus;
+}
+
+}  // namespace shell
