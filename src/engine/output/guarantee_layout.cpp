@@ -27,7 +27,7 @@ void AddClassFigures(const ReducedSystem& reduced, const GuaranteeTable& table,
                      std::vector<std::string>& lines) {
     lines.push_back(std::string(kIndent) + std::string(18, ' ') +
                     RightAligned("Ergebnisse mit Gewinn", 25) +
-                    RightAligned("Gewinne je Ergebnis", 34));
+                    RightAligned("Gewinne je Ergebnis", 32));
     lines.push_back(std::string(kIndent) + RightAligned("Klasse", 6) +
                     RightAligned("Richtige", 10) + RightAligned("Anzahl", 14) +
                     RightAligned("Anteil", 11) + RightAligned("mindestens", 12) +

@@ -29,7 +29,7 @@ const std::vector<std::string> kFirstLines = Cp437({
     "  Garantie über alle 36 möglichen Ergebnisse des vollen Systems",
     "  Alle Zahlen setzen voraus, dass jedes Spielergebnis getippt ist.",
     "",
-    "                        Ergebnisse mit Gewinn               Gewinne je Ergebnis",
+    "                        Ergebnisse mit Gewinn             Gewinne je Ergebnis",
     "  Klasse  Richtige        Anzahl     Anteil  mindestens  im Mittel  höchstens",
 });
 
