@@ -9,11 +9,13 @@ namespace shell {
 
 std::string ConsoleText(std::string_view text) {
     std::string plain;
-    for (char c : text)
+    for (char c : text) {
+        const bool lineStart = plain.empty() || plain.back() == '\n';
         if (c == '\r')
             plain += '\n';
-        else if (c != '\x03')
+        else if (c != '\x03' && !(c == ' ' && lineStart))  // a box's centring blanks
             plain += c;
+    }
     return cp437::ToUtf8(plain);
 }
 

@@ -16,7 +16,7 @@
 namespace shell {
 
 // A program text (code page 437) as a console shows it: in UTF-8, without the centring
-// marks, its line breaks as '\n'.
+// marks and blanks, its line breaks as '\n'.
 std::string ConsoleText(std::string_view text);
 
 class ConsoleFrame : public program::CommandFrame {
