@@ -37,8 +37,8 @@ engine::EngineRequest MethodRequest(const program::EditedSystem& system) {
         case engine::ReductionMethod::kPermutation:
             return {.permutationCounts = RequestedCounts(system.permutationCounts)};
         case engine::ReductionMethod::kBasicTip:
-            return {.basicTipClass = system.multiWayCount == 2 ? std::int16_t{1}
-                                                               : system.basicTipClass};
+            return {.basicTipClass =
+                        system.multiWayCount == 2 ? std::int16_t{1} : system.basicTipClass};
         default:
             return {};
     }

@@ -7,7 +7,8 @@ void PrintLastResult(program::ProgramState& state, program::CommandFrame& frame,
     if (!state.lastResult.valid) return frame.ReportError(kNoPrintText);
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kPrint;
-    program::RunEngineCall(frame, state.files, request, {.afterEngine = {}, .takeVerdict = takeVerdict});
+    program::RunEngineCall(frame, state.files, request,
+                           {.afterEngine = {}, .takeVerdict = takeVerdict});
 }
 
 void PrintSystem(const program::CommandContext& context) {
