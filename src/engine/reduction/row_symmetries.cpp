@@ -1,5 +1,6 @@
 #include "engine/reduction/row_symmetries.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -21,7 +22,9 @@ struct GroupShape {
         return order;
     }
     // Leaves matches of the more numerous kind in place, then alternatives unexchanged,
-    // until the group has at most maxOrder elements.
+    // until the group has at most maxOrder elements. A permutation of three-way matches
+    // carries an exchange on one match to the match it moves that one to, so the elements
+    // form a group only while every permuted three-way match is swappable, or none is.
     void ShrinkTo(std::uint64_t maxOrder) {
         while (Order() > maxOrder) {
             int& wider = permuted[0] >= permuted[1] ? permuted[0] : permuted[1];
@@ -31,6 +34,7 @@ struct GroupShape {
                 --swappable;
             else
                 return;
+            if (swappable > 0) permuted[1] = std::min(permuted[1], swappable);
         }
     }
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,44 @@ TEST(RowSymmetries, KeepRowOneAndEveryDistance) {
                     ASSERT_EQ(Distance(system, images[r - 1], images[member - 1]),
                               Distance(system, static_cast<std::uint16_t>(r), member));
                 });
+        }
+    }
+}
+
+// Every table the shrinking can leave is a group: the composition of any two of its
+// symmetries is one of them. Each table is compared on row 1's neighbourhood, the rows one
+// alternative away from row 1, which determines a symmetry that keeps row 1 in place; the
+// budgets step down through every shape the shrinking passes on the way to one symmetry.
+TEST(RowSymmetries, EveryShrunkTableIsAGroup) {
+    for (const char* mix : {"33", "333", "3333", "2233", "22333", "222233", "2222333"}) {
+        testing_support::RunFixture f;
+        f.System(reference::MixSystemRecord(mix));
+        const engine::FullSystem& system = f.full;
+        std::vector<std::uint16_t> unitRows;
+        engine::NeighbourhoodWalk(system, 1).ForEach(1, [&](std::uint16_t member) {
+            if (member != 1) unitRows.push_back(member);
+        });
+        std::size_t maxImages = std::size_t{1} << 20;
+        for (std::uint32_t count = 0; count != 1; maxImages = (count - 1u) * system.fullSize) {
+            const engine::RowSymmetries symmetries(f.run, system, maxImages);
+            count = symmetries.Count();
+            SCOPED_TRACE(std::string(mix) + " with " + std::to_string(count) + " symmetries");
+            const auto onUnitRows = [&](auto image) {
+                std::vector<std::uint16_t> images;
+                for (std::uint16_t row : unitRows) images.push_back(image(row));
+                return images;
+            };
+            std::set<std::vector<std::uint16_t>> table;
+            for (std::uint32_t s = 0; s < count; ++s)
+                table.insert(
+                    onUnitRows([&](std::uint16_t row) { return symmetries.Image(s, row); }));
+            ASSERT_EQ(table.size(), count);
+            for (std::uint32_t s = 0; s < count; ++s)
+                for (std::uint32_t t = 0; t < count; ++t)
+                    ASSERT_TRUE(table.count(onUnitRows([&](std::uint16_t row) {
+                        return symmetries.Image(s, symmetries.Image(t, row));
+                    }))) << s
+                         << " after " << t;
         }
     }
 }
