@@ -8,6 +8,7 @@
 
 #include "engine/call/memory_gauge.h"
 #include "engine/call/page_break_display.h"
+#include "engine/call/search_display.h"
 #include "platform/os/clock.h"
 #include "platform/os/file_replacement.h"
 #include "platform/os/heap_budget.h"
@@ -58,6 +59,7 @@ struct EngineRequest {
     os::FileReplacement* newSystemRecord = nullptr;
     MemoryGauge* memoryView = nullptr;
     PageBreakDisplay* pageBreakView = nullptr;  // print
+    SearchDisplay* searchView = nullptr;        // compute by the maximum method
 };
 
 struct EngineServices {

@@ -89,7 +89,9 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
     if (run.Stopped()) return {};
     run.RefreshMemoryView();
 
-    for (std::uint32_t size = (rows + neighbourhoodSize - 1) / neighbourhoodSize;; ++size) {
+    const std::uint32_t firstSize = (rows + neighbourhoodSize - 1) / neighbourhoodSize;
+    for (std::uint32_t size = firstSize;; ++size) {
+        run.SearchStage(size, firstSize);
         const Arena::Mark stage = run.Memory().CurrentMark();
         auto chosen = run.AllocateChecked<std::uint16_t>(size);
         if (run.Stopped()) return {};

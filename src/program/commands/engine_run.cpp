@@ -25,6 +25,7 @@ void EnterEngine(const CommandContext& context, engine::EngineRequest request,
         state.heap,  context.devices.printer};
     request.memoryView = context.memoryView;
     request.pageBreakView = progress;
+    request.searchView = progress;
     context.runEngine(request, services);
     if (!progress) return;
     ui::Event close = ui::Event::Command(ui::cm::kClose, static_cast<const ui::Window*>(progress));

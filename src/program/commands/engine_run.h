@@ -21,11 +21,11 @@ struct EngineRunSteps {
 };
 
 // Opens the progress window of the layout, enters the engine with the request, the
-// application's free-memory display and the window as the printout's page-break display,
-// closes the window, then afterEngine. Then the first line of VELTS.BMS goes to
-// takeVerdict: a file that cannot be opened gives the beeping error "Fehler beim öffnen der
-// Datei " with its path and no verdict; a failed read gives "Lesefehler !  " with the path
-// and then the verdict as far as it was read. Last, VELTS.BMS is deleted; a failure gives
+// application's free-memory display and the window as the printout's page-break display
+// and the maximum method's search display, closes the window, then afterEngine. Then the first line
+// of VELTS.BMS goes to takeVerdict: a file that cannot be opened gives the beeping error "Fehler
+// beim öffnen der Datei " with its path and no verdict; a failed read gives "Lesefehler !  " with
+// the path and then the verdict as far as it was read. Last, VELTS.BMS is deleted; a failure gives
 // "Datei ", the path and " nicht gefunden.".
 void RunEngineCommand(const CommandContext& context, const engine::EngineRequest& request,
                       ProgressLayout layout, const EngineRunSteps& steps = {});

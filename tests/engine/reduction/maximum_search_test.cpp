@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,6 +191,53 @@ TEST(RowSymmetries, MapPrefixesBelowThemselvesAsEverySymmetryDoes) {
             }
         }
         EXPECT_GT(mapped, 0);
+    }
+}
+
+// The search display follows the sizes from the first one tried, shown at once, to the
+// covering's, at most every 250 ms of the steady clock (here 100 ms a reading, one reading
+// an abort point), with the time since the search began.
+TEST(MaximumSearch, ShowsItsStateFromTheAbortPointsAFewTimesASecond) {
+    struct StepClock : os::Clock {
+        os::DateTime Now() override { return {}; }
+        std::chrono::milliseconds Steady() override {
+            return std::chrono::milliseconds(100) * ++readings;
+        }
+        int readings = 0;
+    } clock;
+    struct Shown {
+        engine::SearchState state;
+        int reading;
+    };
+    struct Recorder : engine::SearchDisplay {
+        explicit Recorder(const StepClock& c) : clock(c) {}
+        void ShowSearch(const engine::SearchState& state) override {
+            shown.push_back({state, clock.readings});
+        }
+        const StepClock& clock;
+        std::vector<Shown> shown;
+    } display(clock);
+    testing_support::EngineFolder f;
+    f.WriteSystemRecord(
+        reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
+    engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap, f.printer};
+    engine::EngineRequest request = testing_support::TextRequest();
+    request.searchView = &display;
+    engine::RunEngine(request, services);
+    ASSERT_EQ(f.Message().substr(0, 6), "    12");
+
+    ASSERT_GT(display.shown.size(), 3u);
+    const Shown& first = display.shown.front();
+    EXPECT_EQ(first.state, (engine::SearchState{9, 9, std::chrono::seconds(0)}));
+    EXPECT_EQ(display.shown.back().state.size, 12u);
+    for (std::size_t i = 1; i < display.shown.size(); ++i) {
+        const Shown& earlier = display.shown[i - 1];
+        const Shown& now = display.shown[i];
+        SCOPED_TRACE(i);
+        EXPECT_GE(now.reading - earlier.reading, 3);
+        EXPECT_GE(now.state.size, earlier.state.size);
+        EXPECT_EQ(now.state.firstSize, 9u);
+        EXPECT_EQ(now.state.elapsed.count(), (now.reading - first.reading) / 10);
     }
 }
 
