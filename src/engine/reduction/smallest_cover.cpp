@@ -58,7 +58,9 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
             if (!search.Ready()) return false;
             if (placed) break;
             search.Unchoose(row);
-            // Later entries lie above this one: the row is out for them.
+            // A covering that held the entries so far and this row would, listed ascending,
+            // begin with the entries below some row refused here or at an earlier entry, and
+            // that row: none does, so the row is out of every completion from here on.
             search.RuleOut(row);
         }
         if (!placed) return false;
