@@ -155,35 +155,33 @@ std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
     std::uint16_t branch = 0;
     std::uint32_t fewest = UINT32_MAX;  // of the branch row's candidates, then gains
     std::int64_t weight = 0;
-    const bool within = ForEachUncovered([&](std::uint16_t r) {
-                            const std::uint32_t count = candidates_[r];
-                            if (count == 0) return false;
-                            const auto neighbourhood = Neighbourhood(r);
-                            std::int32_t largest = 1;
-                            for (std::uint16_t c : neighbourhood)
-                                largest = std::max<std::int32_t>(largest, gain_[c]);
-                            // The fewest candidates first; among as few, the row that one of them
-                            // covers with the most others.
-                            const std::uint32_t key =
-                                count * 32 + 31 - static_cast<std::uint32_t>(largest);
-                            if (key < fewest) fewest = key, branch = r;
-                            const std::int32_t share = shareOfGain_[largest];
-                            weight += share;
-                            if (weight > bound) return false;
-                            for (std::uint16_t c : neighbourhood) slack_[c] -= share;
-                            return true;
-                        }) &&
-                        ForEachUncovered([&](std::uint16_t r) {
-                            const auto neighbourhood = Neighbourhood(r);
-                            std::int32_t least = kNeverLeast;
-                            for (std::uint16_t c : neighbourhood)
-                                least = std::min(least, slack_[c]);
-                            if (least == 0) return true;
-                            weight += least;
-                            if (weight > bound) return false;
-                            for (std::uint16_t c : neighbourhood) slack_[c] -= least;
-                            return true;
-                        });
+    const auto share = [&](std::uint16_t r) {
+        const std::uint32_t count = candidates_[r];
+        if (count == 0) return false;
+        const auto neighbourhood = Neighbourhood(r);
+        std::int32_t largest = 1;
+        for (std::uint16_t c : neighbourhood) largest = std::max<std::int32_t>(largest, gain_[c]);
+        // The fewest candidates first; among as few, the row that one of them covers
+        // with the most others.
+        const std::uint32_t key = count * 32 + 31 - static_cast<std::uint32_t>(largest);
+        if (key < fewest) fewest = key, branch = r;
+        const std::int32_t part = shareOfGain_[largest];
+        weight += part;
+        if (weight > bound) return false;
+        for (std::uint16_t c : neighbourhood) slack_[c] -= part;
+        return true;
+    };
+    const auto raise = [&](std::uint16_t r) {
+        const auto neighbourhood = Neighbourhood(r);
+        std::int32_t least = kNeverLeast;
+        for (std::uint16_t c : neighbourhood) least = std::min(least, slack_[c]);
+        if (least == 0) return true;
+        weight += least;
+        if (weight > bound) return false;
+        for (std::uint16_t c : neighbourhood) slack_[c] -= least;
+        return true;
+    };
+    const bool within = ForEachUncovered(share) && ForEachUncovered(raise);
     if (!within) return 0;
     gap_ = bound - weight;
     return branch;
