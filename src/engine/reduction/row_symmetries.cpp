@@ -68,28 +68,57 @@ Symmetry Element(const GroupShape& shape, int matchCount, std::uint64_t index) {
 
 }  // namespace
 
-RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages)
-    : system_(system), rows_(system.fullSize) {
+RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages,
+                             std::size_t maxComputed)
+    : system_(system), rows_(system.fullSize), matches_(system.multiWayCount) {
     const int m = system.multiWayCount;
-    GroupShape shape;
+    GroupShape whole;
     for (int k = 0; k < m; ++k) {
         const int kind = system.multiWayWays[k] == 3 ? 1 : 0;
-        shape.matches[kind][shape.matchCount[kind]++] = k;
+        whole.matches[kind][whole.matchCount[kind]++] = k;
     }
-    shape.permuted = shape.matchCount;
-    shape.swappable = shape.matchCount[1];
-    shape.ShrinkTo(maxImages / rows_);
+    whole.permuted = whole.matchCount;
+    whole.swappable = whole.matchCount[1];
+    GroupShape tabled = whole;
+    tabled.ShrinkTo(maxImages / rows_);
+    GroupShape computed = whole;
+    computed.ShrinkTo(maxComputed);
+    const bool compute = computed.Order() > tabled.Order();
+    const GroupShape& shape = compute ? computed : tabled;
     count_ = static_cast<std::uint32_t>(shape.Order());
-    images_ = run.AllocateChecked<std::uint16_t>(std::size_t{count_} * rows_);
-    if (run.Stopped()) return;
     inPrefix_ = run.AllocateChecked<std::uint8_t>(rows_ + 1);
     if (run.Stopped()) return;
     prefixBelow_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
     if (run.Stopped()) return;
     exchanged_ = run.AllocateChecked<std::uint16_t>(rows_);
     if (run.Stopped()) return;
+    if (compute) {
+        targets_ = run.AllocateChecked<std::uint8_t>(std::size_t{count_} * matches_);
+        if (run.Stopped()) return;
+        swaps_ = run.AllocateChecked<std::uint16_t>(count_);
+        if (run.Stopped()) return;
+        digits_ = run.AllocateChecked<std::uint8_t>(std::size_t{rows_} * matches_);
+        if (run.Stopped()) return;
+    } else {
+        images_ = run.AllocateChecked<std::uint16_t>(std::size_t{count_} * rows_);
+        if (run.Stopped()) return;
+    }
+    if (compute) {
+        std::array<std::uint8_t, kMaxMatches> digit{};  // of row r, counted up
+        for (std::uint32_t r = 1; r <= rows_; ++r) {
+            std::copy(digit.begin(), digit.begin() + m, digits_.begin() + (r - 1) * matches_);
+            for (int k = m - 1; k >= 0 && ++digit[k] == system.multiWayWays[k]; --k) digit[k] = 0;
+        }
+    }
     for (std::uint32_t s = 0; s < count_; ++s) {
         const Symmetry symmetry = Element(shape, m, s);
+        if (compute) {
+            for (int k = 0; k < m; ++k) {
+                targets_[s * matches_ + k] = static_cast<std::uint8_t>(symmetry.target[k]);
+                swaps_[s] = static_cast<std::uint16_t>(swaps_[s] | symmetry.swapped[k] << k);
+            }
+            continue;
+        }
         std::array<std::uint32_t, kMaxMatches> digit{};  // of row r, counted up
         for (std::uint32_t r = 1; r <= rows_; ++r) {
             std::uint32_t image = 1;
@@ -102,6 +131,19 @@ RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::siz
             for (int k = m - 1; k >= 0 && ++digit[k] == system.multiWayWays[k]; --k) digit[k] = 0;
         }
     }
+}
+
+std::uint16_t RowSymmetries::Computed(std::uint32_t s, std::uint16_t row) const {
+    const std::uint8_t* target = &targets_[s * matches_];
+    const std::uint8_t* digit = &digits_[(row - 1u) * matches_];
+    const std::uint32_t swapped = swaps_[s];
+    std::uint32_t image = 1;
+    for (std::uint32_t k = 0; k < matches_; ++k) {
+        const std::uint32_t d = digit[k];
+        const std::uint32_t a = (swapped >> k & 1) != 0 && d != 0 ? 3 - d : d;
+        image += a * system_.placeValue[target[k]];
+    }
+    return static_cast<std::uint16_t>(image);
 }
 
 std::uint16_t RowSymmetries::Exchanged(std::uint16_t row, std::uint16_t pivot) const {

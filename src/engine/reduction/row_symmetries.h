@@ -14,16 +14,19 @@ namespace engine {
 
 class RowSymmetries {
 public:
-    // A group of such symmetries, each as the images of rows 1..fullSize, holding at most
-    // `maxImages` images in all: the whole group where it fits, otherwise a subgroup
-    // that leaves the last matches of a kind in place. Stops the call when the lists do
-    // not fit the budget.
-    RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages);
+    // A group of such symmetries: the whole group where it fits, otherwise a subgroup that
+    // leaves the last matches of a kind in place. Each symmetry is held as the images of
+    // rows 1..fullSize, at most `maxImages` in all, or, where that gives a larger group,
+    // computed from where it takes each match, for at most `maxComputed` symmetries (each
+    // taking a byte a match, every row as many). Stops the call when the lists do not fit
+    // the budget.
+    RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages,
+                  std::size_t maxComputed = 0);
 
     std::uint32_t Count() const { return count_; }
     // Symmetry s maps row r onto Image(s, r).
     std::uint16_t Image(std::uint32_t s, std::uint16_t row) const {
-        return images_[s * rows_ + row - 1u];
+        return images_.empty() ? Computed(s, row) : images_[s * rows_ + row - 1u];
     }
 
     // Whether a symmetry, one of the group's after one that takes a row of `prefix` to
@@ -34,6 +37,7 @@ public:
     bool MapsBelow(std::span<const std::uint16_t> prefix);
 
 private:
+    std::uint16_t Computed(std::uint32_t s, std::uint16_t row) const;
     // The row whose alternatives are those of `row` with, at every match, the alternative
     // of `pivot` and the first one exchanged: a symmetry taking pivot to row 1.
     std::uint16_t Exchanged(std::uint16_t row, std::uint16_t pivot) const;
@@ -41,7 +45,13 @@ private:
     const FullSystem& system_;
     std::uint32_t rows_;
     std::uint32_t count_ = 0;
+    std::uint32_t matches_;
     std::span<std::uint16_t> images_;
+    // Computed symmetries: by symmetry, the match each match goes to and a bit a match for
+    // its last two alternatives exchanged; by row, its alternative at each match.
+    std::span<std::uint8_t> targets_;
+    std::span<std::uint16_t> swaps_;
+    std::span<std::uint8_t> digits_;
     // For MapsBelow, by row: whether it is in the prefix; how many rows of the prefix lie
     // below it. The prefix's rows after the exchange.
     std::span<std::uint8_t> inPrefix_;

@@ -9,8 +9,20 @@ namespace engine {
 namespace {
 
 // The search's symmetries take at most this many row numbers (2 MB), and at most a
-// quarter of the memory free.
+// quarter of the memory free; where that holds only part of the group, up to this many
+// symmetries are computed instead (each of their images a few steps, their lists again at
+// most a quarter of the memory free).
 constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
+constexpr std::size_t kMaxComputedSymmetries = std::size_t{1} << 16;
+
+// How many symmetries `bytes` hold as computed ones: a byte a match for each, and as many
+// for every row.
+std::size_t ComputedSymmetries(const FullSystem& system, std::size_t bytes) {
+    const std::size_t matches = system.multiWayCount;
+    const std::size_t digits = std::size_t{system.fullSize} * matches;
+    if (bytes <= digits) return 0;
+    return std::min(kMaxComputedSymmetries, (bytes - digits) / (matches + sizeof(std::uint16_t)));
+}
 
 // The first covering of `size` rows, built entry by entry in lexicographic order: an
 // entry takes the smallest row after the previous entry with which the remaining
@@ -85,9 +97,10 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         auto own = neighbourhoods.subspan((r - 1) * neighbourhoodSize, neighbourhoodSize);
         std::sort(own.begin(), own.end());
     }
+    const std::size_t symmetryBytes = run.Services().heap.FreeTotal() / 4;
     RowSymmetries symmetries(run, system,
-                             std::min(kMaxSymmetryImages, run.Services().heap.FreeTotal() /
-                                                              (4 * sizeof(std::uint16_t))));
+                             std::min(kMaxSymmetryImages, symmetryBytes / sizeof(std::uint16_t)),
+                             ComputedSymmetries(system, symmetryBytes));
     if (run.Stopped()) return {};
     run.RefreshMemoryView();
 

@@ -29,25 +29,30 @@ int Distance(const engine::FullSystem& system, std::uint16_t a, std::uint16_t b)
 
 // Each symmetry is a permutation of the rows that keeps row 1 and every distance, and the
 // group is the whole one (relabellings of three-way matches times exchanges of matches of
-// equal ways) where it fits, a smaller one where it does not.
+// equal ways) where it fits, a smaller one where it does not; held as images or computed,
+// whichever gives the larger group.
 TEST(RowSymmetries, KeepRowOneAndEveryDistance) {
     struct Case {
         const char* mix;
         std::size_t maxImages;
+        std::size_t maxComputed;
         std::uint32_t count;
     };
     const Case cases[] = {
-        {"33322", 1 << 20, 6 * 8 * 2}, {"2323", 1 << 20, 2 * 2 * 4},
-        {"1312", 1 << 20, 2},          {"222222", 64 * 100, 24},
-        {"3333", 81 * 384, 384},       {"3333", 81 * 383, 96},
-        {"222223", 96 * 10, 4},        {"33", 1, 1},
+        {"33322", 1 << 20, 0, 6 * 8 * 2}, {"2323", 1 << 20, 0, 2 * 2 * 4},
+        {"1312", 1 << 20, 0, 2},          {"222222", 64 * 100, 0, 24},
+        {"3333", 81 * 384, 0, 384},       {"3333", 81 * 383, 0, 96},
+        {"222223", 96 * 10, 0, 4},        {"33", 1, 0, 1},
+        {"3333", 81 * 383, 384, 384},     {"222222", 64 * 100, 720, 720},
+        {"33322", 0, 1 << 16, 6 * 8 * 2}, {"222223", 96 * 10, 3, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.mix) + " " + std::to_string(c.maxImages));
+        SCOPED_TRACE(std::string(c.mix) + " " + std::to_string(c.maxImages) + " " +
+                     std::to_string(c.maxComputed));
         testing_support::RunFixture f;
         f.System(reference::MixSystemRecord(c.mix));
         const engine::FullSystem& system = f.full;
-        const engine::RowSymmetries symmetries(f.run, system, c.maxImages);
+        const engine::RowSymmetries symmetries(f.run, system, c.maxImages, c.maxComputed);
         ASSERT_EQ(symmetries.Count(), c.count);
         for (std::uint32_t s = 0; s < symmetries.Count(); ++s) {
             std::vector<std::uint16_t> images;
@@ -80,11 +85,16 @@ TEST(RowSymmetries, EveryShrunkTableIsAGroup) {
         engine::NeighbourhoodWalk(system, 1).ForEach(1, [&](std::uint16_t member) {
             if (member != 1) unitRows.push_back(member);
         });
-        std::size_t maxImages = std::size_t{1} << 20;
-        for (std::uint32_t count = 0; count != 1; maxImages = (count - 1u) * system.fullSize) {
-            const engine::RowSymmetries symmetries(f.run, system, maxImages);
+        for (std::uint32_t count = 0, maxOrder = 1 << 20; count != 1; maxOrder = count - 1) {
+            // As images, and computed: the same group, whichever way it is held.
+            const engine::RowSymmetries symmetries(f.run, system, maxOrder * system.fullSize);
+            const engine::RowSymmetries computed(f.run, system, 0, maxOrder);
             count = symmetries.Count();
             SCOPED_TRACE(std::string(mix) + " with " + std::to_string(count) + " symmetries");
+            ASSERT_EQ(computed.Count(), count);
+            for (std::uint32_t s = 0; s < count; ++s)
+                for (std::uint16_t row : unitRows)
+                    ASSERT_EQ(computed.Image(s, row), symmetries.Image(s, row));
             const auto onUnitRows = [&](auto image) {
                 std::vector<std::uint16_t> images;
                 for (std::uint16_t row : unitRows) images.push_back(image(row));
