@@ -66,6 +66,9 @@ Symmetry Element(const GroupShape& shape, int matchCount, std::uint64_t index) {
     return symmetry;
 }
 
+// ImageHolding tries at most this many images.
+constexpr std::uint64_t kMaxImagesTried = std::uint64_t{1} << 22;
+
 }  // namespace
 
 RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages,
@@ -184,6 +187,26 @@ bool RowSymmetries::MapsBelow(std::span<const std::uint16_t> prefix) {
             for (std::size_t i = 0; i < prefix.size(); ++i)
                 kept += Image(s, exchanged_[i]) < lowestNew;
             if (kept == prefixBelow_[lowestNew]) return true;
+        }
+    }
+    return false;
+}
+
+bool RowSymmetries::ImageHolding(std::span<const std::uint16_t> set,
+                                 std::span<const std::uint16_t> required,
+                                 std::span<std::uint16_t> image) {
+    if (std::uint64_t{count_} * set.size() * set.size() > kMaxImagesTried) return false;
+    std::fill(inPrefix_.begin(), inPrefix_.end(), 0);
+    for (std::uint16_t row : required) inPrefix_[row] = 1;
+    for (std::uint16_t pivot : set) {
+        for (std::size_t i = 0; i < set.size(); ++i) exchanged_[i] = Exchanged(set[i], pivot);
+        for (std::uint32_t s = 0; s < count_; ++s) {
+            std::size_t held = 0;
+            for (std::size_t i = 0; i < set.size(); ++i) {
+                image[i] = Image(s, exchanged_[i]);
+                held += inPrefix_[image[i]];
+            }
+            if (held == required.size()) return true;
         }
     }
     return false;

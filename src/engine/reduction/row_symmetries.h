@@ -36,6 +36,13 @@ public:
     // are the prefix comes first in the enumeration order, at z or before.
     bool MapsBelow(std::span<const std::uint16_t> prefix);
 
+    // Whether a symmetry, one of the group's after one that takes a row of `set` to row 1,
+    // maps `set` onto rows that hold every row of `required` (which holds row 1); if so,
+    // `image` holds them. Only tried where the group and the set are small enough for it to
+    // take no longer than a small search.
+    bool ImageHolding(std::span<const std::uint16_t> set, std::span<const std::uint16_t> required,
+                      std::span<std::uint16_t> image);
+
 private:
     std::uint16_t Computed(std::uint32_t s, std::uint16_t row) const;
     // The row whose alternatives are those of `row` with, at every match, the alternative

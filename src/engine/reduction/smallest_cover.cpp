@@ -28,12 +28,22 @@ std::size_t ComputedSymmetries(const FullSystem& system, std::size_t bytes) {
 // entry takes the smallest row after the previous entry with which the remaining
 // entries, all above it, can still complete a covering. `known` (size entries) holds a
 // completion found on the way, ascending: its smallest row completes the next entry
-// without a search. False when there is none or the call was stopped.
+// without a search. `covering` and `image` (size entries each) hold the last covering
+// found and a symmetric image of it. False when there is none or the call was stopped.
 bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
                RowSymmetries& symmetries, std::span<std::uint16_t> chosen,
-               std::span<std::uint16_t> known) {
+               std::span<std::uint16_t> known, std::span<std::uint16_t> covering,
+               std::span<std::uint16_t> image) {
     const std::uint32_t rows = system.fullSize;
     std::size_t knownCount = 0;
+    // The rows of a covering through the entries so far, the entries first.
+    const auto knowCovering = [&](std::uint32_t entry, std::span<const std::uint16_t> rest) {
+        knownCount = rest.size();
+        std::copy(rest.begin(), rest.end(), known.begin());
+        std::sort(known.begin(), known.begin() + knownCount);
+        std::copy(chosen.begin(), chosen.begin() + entry + 1, covering.begin());
+        std::copy(known.begin(), known.begin() + knownCount, covering.begin() + entry + 1);
+    };
     const auto tryEntry = [&](std::uint32_t entry, std::uint16_t row) {
         // Each row tried is a step of its own: refusing many in a row takes time too.
         if (run.AbortPoint()) return false;
@@ -47,12 +57,19 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
         // every covering that begins with them onto one that begins lower; none does,
         // or a lower row would have been taken.
         if (symmetries.MapsBelow(chosen.first(entry + 1))) return false;
+        // The rows refused so far are in no covering through the entries: any covering
+        // through them will do, a symmetric image of the last one found as well.
+        const auto prefix = chosen.first(entry + 1);
+        if (entry > 0 && symmetries.ImageHolding(covering, prefix, image)) {
+            const auto rest = std::remove_if(image.begin(), image.end(), [&](std::uint16_t r) {
+                return std::find(prefix.begin(), prefix.end(), r) != prefix.end();
+            });
+            knowCovering(entry, std::span(image.begin(), rest));
+            return true;
+        }
         if (!search.CanComplete(static_cast<std::uint32_t>(chosen.size()) - entry - 1))
             return false;
-        const auto completion = search.Completion();
-        knownCount = completion.size();
-        std::copy(completion.begin(), completion.end(), known.begin());
-        std::sort(known.begin(), known.begin() + knownCount);
+        knowCovering(entry, search.Completion());
         return true;
     };
     // Relabelling the alternatives of the matches maps any row to row 1 and preserves
@@ -112,9 +129,13 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         if (run.Stopped()) return {};
         auto known = run.AllocateChecked<std::uint16_t>(size);
         if (run.Stopped()) return {};
+        auto covering = run.AllocateChecked<std::uint16_t>(size);
+        if (run.Stopped()) return {};
+        auto image = run.AllocateChecked<std::uint16_t>(size);
+        if (run.Stopped()) return {};
         CoverSearch search(run, system, neighbourhoods, symmetries);
         if (!search.Ready()) return {};
-        if (FindFirst(run, system, search, symmetries, chosen, known))
+        if (FindFirst(run, system, search, symmetries, chosen, known, covering, image))
             return {static_cast<std::uint16_t>(size), chosen};
         if (run.Stopped()) return {};
         run.Memory().ReleaseTo(stage);

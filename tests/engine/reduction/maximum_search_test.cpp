@@ -204,6 +204,59 @@ TEST(RowSymmetries, MapPrefixesBelowThemselvesAsEverySymmetryDoes) {
     }
 }
 
+// ImageHolding against its definition over every symmetry: some symmetry maps the set onto
+// rows holding row 1 and another row, for every other row and sets of up to three rows of
+// small systems, its image then the set's rows mapped.
+TEST(RowSymmetries, FindAnImageHoldingTheRequiredRowsWhereOneExists) {
+    for (const char* mix : {"2222", "332"}) {
+        SCOPED_TRACE(mix);
+        testing_support::RunFixture f;
+        f.System(reference::MixSystemRecord(mix));
+        const engine::FullSystem& system = f.full;
+        const auto all = AllSymmetries(system);
+        engine::RowSymmetries symmetries(f.run, system, 1 << 20);
+        const auto rows = static_cast<std::uint16_t>(system.fullSize);
+        int held = 0;
+        const auto check = [&](const std::vector<std::uint16_t>& set) {
+            for (std::uint16_t x = 2; x <= rows; ++x) {
+                SCOPED_TRACE(testing::PrintToString(set) + " " + std::to_string(x));
+                const auto holds = [&](const std::vector<std::uint16_t>& image) {
+                    return std::count(image.begin(), image.end(), 1) == 1 &&
+                           std::count(image.begin(), image.end(), x) == 1;
+                };
+                bool expected = false;
+                for (const std::vector<std::uint16_t>& images : all) {
+                    std::vector<std::uint16_t> image;
+                    for (std::uint16_t row : set) image.push_back(images[row - 1]);
+                    expected = expected || holds(image);
+                }
+                held += expected;
+                const std::vector<std::uint16_t> required = {1, x};
+                std::vector<std::uint16_t> image(set.size());
+                ASSERT_EQ(symmetries.ImageHolding(set, required, image), expected);
+                if (!expected) continue;
+                EXPECT_TRUE(holds(image));
+                std::vector<std::uint16_t> sorted = image;
+                std::sort(sorted.begin(), sorted.end());
+                bool isImage = false;
+                for (const std::vector<std::uint16_t>& images : all) {
+                    std::vector<std::uint16_t> mapped;
+                    for (std::uint16_t row : set) mapped.push_back(images[row - 1]);
+                    std::sort(mapped.begin(), mapped.end());
+                    isImage = isImage || mapped == sorted;
+                }
+                EXPECT_TRUE(isImage);
+            }
+        };
+        for (std::uint16_t a = 1; a <= rows; ++a)
+            for (std::uint16_t b = a + 1; b <= rows; ++b) {
+                check({a, b});
+                for (std::uint16_t c = b + 1; c <= rows; ++c) check({a, b, c});
+            }
+        EXPECT_GT(held, 0);
+    }
+}
+
 // The search display follows the sizes from the first one tried, shown at once, to the
 // covering's, at most every 250 ms of the steady clock (here 100 ms a reading, one reading
 // an abort point), with the time since the search began.
