@@ -26,6 +26,9 @@ bool Take(EngineCall& run, std::span<T>& list, std::size_t count) {
     return !run.Stopped();
 }
 
+// Room for this many active symmetries besides the group's own.
+constexpr std::size_t kExtraActive = 4096;
+
 }  // namespace
 
 CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
@@ -43,11 +46,12 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
         !Take(run, candidates_, slots) || !Take(run, ruledOut_, slots) ||
         !Take(run, chosen_, slots) || !Take(run, triedStack_, slots) ||
         !Take(run, completion_, rows_) || !Take(run, slack_, slots) ||
-        !Take(run, uncoveredBits_, slots / 64 + 1) || !Take(run, active_, symmetries.Count()))
+        !Take(run, uncoveredBits_, slots / 64 + 1) || !Take(run, chosenList_, rows_) ||
+        !Take(run, exchanges_, std::size_t{rows_} * (kPivotSlots - 1)) ||
+        !Take(run, active_, std::size_t{symmetries.Count()} + kExtraActive))
         return;
     for (std::uint32_t r = 1; r <= rows_; ++r) uncoveredBits_[r / 64] |= std::uint64_t{1} << r % 64;
     withGain_[neighbourhoodSize_] = rows_;
-    std::iota(active_.begin(), active_.end(), 0u);
     std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(neighbourhoodSize_));
     std::fill(candidates_.begin() + 1, candidates_.end(),
               static_cast<std::uint16_t>(neighbourhoodSize_));
@@ -100,13 +104,30 @@ bool CoverSearch::CanComplete(std::uint32_t left) {
 }
 
 void CoverSearch::ActivateSymmetries() {
+    std::uint32_t chosenCount = 0;
+    for (std::uint32_t r = 1; r <= rows_; ++r)
+        if (chosen_[r]) chosenList_[chosenCount++] = static_cast<std::uint16_t>(r);
+    const auto chosenRows = chosenList_.first(chosenCount);
+    // The group's symmetries, then those after an exchange that takes another chosen row
+    // to row 1.
     activeCount_ = 0;
-    for (std::uint32_t s = 0; s < symmetries_.Count(); ++s) {
-        std::uint32_t r = 1;
-        while (r <= rows_ &&
-               (!chosen_[r] || chosen_[symmetries_.Image(s, static_cast<std::uint16_t>(r))]))
-            ++r;
-        if (r > rows_) active_[activeCount_++] = s;
+    const auto activate = [&](std::uint32_t slot) {
+        for (std::uint32_t s = 0; s < symmetries_.Count() && activeCount_ < active_.size(); ++s) {
+            const std::uint32_t symmetry = s * kPivotSlots + slot;
+            if (std::all_of(chosenRows.begin(), chosenRows.end(),
+                            [&](std::uint16_t r) { return chosen_[ImageOf(symmetry, r)] != 0; }))
+                active_[activeCount_++] = symmetry;
+        }
+    };
+    activate(0);
+    std::uint32_t slot = 1;
+    for (std::uint16_t pivot : chosenRows) {
+        if (slot == kPivotSlots) break;
+        if (pivot == 1) continue;
+        for (std::uint32_t r = 1; r <= rows_; ++r)
+            exchanges_[(slot - 1) * rows_ + r - 1] =
+                symmetries_.Exchanged(static_cast<std::uint16_t>(r), pivot);
+        activate(slot++);
     }
 }
 
@@ -114,7 +135,7 @@ void CoverSearch::RuleOutImages(std::uint16_t row) {
     RuleOut(row);
     triedStack_[triedTop_++] = row;
     for (std::uint32_t i = 0; i < activeCount_; ++i) {
-        const std::uint16_t image = symmetries_.Image(active_[i], row);
+        const std::uint16_t image = ImageOf(active_[i], row);
         if (ruledOut_[image]) continue;
         RuleOut(image);
         triedStack_[triedTop_++] = image;
@@ -124,7 +145,7 @@ void CoverSearch::RuleOutImages(std::uint16_t row) {
 std::uint32_t CoverSearch::KeepingInPlace(std::uint16_t row) {
     std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < activeCount_; ++i)
-        if (symmetries_.Image(active_[i], row) == row) std::swap(active_[i], active_[kept++]);
+        if (ImageOf(active_[i], row) == row) std::swap(active_[i], active_[kept++]);
     return kept;
 }
 

@@ -59,8 +59,15 @@ private:
     // Rules out, for the completions of this level, the rows that no completion within
     // the bound can hold (with the weights of the last BranchRow).
     void RuleOutCostly();
-    // Activates the symmetries that map the chosen rows onto themselves.
+    // Activates the symmetries that map the chosen rows onto themselves: the group's, and
+    // those after an exchange that takes one of the first few chosen rows to row 1.
     void ActivateSymmetries();
+    // Active symmetry a maps the row onto ImageOf(a, row).
+    std::uint16_t ImageOf(std::uint32_t a, std::uint16_t row) const {
+        const std::uint32_t slot = a % kPivotSlots;
+        if (slot != 0) row = exchanges_[(slot - 1) * rows_ + row - 1u];
+        return symmetries_.Image(a / kPivotSlots, row);
+    }
     // Rules out the rows onto which the active symmetries map the row.
     void RuleOutImages(std::uint16_t row);
     // Puts the active symmetries that keep the row in place first; returns their number.
@@ -92,6 +99,11 @@ private:
     // The symmetries that map the chosen rows and the rows ruled out onto themselves:
     // the first activeCount_ of those listed.
     const RowSymmetries& symmetries_;
+    // An active symmetry is a group symmetry s after exchange e (0 none), as
+    // s * kPivotSlots + e; exchange e by row, and the chosen rows.
+    static constexpr std::uint32_t kPivotSlots = 4;
+    std::span<std::uint16_t> exchanges_;
+    std::span<std::uint16_t> chosenList_;
     std::span<std::uint32_t> active_;
     std::uint32_t activeCount_ = 0;
     std::uint32_t uncovered_;

@@ -43,11 +43,13 @@ public:
     bool ImageHolding(std::span<const std::uint16_t> set, std::span<const std::uint16_t> required,
                       std::span<std::uint16_t> image);
 
+    // The row whose alternatives are those of `row` with, at every match, the alternative
+    // of `pivot` and the first one exchanged: a symmetry taking pivot to row 1, which
+    // followed by one of the group's gives every symmetry that does.
+    std::uint16_t Exchanged(std::uint16_t row, std::uint16_t pivot) const;
+
 private:
     std::uint16_t Computed(std::uint32_t s, std::uint16_t row) const;
-    // The row whose alternatives are those of `row` with, at every match, the alternative
-    // of `pivot` and the first one exchanged: a symmetry taking pivot to row 1.
-    std::uint16_t Exchanged(std::uint16_t row, std::uint16_t pivot) const;
 
     const FullSystem& system_;
     std::uint32_t rows_;
