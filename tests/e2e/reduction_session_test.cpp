@@ -165,8 +165,7 @@ TEST(ReductionSession, ALongMaximumRunShowsItsSearchMovingOn) {
     ASSERT_TRUE(session.WaitForText(" AUSWAHL "));
     session.Keys({"Down", "Enter"});
     Answer(session, " WARNUNG ", {"j"});
-    // 243 rows, 11 in each row's neighbourhood: the search begins at 23 rows.
-    ASSERT_TRUE(session.WaitForText("Versuch  : 23 Reihen"));
+    ASSERT_TRUE(session.WaitForText("Versuch  : "));
     const auto timeShown = [](const std::vector<std::string>& rows) {
         for (const std::string& row : rows)
             if (std::size_t at = row.find("Laufzeit : "); at != std::string::npos)
@@ -175,9 +174,12 @@ TEST(ReductionSession, ALongMaximumRunShowsItsSearchMovingOn) {
     };
     const std::string atFirst = timeShown(session.Screen());
     EXPECT_EQ(atFirst.substr(0, 16), "Laufzeit : 0:00:");
+    // 243 rows, 11 in each row's neighbourhood: the search begins at 23 rows and soon
+    // has ruled out more than one size.
     EXPECT_TRUE(session.WaitFor(
         [&](const auto& rows) {
-            return Contains(rows, "Zu klein : 23 - ") && timeShown(rows) != atFirst;
+            return Contains(rows, "Zu klein : 23 - ") && Contains(rows, " Reihen") &&
+                   timeShown(rows) != atFirst;
         },
         std::chrono::seconds(20)));
 

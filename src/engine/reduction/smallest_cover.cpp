@@ -36,7 +36,7 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
                std::span<std::uint16_t> image) {
     const std::uint32_t rows = system.fullSize;
     std::size_t knownCount = 0;
-    // The rows of a covering through the entries so far, the entries first.
+    // Keeps a covering through the entries so far, given by its other rows.
     const auto knowCovering = [&](std::uint32_t entry, std::span<const std::uint16_t> rest) {
         knownCount = rest.size();
         std::copy(rest.begin(), rest.end(), known.begin());
@@ -56,10 +56,10 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
         // Where a symmetry maps the entries so far onto a set that begins lower, it maps
         // every covering that begins with them onto one that begins lower; none does,
         // or a lower row would have been taken.
-        if (symmetries.MapsBelow(chosen.first(entry + 1))) return false;
+        const auto prefix = chosen.first(entry + 1);
+        if (symmetries.MapsBelow(prefix)) return false;
         // The rows refused so far are in no covering through the entries: any covering
         // through them will do, a symmetric image of the last one found as well.
-        const auto prefix = chosen.first(entry + 1);
         if (entry > 0 && symmetries.ImageHolding(covering, prefix, image)) {
             const auto rest = std::remove_if(image.begin(), image.end(), [&](std::uint16_t r) {
                 return std::find(prefix.begin(), prefix.end(), r) != prefix.end();
