@@ -47,6 +47,7 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
         !Take(run, chosen_, slots) || !Take(run, triedStack_, slots) ||
         !Take(run, completion_, rows_) || !Take(run, slack_, slots) ||
         !Take(run, uncoveredBits_, slots / 64 + 1) || !Take(run, chosenList_, rows_) ||
+        !Take(run, exchangedChosen_, rows_) ||
         !Take(run, exchanges_, std::size_t{rows_} * (kPivotSlots - 1)) ||
         !Take(run, active_, std::size_t{symmetries.Count()} + kExtraActive))
         return;
@@ -111,23 +112,29 @@ void CoverSearch::ActivateSymmetries() {
     // The group's symmetries, then those after an exchange that takes another chosen row
     // to row 1.
     activeCount_ = 0;
-    const auto activate = [&](std::uint32_t slot) {
-        for (std::uint32_t s = 0; s < symmetries_.Count() && activeCount_ < active_.size(); ++s) {
-            const std::uint32_t symmetry = s * kPivotSlots + slot;
-            if (std::all_of(chosenRows.begin(), chosenRows.end(),
-                            [&](std::uint16_t r) { return chosen_[ImageOf(symmetry, r)] != 0; }))
-                active_[activeCount_++] = symmetry;
-        }
+    // Activates the symmetries of the slot, given the chosen rows after its exchange;
+    // whether there were any.
+    const auto activate = [&](std::uint32_t slot, std::span<const std::uint16_t> exchanged) {
+        const std::uint32_t before = activeCount_;
+        for (std::uint32_t s = 0; s < symmetries_.Count() && activeCount_ < active_.size(); ++s)
+            if (std::all_of(exchanged.begin(), exchanged.end(),
+                            [&](std::uint16_t r) { return chosen_[symmetries_.Image(s, r)] != 0; }))
+                active_[activeCount_++] = s * kPivotSlots + slot;
+        return activeCount_ > before;
     };
-    activate(0);
+    activate(0, chosenRows);
+    const auto exchanged = exchangedChosen_.first(chosenCount);
     std::uint32_t slot = 1;
     for (std::uint16_t pivot : chosenRows) {
         if (slot == kPivotSlots) break;
         if (pivot == 1) continue;
+        std::transform(chosenRows.begin(), chosenRows.end(), exchanged.begin(),
+                       [&](std::uint16_t r) { return symmetries_.Exchanged(r, pivot); });
+        if (!activate(slot, exchanged)) continue;
         for (std::uint32_t r = 1; r <= rows_; ++r)
             exchanges_[(slot - 1) * rows_ + r - 1] =
                 symmetries_.Exchanged(static_cast<std::uint16_t>(r), pivot);
-        activate(slot++);
+        ++slot;
     }
 }
 

@@ -100,10 +100,12 @@ private:
     // the first activeCount_ of those listed.
     const RowSymmetries& symmetries_;
     // An active symmetry is a group symmetry s after exchange e (0 none), as
-    // s * kPivotSlots + e; exchange e by row, and the chosen rows.
+    // s * kPivotSlots + e; exchange e by row (for the exchanges that some symmetry
+    // follows), and the chosen rows.
     static constexpr std::uint32_t kPivotSlots = 4;
     std::span<std::uint16_t> exchanges_;
     std::span<std::uint16_t> chosenList_;
+    std::span<std::uint16_t> exchangedChosen_;  // the chosen rows after an exchange
     std::span<std::uint32_t> active_;
     std::uint32_t activeCount_ = 0;
     std::uint32_t uncovered_;

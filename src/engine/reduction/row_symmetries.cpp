@@ -67,7 +67,7 @@ Symmetry Element(const GroupShape& shape, int matchCount, std::uint64_t index) {
 }
 
 // ImageHolding tries at most this many images.
-constexpr std::uint64_t kMaxImagesTried = std::uint64_t{1} << 22;
+constexpr std::uint64_t kMaxImagesTried = std::uint64_t{1} << 17;
 
 }  // namespace
 

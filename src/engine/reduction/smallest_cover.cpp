@@ -15,9 +15,17 @@ namespace {
 constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
 constexpr std::size_t kMaxComputedSymmetries = std::size_t{1} << 16;
 
+// The entries after the first that an image of the last covering may settle.
+constexpr std::uint32_t kImageEntries = 1;
+
+// Below this many rows the search is short, and computing a larger group costs it more
+// than the group saves (seven two-way matches take three times as long).
+constexpr std::uint32_t kMinRowsComputed = 192;
+
 // How many symmetries `bytes` hold as computed ones: a byte a match for each, and as many
 // for every row.
 std::size_t ComputedSymmetries(const FullSystem& system, std::size_t bytes) {
+    if (system.fullSize < kMinRowsComputed) return 0;
     const std::size_t matches = system.multiWayCount;
     const std::size_t digits = std::size_t{system.fullSize} * matches;
     if (bytes <= digits) return 0;
@@ -59,8 +67,10 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
         const auto prefix = chosen.first(entry + 1);
         if (symmetries.MapsBelow(prefix)) return false;
         // The rows refused so far are in no covering through the entries: any covering
-        // through them will do, a symmetric image of the last one found as well.
-        if (entry > 0 && symmetries.ImageHolding(covering, prefix, image)) {
+        // through them will do, a symmetric image of the last one found as well. Only the
+        // searches of the first entries take long enough to be worth looking for one.
+        if (entry > 0 && entry <= kImageEntries &&
+            symmetries.ImageHolding(covering, prefix, image)) {
             const auto rest = std::remove_if(image.begin(), image.end(), [&](std::uint16_t r) {
                 return std::find(prefix.begin(), prefix.end(), r) != prefix.end();
             });
