@@ -109,8 +109,9 @@ void CoverSearch::ActivateSymmetries() {
     for (std::uint32_t r = 1; r <= rows_; ++r)
         if (chosen_[r]) chosenList_[chosenCount++] = static_cast<std::uint16_t>(r);
     const auto chosenRows = chosenList_.first(chosenCount);
-    // The group's symmetries, then those after an exchange that takes another chosen row
-    // to row 1.
+    // The group's symmetries, then, while few rows are chosen (later, hardly any symmetry
+    // maps them onto themselves), those after an exchange that takes another chosen row to
+    // row 1.
     activeCount_ = 0;
     // Activates the symmetries of the slot, given the chosen rows after its exchange;
     // whether there were any.
@@ -126,7 +127,7 @@ void CoverSearch::ActivateSymmetries() {
     const auto exchanged = exchangedChosen_.first(chosenCount);
     std::uint32_t slot = 1;
     for (std::uint16_t pivot : chosenRows) {
-        if (slot == kPivotSlots) break;
+        if (slot == kPivotSlots || chosenCount > kPivotSlots) break;
         if (pivot == 1) continue;
         std::transform(chosenRows.begin(), chosenRows.end(), exchanged.begin(),
                        [&](std::uint16_t r) { return symmetries_.Exchanged(r, pivot); });

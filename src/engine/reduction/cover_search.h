@@ -60,7 +60,7 @@ private:
     // the bound can hold (with the weights of the last BranchRow).
     void RuleOutCostly();
     // Activates the symmetries that map the chosen rows onto themselves: the group's, and
-    // those after an exchange that takes one of the first few chosen rows to row 1.
+    // while few rows are chosen, those after an exchange that takes a chosen row to row 1.
     void ActivateSymmetries();
     // Active symmetry a maps the row onto ImageOf(a, row).
     std::uint16_t ImageOf(std::uint32_t a, std::uint16_t row) const {
