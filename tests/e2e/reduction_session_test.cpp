@@ -155,6 +155,43 @@ TEST(ReductionSession, EscAbortsALongMaximumRunAtOnce) {
     ExpectCleanExit(session);
 }
 
+// A long maximum run tells how far its search has got: the size it tries, the sizes it has
+// ruled out below it and a running time that moves on; Esc still ends it at once.
+TEST(ReductionSession, ALongMaximumRunShowsItsSearchMovingOn) {
+    TmuxSession session({});
+    Answer(session, " EINGABEN ", {});
+    for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitForText(" AUSWAHL "));
+    session.Keys({"Down", "Enter"});
+    Answer(session, " WARNUNG ", {"j"});
+    ASSERT_TRUE(session.WaitForText("Versuch  : "));
+    const auto timeShown = [](const std::vector<std::string>& rows) {
+        for (const std::string& row : rows)
+            if (std::size_t at = row.find("Laufzeit : "); at != std::string::npos)
+                return row.substr(at, 18);
+        return std::string();
+    };
+    const std::string atFirst = timeShown(session.Screen());
+    EXPECT_EQ(atFirst.substr(0, 16), "Laufzeit : 0:00:");
+    // 243 rows, 11 in each row's neighbourhood: the search begins at 23 rows and soon
+    // has ruled out more than one size.
+    EXPECT_TRUE(session.WaitFor(
+        [&](const auto& rows) {
+            return Contains(rows, "Zu klein : 23 - ") && Contains(rows, " Reihen") &&
+                   timeShown(rows) != atFirst;
+        },
+        std::chrono::seconds(20)));
+
+    session.Keys({"Escape"});
+    EXPECT_TRUE(
+        session.WaitFor([](const auto& rows) { return Contains(rows, "Benutzerabbruch !"); },
+                        std::chrono::seconds(1)));
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
+    ExpectCleanExit(session);
+}
+
 // The run reported by a user: a system reduced, then changed and its maximum run aborted.
 // The files on disk stay those of the first result, and the next start shows and
 // evaluates that result whole.

@@ -56,10 +56,11 @@ long FreeMemory(const std::vector<std::string>& rows) {
 }
 
 bool WaitForTheSearchLists(TmuxSession& session, long figureAtTheChoice) {
-    // The lists of the search take about 380,000 bytes; a dialog a few thousand.
-    constexpr long kListsAtLeast = 100'000;
+    // The lists of the search take about 50,000 bytes; a dialog a few thousand. The
+    // progress window tells the size being tried once they are there.
+    constexpr long kListsAtLeast = 30'000;
     return session.WaitFor([&](const std::vector<std::string>& rows) {
-        return Contains(rows, "<ESC-Taste für Abbruch>") &&
+        return Contains(rows, "<ESC-Taste für Abbruch>") && Contains(rows, "Versuch  : ") &&
                FreeMemory(rows) < figureAtTheChoice - kListsAtLeast;
     });
 }

@@ -30,8 +30,8 @@ void TypeSystem(TmuxSession& session, const std::vector<std::string>& matches);
 long FreeMemory(const std::vector<std::string>& rows);
 // Waits while the progress window shows until the maximum method of five three-way matches
 // holds its lists: the free-memory figure well below the one given (taken at the method
-// choice), by more than any dialog takes. Then the search is under way. False after the
-// timeout.
+// choice), by more than any dialog takes, and the size being tried shown. Then the search
+// is under way. False after the timeout.
 bool WaitForTheSearchLists(TmuxSession& session, long figureAtTheChoice);
 // Waits for the end of the session and tells whether the terminal is as the program found
 // it: cooked (echo on), the alternate screen and the mouse reports off, the cursor shown.

@@ -89,16 +89,17 @@ TEST_P(FreeMemoryBudget, EveryMethodReducesTheSystem) {
     }
     if (!minus1) return;
     // The maximum method searches coverings of one size after the other from the smallest
-    // that could cover, each stage with the lists of the first plus a row for each size
-    // more; it stops at the latest at the size the fast method found. Its first stage is
-    // entered and then stopped by Esc; the rows of the later stages must fit what is left.
+    // that could cover, each stage with the lists of the first plus four rows for each size
+    // more (the entries, a completion, the last covering and an image of it); it stops at
+    // the latest at the size the fast method found. Its first stage is entered and then
+    // stopped by Esc; the rows of the later stages must fit what is left.
     RunningApp app;
     app.keyboard.Press(os::kKeyEsc, system.fullSize + 1);
     const std::string message = app.Run(mix, kMinus1Maximum);
     ASSERT_TRUE(message == "Benutzerabbruch !" || message.substr(6) == kSuccess) << message;
     const std::size_t firstSize =
         (system.fullSize + system.neighbourhoodSize - 1) / system.neighbourhoodSize;
-    const std::size_t laterRows = sizeof(std::uint16_t) * (fastRows - firstSize);
+    const std::size_t laterRows = 4 * sizeof(std::uint16_t) * (fastRows - firstSize);
     EXPECT_GE(app.Spare(), laterRows);
 }
 

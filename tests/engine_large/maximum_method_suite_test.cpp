@@ -1,7 +1,7 @@
 // The maximum method on the benchmark suite: every order of each mix of two- and
 // three-way matches up to 162 rows gives a covering of the smallest size, ascending; the
 // first one in the enumeration order where the literal enumeration finishes, and where
-// an earlier search of its own found it.
+// an earlier search of its own found it (144 and 256 rows among them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,8 +30,8 @@ const SuiteMix kSuite[] = {
     {"33222", 12}, {"3333", 9},  {"322222", 16}, {"33322", 16}, {"2222222", 16}, {"33332", 18},
 };
 
-// The first coverings of some orders, as the search before symmetries and bounds found
-// them: the rows must stay these.
+// The first coverings of some orders, as earlier searches found them (the first ones before
+// symmetries and bounds): the rows must stay these.
 struct KnownFirst {
     const char* mix;
     Rows rows;
@@ -44,6 +44,36 @@ const KnownFirst kKnownFirst[] = {
     {"33322", {1, 4, 6, 7, 21, 36, 45, 56, 57, 62, 63, 84, 86, 87, 101, 108}},
     {"2222222", {1, 8, 26, 31, 43, 46, 52, 53, 76, 77, 83, 86, 98, 103, 121, 128}},
     {"23333", {1, 14, 27, 33, 43, 47, 62, 66, 76, 82, 95, 108, 114, 124, 128, 143, 147, 157}},
+    // Four two-way and two three-way matches in every order, and eight two-way matches, as
+    // the search found them before it pruned by the bound's slack and the whole group.
+    {"222233",
+     {1, 2, 15, 24, 34, 35, 45, 49, 59, 66, 81, 85, 95, 102, 114, 119, 125, 127, 133, 141}},
+    {"222323",
+     {1, 2, 12, 27, 34, 35, 46, 51, 60, 62, 82, 87, 96, 98, 113, 117, 125, 127, 138, 139}},
+    {"222332", {1, 3, 12, 26, 35, 44, 53, 58, 65, 70, 83, 86, 88, 96, 99, 114, 117, 127, 138, 139}},
+    {"223223",
+     {1, 2, 18, 21, 34, 35, 48, 52, 56, 63, 84, 88, 92, 99, 113, 115, 123, 132, 137, 139}},
+    {"223232",
+     {1, 3, 18, 20, 35, 46, 50, 59, 65, 70, 84, 89, 93, 98, 100, 114, 115, 123, 132, 139}},
+    {"223322", {1, 4, 6, 23, 35, 43, 50, 58, 65, 68, 79, 89, 92, 98, 106, 114, 117, 120, 123, 135}},
+    {"232223",
+     {1, 2, 22, 30, 33, 46, 60, 63, 65, 68, 83, 90, 93, 107, 109, 110, 123, 124, 127, 144}},
+    {"232232",
+     {1, 3, 20, 30, 34, 40, 47, 59, 65, 68, 84, 90, 93, 101, 103, 109, 120, 122, 124, 141}},
+    {"232322", {1, 4, 6, 19, 35, 38, 46, 59, 65, 68, 79, 90, 93, 96, 101, 104, 111, 122, 130, 135}},
+    {"233222",
+     {1, 4, 10, 15, 30, 43, 46, 61, 64, 67, 83, 86, 93, 96, 103, 105, 108, 122, 127, 138}},
+    {"322223",
+     {1, 2, 22, 35, 42, 45, 54, 57, 70, 83, 85, 86, 108, 111, 113, 116, 123, 124, 127, 144}},
+    {"322232",
+     {1, 3, 20, 34, 42, 47, 54, 59, 68, 82, 85, 87, 108, 112, 113, 117, 122, 125, 127, 144}},
+    {"322322", {1, 4, 6, 19, 31, 42, 45, 48, 59, 62, 70, 77, 80, 87, 107, 113, 116, 122, 130, 135}},
+    {"323222",
+     {1, 4, 10, 15, 35, 38, 45, 48, 54, 67, 70, 79, 81, 84, 109, 112, 115, 122, 127, 138}},
+    {"332222",
+     {1, 4, 14, 15, 21, 25, 40, 44, 54, 58, 67, 80, 83, 93, 103, 107, 114, 128, 130, 141}},
+    {"22222222", {1,   2,   15,  16,  51,  52,  61,  62,  85,  86,  91,  92,  103, 104, 105, 106,
+                  151, 152, 153, 154, 165, 166, 171, 172, 195, 196, 205, 206, 241, 242, 255, 256}},
 };
 
 // The literal enumeration finishes at once up to 36 rows; at 48 it takes seconds (one

@@ -28,6 +28,7 @@ class SteppingClock : public os::Clock {
 public:
     void Show(std::vector<os::DateTime> times) { times_ = std::move(times), next_ = 0; }
     os::DateTime Now() override;
+    std::chrono::milliseconds Steady() override { return {}; }
 
 private:
     std::vector<os::DateTime> times_{os::DateTime{}};

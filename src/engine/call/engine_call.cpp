@@ -39,7 +39,27 @@ void* EngineCall::AllocateCheckedBytes(std::size_t bytes) {
 
 bool EngineCall::AbortPoint() {
     if (!stopped_ && services_.keyboard.KeyWaiting()) CheckUserAbort();
+    if (searching_ && !stopped_) {
+        const std::chrono::milliseconds now = services_.clock.Steady();
+        if (now - searchShown_ >= kSearchRedrawInterval) ShowSearch(now);
+    }
     return stopped_;
+}
+
+void EngineCall::SearchStage(std::uint32_t size, std::uint32_t firstSize) {
+    if (!request_.searchView) return;
+    search_.size = size;
+    search_.firstSize = firstSize;
+    if (searching_) return;
+    searching_ = true;
+    searchStart_ = services_.clock.Steady();
+    ShowSearch(searchStart_);
+}
+
+void EngineCall::ShowSearch(std::chrono::milliseconds now) {
+    searchShown_ = now;
+    search_.elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - searchStart_);
+    request_.searchView->ShowSearch(search_);
 }
 
 void EngineCall::CheckUserAbort() {

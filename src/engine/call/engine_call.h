@@ -3,6 +3,7 @@
 // steps take what they work on as arguments and return what they make. Every step ends a
 // failing call through StopWithMessage, its result then empty and unused, and every caller
 // returns as soon as Stopped() is true.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -47,8 +48,13 @@ public:
     }
 
     // An abort point: when a key is waiting, CheckUserAbort. True when the call must end.
+    // During a search it also redraws the search display, at most every
+    // kSearchRedrawInterval.
     bool AbortPoint();
     void RefreshMemoryView();
+    // The search tries `size` rows now, every size from `firstSize` below it ruled out.
+    // The first stage starts the search's time and is shown at once.
+    void SearchStage(std::uint32_t size, std::uint32_t firstSize);
 
 private:
     void* AllocateCheckedBytes(std::size_t bytes);
@@ -56,12 +62,21 @@ private:
     // Reads the waiting key: A, a or Esc ends the call; any other key is dropped.
     void CheckUserAbort();
     void DiscardWaitingKeys();
+    void ShowSearch(std::chrono::milliseconds now);
 
     const EngineRequest& request_;
     EngineServices& services_;
     Arena arena_;
     bool stopped_ = false;
+    // The search display's state once a search has begun, and when it was started and
+    // last shown.
+    bool searching_ = false;
+    SearchState search_{};
+    std::chrono::milliseconds searchStart_{0};
+    std::chrono::milliseconds searchShown_{0};
 };
+
+inline constexpr std::chrono::milliseconds kSearchRedrawInterval{250};
 
 inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
 // The verdict of a call the user ended with an abort key.

@@ -9,6 +9,7 @@
 #include "engine/call/line_sink.h"
 #include "engine/call/memory_gauge.h"
 #include "engine/call/page_break_display.h"
+#include "engine/call/search_display.h"
 #include "platform/os/clock.h"
 #include "platform/os/file_replacement.h"
 #include "platform/os/heap_budget.h"
@@ -61,6 +62,7 @@ struct EngineRequest {
     MemoryGauge* memoryView = nullptr;
     PageBreakDisplay* pageBreakView = nullptr;  // print
     LineSink* guaranteeLines = nullptr;         // guarantee: takes the table's lines
+    SearchDisplay* searchView = nullptr;        // compute by the maximum method
 };
 
 struct EngineServices {

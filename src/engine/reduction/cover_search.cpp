@@ -9,15 +9,15 @@
 namespace engine {
 namespace {
 
-// A node of the search scans every row. The keyboard is polled once the nodes since the
-// last poll have scanned this many: often enough to stop within a millisecond or so,
+// A node of the search scans the uncovered rows. The keyboard is polled once the nodes
+// since the last poll have scanned this many: often enough to stop within a millisecond or so,
 // seldom enough that a poll costs nothing beside the search.
 constexpr std::int64_t kRowsPerPoll = 8192;
 
 // Added to the gain of a row ruled out, so that it never counts as the largest.
 constexpr std::int16_t kRuledOutGain = 0x4000;
 // The slack of a row ruled out: never the least.
-constexpr std::int64_t kNeverLeast = std::int64_t{1} << 62;
+constexpr std::int32_t kNeverLeast = INT32_MAX;
 
 // A list from the call's memory; false when the call has been stopped for want of it.
 template <typename T>
@@ -25,6 +25,9 @@ bool Take(EngineCall& run, std::span<T>& list, std::size_t count) {
     list = run.AllocateChecked<T>(count);
     return !run.Stopped();
 }
+
+// Room for this many active symmetries besides the group's own.
+constexpr std::size_t kExtraActive = 4096;
 
 }  // namespace
 
@@ -43,13 +46,19 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
         !Take(run, candidates_, slots) || !Take(run, ruledOut_, slots) ||
         !Take(run, chosen_, slots) || !Take(run, triedStack_, slots) ||
         !Take(run, completion_, rows_) || !Take(run, slack_, slots) ||
-        !Take(run, active_, symmetries.Count()))
+        !Take(run, uncoveredBits_, slots / 64 + 1) || !Take(run, chosenList_, rows_) ||
+        !Take(run, exchangedChosen_, rows_) ||
+        !Take(run, exchanges_, std::size_t{rows_} * (kPivotSlots - 1)) ||
+        !Take(run, active_, std::size_t{symmetries.Count()} + kExtraActive))
         return;
-    std::iota(active_.begin(), active_.end(), 0u);
+    for (std::uint32_t r = 1; r <= rows_; ++r) uncoveredBits_[r / 64] |= std::uint64_t{1} << r % 64;
+    withGain_[neighbourhoodSize_] = rows_;
     std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(neighbourhoodSize_));
     std::fill(candidates_.begin() + 1, candidates_.end(),
               static_cast<std::uint16_t>(neighbourhoodSize_));
-    for (std::uint64_t g = 2; g <= neighbourhoodSize_; ++g) unitWeight_ = std::lcm(unitWeight_, g);
+    for (std::int64_t g = 2; g <= neighbourhoodSize_; ++g) unitWeight_ = std::lcm(unitWeight_, g);
+    for (std::uint32_t g = 1; g <= neighbourhoodSize_; ++g)
+        shareOfGain_[g] = static_cast<std::int32_t>(unitWeight_ / g);
 }
 
 void CoverSearch::Choose(std::uint16_t row) {
@@ -57,7 +66,10 @@ void CoverSearch::Choose(std::uint16_t row) {
     for (std::uint16_t member : Neighbourhood(row))
         if (coverCount_[member]++ == 0) {
             --uncovered_;
-            for (std::uint16_t holder : Neighbourhood(member)) --gain_[holder];
+            uncoveredBits_[member / 64] &= ~(std::uint64_t{1} << member % 64);
+            for (std::uint16_t holder : Neighbourhood(member))
+                if (--gain_[holder] >= 0)
+                    --withGain_[gain_[holder] + 1], ++withGain_[gain_[holder]];
         }
 }
 
@@ -66,12 +78,15 @@ void CoverSearch::Unchoose(std::uint16_t row) {
     for (std::uint16_t member : Neighbourhood(row))
         if (--coverCount_[member] == 0) {
             ++uncovered_;
-            for (std::uint16_t holder : Neighbourhood(member)) ++gain_[holder];
+            uncoveredBits_[member / 64] |= std::uint64_t{1} << member % 64;
+            for (std::uint16_t holder : Neighbourhood(member))
+                if (++gain_[holder] > 0) --withGain_[gain_[holder] - 1], ++withGain_[gain_[holder]];
         }
 }
 
 void CoverSearch::RuleOut(std::uint16_t row) {
     ruledOut_[row] = 1;
+    --withGain_[gain_[row]];
     gain_[row] = static_cast<std::int16_t>(gain_[row] - kRuledOutGain);
     for (std::uint16_t member : Neighbourhood(row)) --candidates_[member];
 }
@@ -79,6 +94,7 @@ void CoverSearch::RuleOut(std::uint16_t row) {
 void CoverSearch::Readmit(std::uint16_t row) {
     ruledOut_[row] = 0;
     gain_[row] = static_cast<std::int16_t>(gain_[row] + kRuledOutGain);
+    ++withGain_[gain_[row]];
     for (std::uint16_t member : Neighbourhood(row)) ++candidates_[member];
 }
 
@@ -89,13 +105,37 @@ bool CoverSearch::CanComplete(std::uint32_t left) {
 }
 
 void CoverSearch::ActivateSymmetries() {
+    std::uint32_t chosenCount = 0;
+    for (std::uint32_t r = 1; r <= rows_; ++r)
+        if (chosen_[r]) chosenList_[chosenCount++] = static_cast<std::uint16_t>(r);
+    const auto chosenRows = chosenList_.first(chosenCount);
+    // The group's symmetries, then, while few rows are chosen (later, hardly any symmetry
+    // maps them onto themselves), those after an exchange that takes another chosen row to
+    // row 1.
     activeCount_ = 0;
-    for (std::uint32_t s = 0; s < symmetries_.Count(); ++s) {
-        std::uint32_t r = 1;
-        while (r <= rows_ && ((!chosen_[r] && !ruledOut_[r]) ||
-                              symmetries_.Image(s, static_cast<std::uint16_t>(r)) == r))
-            ++r;
-        if (r > rows_) active_[activeCount_++] = s;
+    // Activates the symmetries of the slot, given the chosen rows after its exchange;
+    // whether there were any.
+    const auto activate = [&](std::uint32_t slot, std::span<const std::uint16_t> exchanged) {
+        const std::uint32_t before = activeCount_;
+        for (std::uint32_t s = 0; s < symmetries_.Count() && activeCount_ < active_.size(); ++s)
+            if (std::all_of(exchanged.begin(), exchanged.end(),
+                            [&](std::uint16_t r) { return chosen_[symmetries_.Image(s, r)] != 0; }))
+                active_[activeCount_++] = s * kPivotSlots + slot;
+        return activeCount_ > before;
+    };
+    activate(0, chosenRows);
+    const auto exchanged = exchangedChosen_.first(chosenCount);
+    std::uint32_t slot = 1;
+    for (std::uint16_t pivot : chosenRows) {
+        if (slot == kPivotSlots || chosenCount > kPivotSlots) break;
+        if (pivot == 1) continue;
+        std::transform(chosenRows.begin(), chosenRows.end(), exchanged.begin(),
+                       [&](std::uint16_t r) { return symmetries_.Exchanged(r, pivot); });
+        if (!activate(slot, exchanged)) continue;
+        for (std::uint32_t r = 1; r <= rows_; ++r)
+            exchanges_[(slot - 1) * rows_ + r - 1] =
+                symmetries_.Exchanged(static_cast<std::uint16_t>(r), pivot);
+        ++slot;
     }
 }
 
@@ -103,7 +143,7 @@ void CoverSearch::RuleOutImages(std::uint16_t row) {
     RuleOut(row);
     triedStack_[triedTop_++] = row;
     for (std::uint32_t i = 0; i < activeCount_; ++i) {
-        const std::uint16_t image = symmetries_.Image(active_[i], row);
+        const std::uint16_t image = ImageOf(active_[i], row);
         if (ruledOut_[image]) continue;
         RuleOut(image);
         triedStack_[triedTop_++] = image;
@@ -113,65 +153,78 @@ void CoverSearch::RuleOutImages(std::uint16_t row) {
 std::uint32_t CoverSearch::KeepingInPlace(std::uint16_t row) {
     std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < activeCount_; ++i)
-        if (symmetries_.Image(active_[i], row) == row) std::swap(active_[i], active_[kept++]);
+        if (ImageOf(active_[i], row) == row) std::swap(active_[i], active_[kept++]);
     return kept;
 }
 
 bool CoverSearch::Poll() {
-    untilPoll_ -= rows_;
+    untilPoll_ -= uncovered_ + 1;
     if (untilPoll_ > 0) return false;
     untilPoll_ = kRowsPerPoll;
     return run_.AbortPoint();
 }
 
 std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
+    // The `left` largest gains together must reach every uncovered row.
+    std::uint32_t reach = 0;
+    for (std::uint32_t g = neighbourhoodSize_, still = left; g > 0 && still > 0; --g) {
+        const std::uint32_t take = std::min(still, withGain_[g]);
+        reach += take * g;
+        still -= take;
+    }
+    if (reach < uncovered_) return 0;
     // A lower bound on the rows still needed, from weights on the uncovered rows under
     // which no row that may still be chosen covers more than 1 in all: each uncovered row
     // first gets 1 / (largest gain among the rows that may cover it), then, row by row,
-    // whatever all of those rows still leave.
-    const std::int64_t unit = static_cast<std::int64_t>(unitWeight_);
-    const std::int64_t bound = static_cast<std::int64_t>(left) * unit;
+    // whatever all of those rows still leave. The weights only grow: the bound is
+    // exceeded as soon as their sum is.
+    const std::int64_t bound = static_cast<std::int64_t>(left) * unitWeight_;
+    const auto unit = static_cast<std::int32_t>(unitWeight_);
     for (std::uint32_t r = 1; r <= rows_; ++r) slack_[r] = ruledOut_[r] ? kNeverLeast : unit;
     std::uint16_t branch = 0;
     std::uint32_t fewest = UINT32_MAX;  // of the branch row's candidates, then gains
     std::int64_t weight = 0;
-    for (std::uint32_t r = 1; r <= rows_; ++r) {
-        if (coverCount_[r] != 0) continue;
+    const auto share = [&](std::uint16_t r) {
         const std::uint32_t count = candidates_[r];
-        if (count == 0) return 0;
-        const auto neighbourhood = Neighbourhood(static_cast<std::uint16_t>(r));
+        if (count == 0) return false;
+        const auto neighbourhood = Neighbourhood(r);
         std::int32_t largest = 1;
         for (std::uint16_t c : neighbourhood) largest = std::max<std::int32_t>(largest, gain_[c]);
         // The fewest candidates first; among as few, the row that one of them covers
         // with the most others.
         const std::uint32_t key = count * 32 + 31 - static_cast<std::uint32_t>(largest);
-        if (key < fewest) fewest = key, branch = static_cast<std::uint16_t>(r);
-        const std::int64_t share = unit / largest;
-        weight += share;
-        for (std::uint16_t c : neighbourhood) slack_[c] -= share;
-    }
-    if (weight > bound) return 0;
-    // The `left` largest gains together must reach every uncovered row.
-    std::array<std::uint32_t, kMaxMinus1NeighbourhoodSize + 1> withGain{};
-    for (std::uint32_t r = 1; r <= rows_; ++r)
-        if (!ruledOut_[r]) ++withGain[gain_[r]];
-    std::uint32_t reach = 0;
-    for (std::uint32_t g = neighbourhoodSize_, still = left; g > 0 && still > 0; --g) {
-        const std::uint32_t take = std::min(still, withGain[g]);
-        reach += take * g;
-        still -= take;
-    }
-    if (reach < uncovered_) return 0;
-    for (std::uint32_t r = 1; r <= rows_ && weight <= bound; ++r) {
-        if (coverCount_[r] != 0) continue;
-        const auto neighbourhood = Neighbourhood(static_cast<std::uint16_t>(r));
-        std::int64_t least = kNeverLeast;
+        if (key < fewest) fewest = key, branch = r;
+        const std::int32_t part = shareOfGain_[largest];
+        weight += part;
+        if (weight > bound) return false;
+        for (std::uint16_t c : neighbourhood) slack_[c] -= part;
+        return true;
+    };
+    const auto raise = [&](std::uint16_t r) {
+        const auto neighbourhood = Neighbourhood(r);
+        std::int32_t least = kNeverLeast;
         for (std::uint16_t c : neighbourhood) least = std::min(least, slack_[c]);
-        if (least == 0) continue;
+        if (least == 0) return true;
         weight += least;
+        if (weight > bound) return false;
         for (std::uint16_t c : neighbourhood) slack_[c] -= least;
-    }
-    return weight > bound ? 0 : branch;
+        return true;
+    };
+    const bool within = ForEachUncovered(share) && ForEachUncovered(raise);
+    if (!within) return 0;
+    gap_ = bound - weight;
+    return branch;
+}
+
+void CoverSearch::RuleOutCostly() {
+    // Under the weights of the bound, any completion's rows leave together at most the gap
+    // of their capacity unused: a row that alone leaves more is in none of them. (One
+    // that covers nothing uncovered is in none that needs all its rows anyway.)
+    for (std::uint32_t r = 1; r <= rows_; ++r)
+        if (gain_[r] > 0 && slack_[r] > gap_) {
+            RuleOut(static_cast<std::uint16_t>(r));
+            triedStack_[triedTop_++] = static_cast<std::uint16_t>(r);
+        }
 }
 
 bool CoverSearch::Complete(std::uint32_t left) {
@@ -180,11 +233,12 @@ bool CoverSearch::Complete(std::uint32_t left) {
     if (left == 0) return false;
     const std::uint16_t branch = BranchRow(left);
     if (branch == 0) return false;
+    const std::uint32_t base = triedTop_;
+    RuleOutCostly();
     // Every completion holds a row of the branch row's neighbourhood. Once the completions
     // through one such row are exhausted, it is ruled out for the others, and with it
     // every row onto which a symmetry of what is fixed maps it: the completions through
     // those are the images of the exhausted ones.
-    const std::uint32_t base = triedTop_;
     const std::uint32_t active = activeCount_;
     bool found = false;
     // The candidates with the largest gains first: a completion, where there is one,

@@ -1,13 +1,18 @@
 #pragma once
 // The completion question of the maximum method: can the rows chosen so far be completed,
 // by at most a given number of further rows, none of them ruled out, to a set whose
-// neighbourhoods cover every row? A complete search, free to branch in any order.
+// neighbourhoods cover every row? A complete search, free to branch in any order. The rows
+// ruled out must be in no such completion anyway (the caller has shown so): the search then
+// prunes by every symmetry that maps the chosen rows onto themselves.
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
 #include "engine/call/engine_call.h"
 #include "engine/reduction/row_symmetries.h"
 #include "engine/system/full_system.h"
+#include "engine/system/neighbourhoods.h"
 
 namespace engine {
 
@@ -41,8 +46,28 @@ private:
     // `left` rows.
     std::uint16_t BranchRow(std::uint32_t left);
     bool Poll();
-    // Activates the symmetries that keep every chosen row and every row ruled out in place.
+    // Calls visit(row) for every uncovered row, ascending, while it returns true; false
+    // when it was stopped.
+    template <typename Visit>
+    bool ForEachUncovered(Visit visit) const {
+        for (std::size_t w = 0; w < uncoveredBits_.size(); ++w)
+            for (std::uint64_t bits = uncoveredBits_[w]; bits != 0; bits &= bits - 1)
+                if (!visit(static_cast<std::uint16_t>(w * 64 + std::countr_zero(bits))))
+                    return false;
+        return true;
+    }
+    // Rules out, for the completions of this level, the rows that no completion within
+    // the bound can hold (with the weights of the last BranchRow).
+    void RuleOutCostly();
+    // Activates the symmetries that map the chosen rows onto themselves: the group's, and
+    // while few rows are chosen, those after an exchange that takes a chosen row to row 1.
     void ActivateSymmetries();
+    // Active symmetry a maps the row onto ImageOf(a, row).
+    std::uint16_t ImageOf(std::uint32_t a, std::uint16_t row) const {
+        const std::uint32_t slot = a % kPivotSlots;
+        if (slot != 0) row = exchanges_[(slot - 1) * rows_ + row - 1u];
+        return symmetries_.Image(a / kPivotSlots, row);
+    }
     // Rules out the rows onto which the active symmetries map the row.
     void RuleOutImages(std::uint16_t row);
     // Puts the active symmetries that keep the row in place first; returns their number.
@@ -63,18 +88,31 @@ private:
     // The rows of the last completion found, from the deepest level up.
     std::span<std::uint16_t> completion_;
     std::uint32_t completionSize_ = 0;
-    std::span<std::int64_t> slack_;  // of the lower bound
+    std::span<std::int32_t> slack_;           // of the lower bound, in units of unitWeight_
+    std::span<std::uint64_t> uncoveredBits_;  // bit r % 64 of word r / 64 for row r
+    // How many rows not ruled out have each gain.
+    std::array<std::uint32_t, kMaxMinus1NeighbourhoodSize + 1> withGain_{};
+    std::int64_t gap_ = 0;  // between the bound and the weights' sum
     // The branches tried at each level, to readmit them when the level is done.
     std::span<std::uint16_t> triedStack_;
     std::uint32_t triedTop_ = 0;
     // The symmetries that map the chosen rows and the rows ruled out onto themselves:
     // the first activeCount_ of those listed.
     const RowSymmetries& symmetries_;
+    // An active symmetry is a group symmetry s after exchange e (0 none), as
+    // s * kPivotSlots + e; exchange e by row (for the exchanges that some symmetry
+    // follows), and the chosen rows.
+    static constexpr std::uint32_t kPivotSlots = 4;
+    std::span<std::uint16_t> exchanges_;
+    std::span<std::uint16_t> chosenList_;
+    std::span<std::uint16_t> exchangedChosen_;  // the chosen rows after an exchange
     std::span<std::uint32_t> active_;
     std::uint32_t activeCount_ = 0;
     std::uint32_t uncovered_;
-    std::uint64_t unitWeight_;    // a multiple of every possible gain
-    std::int64_t untilPoll_ = 0;  // rows to scan before the next poll
+    std::int64_t unitWeight_;  // a multiple of every possible gain
+    // unitWeight_ / gain, by gain.
+    std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};
+    std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/reduction/row_symmetries.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -21,7 +22,9 @@ struct GroupShape {
         return order;
     }
     // Leaves matches of the more numerous kind in place, then alternatives unexchanged,
-    // until the group has at most maxOrder elements.
+    // until the group has at most maxOrder elements. A permutation of three-way matches
+    // carries an exchange on one match to the match it moves that one to, so the elements
+    // form a group only while every permuted three-way match is swappable, or none is.
     void ShrinkTo(std::uint64_t maxOrder) {
         while (Order() > maxOrder) {
             int& wider = permuted[0] >= permuted[1] ? permuted[0] : permuted[1];
@@ -31,6 +34,7 @@ struct GroupShape {
                 --swappable;
             else
                 return;
+            if (swappable > 0) permuted[1] = std::min(permuted[1], swappable);
         }
     }
 };
@@ -62,30 +66,62 @@ Symmetry Element(const GroupShape& shape, int matchCount, std::uint64_t index) {
     return symmetry;
 }
 
+// ImageHolding tries at most this many images.
+constexpr std::uint64_t kMaxImagesTried = std::uint64_t{1} << 17;
+
 }  // namespace
 
-RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages)
-    : system_(system), rows_(system.fullSize) {
+RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages,
+                             std::size_t maxComputed)
+    : system_(system), rows_(system.fullSize), matches_(system.multiWayCount) {
     const int m = system.multiWayCount;
-    GroupShape shape;
+    GroupShape whole;
     for (int k = 0; k < m; ++k) {
         const int kind = system.multiWayWays[k] == 3 ? 1 : 0;
-        shape.matches[kind][shape.matchCount[kind]++] = k;
+        whole.matches[kind][whole.matchCount[kind]++] = k;
     }
-    shape.permuted = shape.matchCount;
-    shape.swappable = shape.matchCount[1];
-    shape.ShrinkTo(maxImages / rows_);
+    whole.permuted = whole.matchCount;
+    whole.swappable = whole.matchCount[1];
+    GroupShape tabled = whole;
+    tabled.ShrinkTo(maxImages / rows_);
+    GroupShape computed = whole;
+    computed.ShrinkTo(maxComputed);
+    const bool compute = computed.Order() > tabled.Order();
+    const GroupShape& shape = compute ? computed : tabled;
     count_ = static_cast<std::uint32_t>(shape.Order());
-    images_ = run.AllocateChecked<std::uint16_t>(std::size_t{count_} * rows_);
-    if (run.Stopped()) return;
     inPrefix_ = run.AllocateChecked<std::uint8_t>(rows_ + 1);
     if (run.Stopped()) return;
     prefixBelow_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
     if (run.Stopped()) return;
     exchanged_ = run.AllocateChecked<std::uint16_t>(rows_);
     if (run.Stopped()) return;
+    if (compute) {
+        targets_ = run.AllocateChecked<std::uint8_t>(std::size_t{count_} * matches_);
+        if (run.Stopped()) return;
+        swaps_ = run.AllocateChecked<std::uint16_t>(count_);
+        if (run.Stopped()) return;
+        digits_ = run.AllocateChecked<std::uint8_t>(std::size_t{rows_} * matches_);
+        if (run.Stopped()) return;
+    } else {
+        images_ = run.AllocateChecked<std::uint16_t>(std::size_t{count_} * rows_);
+        if (run.Stopped()) return;
+    }
+    if (compute) {
+        std::array<std::uint8_t, kMaxMatches> digit{};  // of row r, counted up
+        for (std::uint32_t r = 1; r <= rows_; ++r) {
+            std::copy(digit.begin(), digit.begin() + m, digits_.begin() + (r - 1) * matches_);
+            for (int k = m - 1; k >= 0 && ++digit[k] == system.multiWayWays[k]; --k) digit[k] = 0;
+        }
+    }
     for (std::uint32_t s = 0; s < count_; ++s) {
         const Symmetry symmetry = Element(shape, m, s);
+        if (compute) {
+            for (int k = 0; k < m; ++k) {
+                targets_[s * matches_ + k] = static_cast<std::uint8_t>(symmetry.target[k]);
+                swaps_[s] = static_cast<std::uint16_t>(swaps_[s] | symmetry.swapped[k] << k);
+            }
+            continue;
+        }
         std::array<std::uint32_t, kMaxMatches> digit{};  // of row r, counted up
         for (std::uint32_t r = 1; r <= rows_; ++r) {
             std::uint32_t image = 1;
@@ -98,6 +134,19 @@ RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::siz
             for (int k = m - 1; k >= 0 && ++digit[k] == system.multiWayWays[k]; --k) digit[k] = 0;
         }
     }
+}
+
+std::uint16_t RowSymmetries::Computed(std::uint32_t s, std::uint16_t row) const {
+    const std::uint8_t* target = &targets_[s * matches_];
+    const std::uint8_t* digit = &digits_[(row - 1u) * matches_];
+    const std::uint32_t swapped = swaps_[s];
+    std::uint32_t image = 1;
+    for (std::uint32_t k = 0; k < matches_; ++k) {
+        const std::uint32_t d = digit[k];
+        const std::uint32_t a = (swapped >> k & 1) != 0 && d != 0 ? 3 - d : d;
+        image += a * system_.placeValue[target[k]];
+    }
+    return static_cast<std::uint16_t>(image);
 }
 
 std::uint16_t RowSymmetries::Exchanged(std::uint16_t row, std::uint16_t pivot) const {
@@ -138,6 +187,26 @@ bool RowSymmetries::MapsBelow(std::span<const std::uint16_t> prefix) {
             for (std::size_t i = 0; i < prefix.size(); ++i)
                 kept += Image(s, exchanged_[i]) < lowestNew;
             if (kept == prefixBelow_[lowestNew]) return true;
+        }
+    }
+    return false;
+}
+
+bool RowSymmetries::ImageHolding(std::span<const std::uint16_t> set,
+                                 std::span<const std::uint16_t> required,
+                                 std::span<std::uint16_t> image) {
+    if (std::uint64_t{count_} * set.size() * set.size() > kMaxImagesTried) return false;
+    std::fill(inPrefix_.begin(), inPrefix_.end(), 0);
+    for (std::uint16_t row : required) inPrefix_[row] = 1;
+    for (std::uint16_t pivot : set) {
+        for (std::size_t i = 0; i < set.size(); ++i) exchanged_[i] = Exchanged(set[i], pivot);
+        for (std::uint32_t s = 0; s < count_; ++s) {
+            std::size_t held = 0;
+            for (std::size_t i = 0; i < set.size(); ++i) {
+                image[i] = Image(s, exchanged_[i]);
+                held += inPrefix_[image[i]];
+            }
+            if (held == required.size()) return true;
         }
     }
     return false;

@@ -9,19 +9,49 @@ namespace engine {
 namespace {
 
 // The search's symmetries take at most this many row numbers (2 MB), and at most a
-// quarter of the memory free.
+// quarter of the memory free; where that holds only part of the group, up to this many
+// symmetries are computed instead (each of their images a few steps, their lists again at
+// most a quarter of the memory free).
 constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
+constexpr std::size_t kMaxComputedSymmetries = std::size_t{1} << 16;
+
+// The entries after the first that an image of the last covering may settle.
+constexpr std::uint32_t kImageEntries = 1;
+
+// Below this many rows the search is short, and computing a larger group costs it more
+// than the group saves (seven two-way matches take three times as long).
+constexpr std::uint32_t kMinRowsComputed = 192;
+
+// How many symmetries `bytes` hold as computed ones: a byte a match for each, and as many
+// for every row.
+std::size_t ComputedSymmetries(const FullSystem& system, std::size_t bytes) {
+    if (system.fullSize < kMinRowsComputed) return 0;
+    const std::size_t matches = system.multiWayCount;
+    const std::size_t digits = std::size_t{system.fullSize} * matches;
+    if (bytes <= digits) return 0;
+    return std::min(kMaxComputedSymmetries, (bytes - digits) / (matches + sizeof(std::uint16_t)));
+}
 
 // The first covering of `size` rows, built entry by entry in lexicographic order: an
 // entry takes the smallest row after the previous entry with which the remaining
 // entries, all above it, can still complete a covering. `known` (size entries) holds a
 // completion found on the way, ascending: its smallest row completes the next entry
-// without a search. False when there is none or the call was stopped.
+// without a search. `covering` and `image` (size entries each) hold the last covering
+// found and a symmetric image of it. False when there is none or the call was stopped.
 bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
                RowSymmetries& symmetries, std::span<std::uint16_t> chosen,
-               std::span<std::uint16_t> known) {
+               std::span<std::uint16_t> known, std::span<std::uint16_t> covering,
+               std::span<std::uint16_t> image) {
     const std::uint32_t rows = system.fullSize;
     std::size_t knownCount = 0;
+    // Keeps a covering through the entries so far, given by its other rows.
+    const auto knowCovering = [&](std::uint32_t entry, std::span<const std::uint16_t> rest) {
+        knownCount = rest.size();
+        std::copy(rest.begin(), rest.end(), known.begin());
+        std::sort(known.begin(), known.begin() + knownCount);
+        std::copy(chosen.begin(), chosen.begin() + entry + 1, covering.begin());
+        std::copy(known.begin(), known.begin() + knownCount, covering.begin() + entry + 1);
+    };
     const auto tryEntry = [&](std::uint32_t entry, std::uint16_t row) {
         // Each row tried is a step of its own: refusing many in a row takes time too.
         if (run.AbortPoint()) return false;
@@ -34,13 +64,22 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
         // Where a symmetry maps the entries so far onto a set that begins lower, it maps
         // every covering that begins with them onto one that begins lower; none does,
         // or a lower row would have been taken.
-        if (symmetries.MapsBelow(chosen.first(entry + 1))) return false;
+        const auto prefix = chosen.first(entry + 1);
+        if (symmetries.MapsBelow(prefix)) return false;
+        // The rows refused so far are in no covering through the entries: any covering
+        // through them will do, a symmetric image of the last one found as well. Only the
+        // searches of the first entries take long enough to be worth looking for one.
+        if (entry > 0 && entry <= kImageEntries &&
+            symmetries.ImageHolding(covering, prefix, image)) {
+            const auto rest = std::remove_if(image.begin(), image.end(), [&](std::uint16_t r) {
+                return std::find(prefix.begin(), prefix.end(), r) != prefix.end();
+            });
+            knowCovering(entry, std::span(image.begin(), rest));
+            return true;
+        }
         if (!search.CanComplete(static_cast<std::uint32_t>(chosen.size()) - entry - 1))
             return false;
-        const auto completion = search.Completion();
-        knownCount = completion.size();
-        std::copy(completion.begin(), completion.end(), known.begin());
-        std::sort(known.begin(), known.begin() + knownCount);
+        knowCovering(entry, search.Completion());
         return true;
     };
     // Relabelling the alternatives of the matches maps any row to row 1 and preserves
@@ -58,7 +97,9 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
             if (!search.Ready()) return false;
             if (placed) break;
             search.Unchoose(row);
-            // Later entries lie above this one: the row is out for them.
+            // A covering that held the entries so far and this row would, listed ascending,
+            // begin with the entries below some row refused here or at an earlier entry, and
+            // that row: none does, so the row is out of every completion from here on.
             search.RuleOut(row);
         }
         if (!placed) return false;
@@ -83,21 +124,28 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         auto own = neighbourhoods.subspan((r - 1) * neighbourhoodSize, neighbourhoodSize);
         std::sort(own.begin(), own.end());
     }
+    const std::size_t symmetryBytes = run.Services().heap.FreeTotal() / 4;
     RowSymmetries symmetries(run, system,
-                             std::min(kMaxSymmetryImages, run.Services().heap.FreeTotal() /
-                                                              (4 * sizeof(std::uint16_t))));
+                             std::min(kMaxSymmetryImages, symmetryBytes / sizeof(std::uint16_t)),
+                             ComputedSymmetries(system, symmetryBytes));
     if (run.Stopped()) return {};
     run.RefreshMemoryView();
 
-    for (std::uint32_t size = (rows + neighbourhoodSize - 1) / neighbourhoodSize;; ++size) {
+    const std::uint32_t firstSize = (rows + neighbourhoodSize - 1) / neighbourhoodSize;
+    for (std::uint32_t size = firstSize;; ++size) {
+        run.SearchStage(size, firstSize);
         const Arena::Mark stage = run.Memory().CurrentMark();
         auto chosen = run.AllocateChecked<std::uint16_t>(size);
         if (run.Stopped()) return {};
         auto known = run.AllocateChecked<std::uint16_t>(size);
         if (run.Stopped()) return {};
+        auto covering = run.AllocateChecked<std::uint16_t>(size);
+        if (run.Stopped()) return {};
+        auto image = run.AllocateChecked<std::uint16_t>(size);
+        if (run.Stopped()) return {};
         CoverSearch search(run, system, neighbourhoods, symmetries);
         if (!search.Ready()) return {};
-        if (FindFirst(run, system, search, symmetries, chosen, known))
+        if (FindFirst(run, system, search, symmetries, chosen, known, covering, image))
             return {static_cast<std::uint16_t>(size), chosen};
         if (run.Stopped()) return {};
         run.Memory().ReleaseTo(stage);

@@ -19,6 +19,11 @@ DateTime SystemClock::Now() {
             static_cast<std::uint16_t>(local.tm_sec)};
 }
 
+std::chrono::milliseconds SystemClock::Steady() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 std::uint32_t PackDateTime(const DateTime& time) {
     std::uint32_t year = time.year >= 1980 ? time.year - 1980u : 0u;
     return (year & 0x7F) << 25 | (time.month & 0x0Fu) << 21 | (time.day & 0x1Fu) << 16 |

@@ -1,5 +1,7 @@
 #pragma once
-// Local date and time, and the packed 32-bit date-time value of the classic file system.
+// Local date and time, and the packed 32-bit date-time value of the classic file system;
+// and a steady clock for how long something has taken.
+#include <chrono>
 #include <cstdint>
 
 namespace os {
@@ -13,11 +15,14 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual DateTime Now() = 0;
+    // Time since an arbitrary start that never jumps, unlike the time of day.
+    virtual std::chrono::milliseconds Steady() = 0;
 };
 
 class SystemClock : public Clock {
 public:
     DateTime Now() override;
+    std::chrono::milliseconds Steady() override;
 };
 
 // Bits 25..31 year - 1980, 21..24 month, 16..20 day, 11..15 hour, 5..10 minute,

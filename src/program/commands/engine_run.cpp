@@ -48,6 +48,7 @@ void ScreenFrame::EnterEngine(engine::EngineRequest request) {
         state.heap,  context_.devices.printer};
     request.memoryView = context_.memoryView;
     request.pageBreakView = progress;
+    request.searchView = progress;
     context_.runEngine(request, services);
     if (!progress) return;
     ui::Event close = ui::Event::Command(ui::cm::kClose, static_cast<const ui::Window*>(progress));

@@ -32,7 +32,7 @@ void RunEngineCall(CommandFrame& frame, const os::ProgramFiles& files,
 
 // The screens' frame: the progress window of the layout stands while the engine works,
 // with the application's free-memory display and the window as the printout's page-break
-// display; errors are the beeping error box.
+// display and the maximum method's search display; errors are the beeping error box.
 class ScreenFrame : public CommandFrame {
 public:
     ScreenFrame(const CommandContext& context, ProgressLayout layout)

@@ -43,6 +43,28 @@ void ProgressWindow::Draw() {
     WriteStr(18, mid - 3, kMethodNames[engine::MethodIndex(system_.method)], text);
     WriteStr(20, mid, "Bitte warten !", wait);
     WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kWindowHint));
+    if (search_) DrawSearch(mid);
+}
+
+void ProgressWindow::ShowSearch(const engine::SearchState& state) {
+    search_ = state;
+    DrawView();
+}
+
+void ProgressWindow::DrawSearch(int mid) {
+    ui::Attr text = Color(ui::Role::kWindowText);
+    WriteStr(18, mid - 1, "Versuch  : " + std::to_string(search_->size) + " Reihen", text);
+    if (search_->size > search_->firstSize) {
+        std::string tooSmall = std::to_string(search_->firstSize);
+        if (search_->size - 1 > search_->firstSize)
+            tooSmall += " - " + std::to_string(search_->size - 1);
+        WriteStr(18, mid + 1, "Zu klein : " + tooSmall, text);
+    }
+    const long long seconds = search_->elapsed.count();
+    char time[64];
+    std::snprintf(time, sizeof time, "Laufzeit : %lld:%02lld:%02lld", seconds / 3600,
+                  seconds / 60 % 60, seconds % 60);
+    WriteStr(18, mid + 2, time, text);
 }
 
 void ProgressWindow::WaitingForPage(int page) {

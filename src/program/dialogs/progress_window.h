@@ -2,10 +2,12 @@
 // The "AUSFÜHRUNG" window that stands while the engine works: the matches, the method and
 // the Esc hint for a reduction, or only "Bitte warten !" for printing and winner
 // determination. While a printout waits for a key at a page break, the window says which
-// page comes next and which keys go on or end the printout.
+// page comes next and which keys go on or end the printout; while the maximum method
+// searches, the size it tries, the sizes it has ruled out and the time so far.
 #include <optional>
 
 #include "engine/call/page_break_display.h"
+#include "engine/call/search_display.h"
 #include "platform/ui/views/window.h"
 #include "program/state/edited_system.h"
 
@@ -18,21 +20,27 @@ enum class ProgressLayout {
     kWaitOnly,   // only "Bitte warten !", or a printout's page-break wait
 };
 
-class ProgressWindow : public ui::Window, public engine::PageBreakDisplay {
+class ProgressWindow : public ui::Window,
+                       public engine::PageBreakDisplay,
+                       public engine::SearchDisplay {
 public:
     ProgressWindow(const ui::Rect& bounds, const EditedSystem& system, ProgressLayout layout);
     void Draw() override;
     void WaitingForPage(int page) override;
     void GoingOn() override;
+    void ShowSearch(const engine::SearchState& state) override;
 
 private:
     void DrawWaitOnly();
+    // In the free rows around "Bitte warten !".
+    void DrawSearch(int mid);
     // The text in the row, placed across the window as "Bitte warten !" is.
     void WriteAcross(int row, std::string_view text, ui::Attr attr);
 
     const EditedSystem& system_;
     ProgressLayout layout_;
     std::optional<int> waitingPage_;  // the page the printout waits to print
+    std::optional<engine::SearchState> search_;
 };
 
 // Builds the window of the layout for the system being edited and inserts it into the

@@ -150,6 +150,7 @@ TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
             if (++readings_ == 2) os::ReportFatalIoError(EIO, os::IoOperation::Write);
             return {};
         }
+        std::chrono::milliseconds Steady() override { return {}; }
 
     private:
         int readings_ = 0;

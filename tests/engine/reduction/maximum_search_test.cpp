@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,25 +29,30 @@ int Distance(const engine::FullSystem& system, std::uint16_t a, std::uint16_t b)
 
 // Each symmetry is a permutation of the rows that keeps row 1 and every distance, and the
 // group is the whole one (relabellings of three-way matches times exchanges of matches of
-// equal ways) where it fits, a smaller one where it does not.
+// equal ways) where it fits, a smaller one where it does not; held as images or computed,
+// whichever gives the larger group.
 TEST(RowSymmetries, KeepRowOneAndEveryDistance) {
     struct Case {
         const char* mix;
         std::size_t maxImages;
+        std::size_t maxComputed;
         std::uint32_t count;
     };
     const Case cases[] = {
-        {"33322", 1 << 20, 6 * 8 * 2}, {"2323", 1 << 20, 2 * 2 * 4},
-        {"1312", 1 << 20, 2},          {"222222", 64 * 100, 24},
-        {"3333", 81 * 384, 384},       {"3333", 81 * 383, 96},
-        {"222223", 96 * 10, 4},        {"33", 1, 1},
+        {"33322", 1 << 20, 0, 6 * 8 * 2}, {"2323", 1 << 20, 0, 2 * 2 * 4},
+        {"1312", 1 << 20, 0, 2},          {"222222", 64 * 100, 0, 24},
+        {"3333", 81 * 384, 0, 384},       {"3333", 81 * 383, 0, 96},
+        {"222223", 96 * 10, 0, 4},        {"33", 1, 0, 1},
+        {"3333", 81 * 383, 384, 384},     {"222222", 64 * 100, 720, 720},
+        {"33322", 0, 1 << 16, 6 * 8 * 2}, {"222223", 96 * 10, 3, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.mix) + " " + std::to_string(c.maxImages));
+        SCOPED_TRACE(std::string(c.mix) + " " + std::to_string(c.maxImages) + " " +
+                     std::to_string(c.maxComputed));
         testing_support::RunFixture f;
         f.System(reference::MixSystemRecord(c.mix));
         const engine::FullSystem& system = f.full;
-        const engine::RowSymmetries symmetries(f.run, system, c.maxImages);
+        const engine::RowSymmetries symmetries(f.run, system, c.maxImages, c.maxComputed);
         ASSERT_EQ(symmetries.Count(), c.count);
         for (std::uint32_t s = 0; s < symmetries.Count(); ++s) {
             std::vector<std::uint16_t> images;
@@ -61,6 +68,49 @@ TEST(RowSymmetries, KeepRowOneAndEveryDistance) {
                     ASSERT_EQ(Distance(system, images[r - 1], images[member - 1]),
                               Distance(system, static_cast<std::uint16_t>(r), member));
                 });
+        }
+    }
+}
+
+// Every table the shrinking can leave is a group: the composition of any two of its
+// symmetries is one of them. Each table is compared on row 1's neighbourhood, the rows one
+// alternative away from row 1, which determines a symmetry that keeps row 1 in place; the
+// budgets step down through every shape the shrinking passes on the way to one symmetry.
+TEST(RowSymmetries, EveryShrunkTableIsAGroup) {
+    for (const char* mix : {"33", "333", "3333", "2233", "22333", "222233", "2222333"}) {
+        testing_support::RunFixture f;
+        f.System(reference::MixSystemRecord(mix));
+        const engine::FullSystem& system = f.full;
+        std::vector<std::uint16_t> unitRows;
+        engine::NeighbourhoodWalk(system, 1).ForEach(1, [&](std::uint16_t member) {
+            if (member != 1) unitRows.push_back(member);
+        });
+        for (std::uint32_t count = 0, maxOrder = 1 << 20; count != 1; maxOrder = count - 1) {
+            // As images, and computed: the same group, whichever way it is held.
+            const engine::RowSymmetries symmetries(f.run, system, maxOrder * system.fullSize);
+            const engine::RowSymmetries computed(f.run, system, 0, maxOrder);
+            count = symmetries.Count();
+            SCOPED_TRACE(std::string(mix) + " with " + std::to_string(count) + " symmetries");
+            ASSERT_EQ(computed.Count(), count);
+            for (std::uint32_t s = 0; s < count; ++s)
+                for (std::uint16_t row : unitRows)
+                    ASSERT_EQ(computed.Image(s, row), symmetries.Image(s, row));
+            const auto onUnitRows = [&](auto image) {
+                std::vector<std::uint16_t> images;
+                for (std::uint16_t row : unitRows) images.push_back(image(row));
+                return images;
+            };
+            std::set<std::vector<std::uint16_t>> table;
+            for (std::uint32_t s = 0; s < count; ++s)
+                table.insert(
+                    onUnitRows([&](std::uint16_t row) { return symmetries.Image(s, row); }));
+            ASSERT_EQ(table.size(), count);
+            for (std::uint32_t s = 0; s < count; ++s)
+                for (std::uint32_t t = 0; t < count; ++t)
+                    ASSERT_TRUE(table.count(onUnitRows([&](std::uint16_t row) {
+                        return symmetries.Image(s, symmetries.Image(t, row));
+                    }))) << s
+                         << " after " << t;
         }
     }
 }
@@ -151,6 +201,106 @@ TEST(RowSymmetries, MapPrefixesBelowThemselvesAsEverySymmetryDoes) {
             }
         }
         EXPECT_GT(mapped, 0);
+    }
+}
+
+// ImageHolding against its definition over every symmetry: some symmetry maps the set onto
+// rows holding row 1 and another row, for every other row and sets of up to three rows of
+// small systems, its image then the set's rows mapped.
+TEST(RowSymmetries, FindAnImageHoldingTheRequiredRowsWhereOneExists) {
+    for (const char* mix : {"2222", "332"}) {
+        SCOPED_TRACE(mix);
+        testing_support::RunFixture f;
+        f.System(reference::MixSystemRecord(mix));
+        const engine::FullSystem& system = f.full;
+        const auto all = AllSymmetries(system);
+        engine::RowSymmetries symmetries(f.run, system, 1 << 20);
+        const auto rows = static_cast<std::uint16_t>(system.fullSize);
+        int held = 0;
+        const auto check = [&](const std::vector<std::uint16_t>& set) {
+            for (std::uint16_t x = 2; x <= rows; ++x) {
+                SCOPED_TRACE(testing::PrintToString(set) + " " + std::to_string(x));
+                const auto holds = [&](const std::vector<std::uint16_t>& image) {
+                    return std::count(image.begin(), image.end(), 1) == 1 &&
+                           std::count(image.begin(), image.end(), x) == 1;
+                };
+                bool expected = false;
+                for (const std::vector<std::uint16_t>& images : all) {
+                    std::vector<std::uint16_t> image;
+                    for (std::uint16_t row : set) image.push_back(images[row - 1]);
+                    expected = expected || holds(image);
+                }
+                held += expected;
+                const std::vector<std::uint16_t> required = {1, x};
+                std::vector<std::uint16_t> image(set.size());
+                ASSERT_EQ(symmetries.ImageHolding(set, required, image), expected);
+                if (!expected) continue;
+                EXPECT_TRUE(holds(image));
+                std::vector<std::uint16_t> sorted = image;
+                std::sort(sorted.begin(), sorted.end());
+                bool isImage = false;
+                for (const std::vector<std::uint16_t>& images : all) {
+                    std::vector<std::uint16_t> mapped;
+                    for (std::uint16_t row : set) mapped.push_back(images[row - 1]);
+                    std::sort(mapped.begin(), mapped.end());
+                    isImage = isImage || mapped == sorted;
+                }
+                EXPECT_TRUE(isImage);
+            }
+        };
+        for (std::uint16_t a = 1; a <= rows; ++a)
+            for (std::uint16_t b = a + 1; b <= rows; ++b) {
+                check({a, b});
+                for (std::uint16_t c = b + 1; c <= rows; ++c) check({a, b, c});
+            }
+        EXPECT_GT(held, 0);
+    }
+}
+
+// The search display follows the sizes from the first one tried, shown at once, to the
+// covering's, at most every 250 ms of the steady clock (here 100 ms a reading, one reading
+// an abort point), with the time since the search began.
+TEST(MaximumSearch, ShowsItsStateFromTheAbortPointsAFewTimesASecond) {
+    struct StepClock : os::Clock {
+        os::DateTime Now() override { return {}; }
+        std::chrono::milliseconds Steady() override {
+            return std::chrono::milliseconds(100) * ++readings;
+        }
+        int readings = 0;
+    } clock;
+    struct Shown {
+        engine::SearchState state;
+        int reading;
+    };
+    struct Recorder : engine::SearchDisplay {
+        explicit Recorder(const StepClock& c) : clock(c) {}
+        void ShowSearch(const engine::SearchState& state) override {
+            shown.push_back({state, clock.readings});
+        }
+        const StepClock& clock;
+        std::vector<Shown> shown;
+    } display(clock);
+    testing_support::EngineFolder f;
+    f.WriteSystemRecord(
+        reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
+    engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap, f.printer};
+    engine::EngineRequest request = testing_support::TextRequest();
+    request.searchView = &display;
+    engine::RunEngine(request, services);
+    ASSERT_EQ(f.Message().substr(0, 6), "    12");
+
+    ASSERT_GT(display.shown.size(), 3u);
+    const Shown& first = display.shown.front();
+    EXPECT_EQ(first.state, (engine::SearchState{9, 9, std::chrono::seconds(0)}));
+    EXPECT_EQ(display.shown.back().state.size, 12u);
+    for (std::size_t i = 1; i < display.shown.size(); ++i) {
+        const Shown& earlier = display.shown[i - 1];
+        const Shown& now = display.shown[i];
+        SCOPED_TRACE(i);
+        EXPECT_GE(now.reading - earlier.reading, 3);
+        EXPECT_GE(now.state.size, earlier.state.size);
+        EXPECT_EQ(now.state.firstSize, 9u);
+        EXPECT_EQ(now.state.elapsed.count(), (now.reading - first.reading) / 10);
     }
 }
 

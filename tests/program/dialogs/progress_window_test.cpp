@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/os/cp437.h"
@@ -163,6 +164,56 @@ TEST_F(ProgressFixture, APageBreakShowsTheNextPageAndTheKeysUntilThePrintoutGoes
 
         window->GoingOn();
         ExpectWindowAt(screen, {17, 9}, waiting);
+    }
+}
+
+// The maximum method's search shows in the free rows beside the system: the size it tries,
+// the sizes ruled out below it (none at the first size), and the time so far, redrawn at
+// once; the rest of the window stays.
+TEST_F(ProgressFixture, TheMaximumSearchShowsItsSizesAndTime) {
+    struct Case {
+        engine::SearchState state;
+        const char* trying;
+        const char* tooSmall;  // empty: the row stays blank
+        const char* time;
+    };
+    using std::chrono::seconds;
+    const Case cases[] = {
+        {{23, 23, seconds(0)}, "Versuch  : 23 Reihen", "", "Laufzeit : 0:00:00"},
+        {{24, 23, seconds(59)}, "Versuch  : 24 Reihen", "Zu klein : 23", "Laufzeit : 0:00:59"},
+        {{27, 23, seconds(3725)},
+         "Versuch  : 27 Reihen",
+         "Zu klein : 23 - 26",
+         "Laufzeit : 1:02:05"},
+        {{6000, 5958, seconds(360000)},
+         "Versuch  : 6000 Reihen",
+         "Zu klein : 5958 - 5999",
+         "Laufzeit : 100:00:00"},
+    };
+    for (std::uint16_t matches : {std::uint16_t{9}, std::uint16_t{13}}) {
+        state.system.matchCount = matches;
+        state.system.method = engine::ReductionMethod::kMinus1Maximum;
+        ProgressWindow* window =
+            OpenProgressWindow(app->CommandContext(), ProgressLayout::kReduction);
+        ASSERT_NE(window, nullptr);
+        const ui::Rect bounds = window->Bounds();
+        const int middle = bounds.Height() / 2;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(matches) + " matches, " + c.trying);
+            window->ShowSearch(c.state);
+            Picture picture(bounds.Height());
+            AddMatches(picture, matches, (bounds.Height() - matches) / 2 - 1);
+            picture.Put(18, middle - 4, "Kürzung :", kPassive);
+            picture.Put(18, middle - 3, "MINUS1 Maximalverfahren", kPassive);
+            picture.Put(18, middle - 1, c.trying, kPassive);
+            picture.Put(20, middle, "Bitte warten !", kIcons);
+            picture.Put(18, middle + 1, c.tooSmall, kPassive);
+            picture.Put(18, middle + 2, c.time, kPassive);
+            picture.Put(18, middle + 3, "<ESC-Taste für Abbruch>", kActive);
+            ExpectWindowAt(screen, {bounds.a.x, bounds.a.y + 1}, picture);
+        }
+        ui::Event close = ui::Event::Command(ui::cm::kClose);
+        app->Desktop().HandleEvent(close);
     }
 }
 
