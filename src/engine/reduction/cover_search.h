@@ -30,6 +30,11 @@ public:
     void RuleOut(std::uint16_t row);
     void Readmit(std::uint16_t row);
 
+    // From now on, no two rows of a completion, chosen ones included, may differ in one
+    // match alone if it is one of `ways` alternatives (the caller has shown that no covering
+    // of the size asked for holds such a pair).
+    void KeepApart(std::uint16_t ways) { apartWays_ = ways; }
+
     // Whether at most `left` more rows that are not ruled out cover what is uncovered;
     // if so, Completion() holds such rows. False as well when the call was stopped.
     bool CanComplete(std::uint32_t left);
@@ -46,6 +51,22 @@ private:
     // `left` rows.
     std::uint16_t BranchRow(std::uint32_t left);
     bool Poll();
+    // Calls visit(other) for every row that differs from `row` in one match alone, one of
+    // apartWays_ alternatives.
+    template <typename Visit>
+    void ForEachApart(std::uint16_t row, Visit visit) const {
+        for (std::uint32_t k = 0; k < system_.multiWayCount; ++k) {
+            if (system_.multiWayWays[k] != apartWays_) continue;
+            const std::uint32_t place = system_.placeValue[k];
+            const std::uint32_t digit = (row - 1u) / place % apartWays_;
+            const std::uint32_t first = row - digit * place;
+            for (std::uint32_t a = 0; a < apartWays_; ++a)
+                if (a != digit) visit(static_cast<std::uint16_t>(first + a * place));
+        }
+    }
+    // Rules out, for the rest of the level, the rows that must stay apart from the row;
+    // false when one of them is chosen.
+    bool RuleOutApart(std::uint16_t row);
     // Calls visit(row) for every uncovered row, ascending, while it returns true; false
     // when it was stopped.
     template <typename Visit>
@@ -74,6 +95,7 @@ private:
     std::uint32_t KeepingInPlace(std::uint16_t row);
 
     EngineCall& run_;
+    const FullSystem& system_;
     const std::uint32_t rows_;
     const std::uint32_t neighbourhoodSize_;
     std::span<const std::uint16_t> neighbourhoods_;
@@ -105,11 +127,13 @@ private:
     static constexpr std::uint32_t kPivotSlots = 4;
     std::span<std::uint16_t> exchanges_;
     std::span<std::uint16_t> chosenList_;
+    std::uint32_t chosenCount_ = 0;
     std::span<std::uint16_t> exchangedChosen_;  // the chosen rows after an exchange
     std::span<std::uint32_t> active_;
     std::uint32_t activeCount_ = 0;
     std::uint32_t uncovered_;
-    std::int64_t unitWeight_;  // a multiple of every possible gain
+    std::uint16_t apartWays_ = 0;  // none while 0
+    std::int64_t unitWeight_;      // a multiple of every possible gain
     // unitWeight_ / gain, by gain.
     std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};
     std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll

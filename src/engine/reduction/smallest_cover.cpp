@@ -101,6 +101,11 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
             // begin with the entries below some row refused here or at an earlier entry, and
             // that row: none does, so the row is out of every completion from here on.
             search.RuleOut(row);
+            // Row 2 differs from row 1 in the last match alone, and was refused with no row
+            // ruled out: no covering of this size holds two rows that differ so (every such
+            // pair is an image of these two).
+            if (entry == 1 && row == 2)
+                search.KeepApart(system.multiWayWays[system.multiWayCount - 1]);
         }
         if (!placed) return false;
     }
