@@ -103,23 +103,40 @@ bool CoverSearch::CanComplete(std::uint32_t left) {
     ActivateSymmetries();
     completionSize_ = 0;
     const std::uint32_t base = triedTop_;
-    const bool apart = std::all_of(chosenList_.begin(), chosenList_.begin() + chosenCount_,
-                                   [&](std::uint16_t row) { return RuleOutApart(row); });
-    const bool found = apart && Complete(left);
+    const bool allowed = std::all_of(chosenList_.begin(), chosenList_.begin() + chosenCount_,
+                                     [&](std::uint16_t row) { return RuleOutExcluded(row); });
+    const bool found = allowed && Complete(left);
     if (run_.Stopped()) return false;
     while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
     return found;
 }
 
-bool CoverSearch::RuleOutApart(std::uint16_t row) {
-    bool apart = true;
-    ForEachApart(row, [&](std::uint16_t other) {
-        if (chosen_[other]) apart = false;
+bool CoverSearch::RuleOutExcluded(std::uint16_t row) {
+    bool allowed = true;
+    const auto exclude = [&](std::uint16_t other) {
+        if (chosen_[other]) allowed = false;
         if (ruledOut_[other]) return;
         RuleOut(other);
         triedStack_[triedTop_++] = other;
+    };
+    ForEachApart(row, exclude);
+    if (!offForks_) return allowed;
+    // The row as the fork's middle or as one of its ends, with a chosen row as the other
+    // end or as the middle.
+    ForEachFlip(row, [&](std::uint16_t flip) {
+        if (chosen_[flip]) {
+            ForEachFlip(row, [&](std::uint16_t other) {
+                if (other != flip) exclude(other);
+            });
+            ForEachFlip(flip, [&](std::uint16_t other) {
+                if (other != row) exclude(other);
+            });
+        }
+        ForEachFlip(flip, [&](std::uint16_t end) {
+            if (end != row && chosen_[end]) exclude(flip);
+        });
     });
-    return apart;
+    return allowed;
 }
 
 void CoverSearch::ActivateSymmetries() {
@@ -271,12 +288,12 @@ bool CoverSearch::Complete(std::uint32_t left) {
     for (std::uint16_t candidate : std::span(order).first(orderCount)) {
         if (ruledOut_[candidate]) continue;
         Choose(candidate);
-        const std::uint32_t apartBase = triedTop_;
-        RuleOutApart(candidate);
+        const std::uint32_t excludedBase = triedTop_;
+        RuleOutExcluded(candidate);
         activeCount_ = KeepingInPlace(candidate);
         found = Complete(left - 1);
         if (run_.Stopped()) return false;  // the lists are gone with the region
-        while (triedTop_ > apartBase) Readmit(triedStack_[--triedTop_]);
+        while (triedTop_ > excludedBase) Readmit(triedStack_[--triedTop_]);
         activeCount_ = active;
         Unchoose(candidate);
         if (found) {

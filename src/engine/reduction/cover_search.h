@@ -34,6 +34,10 @@ public:
     // match alone if it is one of `ways` alternatives (the caller has shown that no covering
     // of the size asked for holds such a pair).
     void KeepApart(std::uint16_t ways) { apartWays_ = ways; }
+    // From now on, no completion, chosen rows included, may hold a row together with two
+    // rows that each differ from it in one two-way match alone (the caller has shown that no
+    // covering of the size asked for holds such three).
+    void KeepOffForks() { offForks_ = true; }
 
     // Whether at most `left` more rows that are not ruled out cover what is uncovered;
     // if so, Completion() holds such rows. False as well when the call was stopped.
@@ -64,9 +68,19 @@ private:
                 if (a != digit) visit(static_cast<std::uint16_t>(first + a * place));
         }
     }
-    // Rules out, for the rest of the level, the rows that must stay apart from the row;
-    // false when one of them is chosen.
-    bool RuleOutApart(std::uint16_t row);
+    // Calls visit(other) for every row that differs from `row` in one two-way match alone.
+    template <typename Visit>
+    void ForEachFlip(std::uint16_t row, Visit visit) const {
+        for (std::uint32_t k = 0; k < system_.multiWayCount; ++k) {
+            if (system_.multiWayWays[k] != 2) continue;
+            const std::uint32_t place = system_.placeValue[k];
+            const bool second = (row - 1u) / place % 2 != 0;
+            visit(static_cast<std::uint16_t>(second ? row - place : row + place));
+        }
+    }
+    // Rules out, for the rest of the level, the rows that no completion holding the row and
+    // the chosen ones may hold; false when one of them is chosen.
+    bool RuleOutExcluded(std::uint16_t row);
     // Calls visit(row) for every uncovered row, ascending, while it returns true; false
     // when it was stopped.
     template <typename Visit>
@@ -133,7 +147,8 @@ private:
     std::uint32_t activeCount_ = 0;
     std::uint32_t uncovered_;
     std::uint16_t apartWays_ = 0;  // none while 0
-    std::int64_t unitWeight_;      // a multiple of every possible gain
+    bool offForks_ = false;
+    std::int64_t unitWeight_;  // a multiple of every possible gain
     // unitWeight_ / gain, by gain.
     std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};
     std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll

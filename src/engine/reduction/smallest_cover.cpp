@@ -106,6 +106,12 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
             // pair is an image of these two).
             if (entry == 1 && row == 2)
                 search.KeepApart(system.multiWayWays[system.multiWayCount - 1]);
+            // Likewise rows 1, 2 and 3 after rows 1 and 2, where rows 2 and 3 differ from
+            // row 1 in one two-way match alone each.
+            const std::uint32_t last = system.multiWayCount - 1u;
+            if (entry == 2 && row == 3 && chosen[1] == 2 && last > 0 &&
+                system.multiWayWays[last] == 2 && system.multiWayWays[last - 1] == 2)
+                search.KeepOffForks();
         }
         if (!placed) return false;
     }
