@@ -119,22 +119,24 @@ bool CoverSearch::RuleOutExcluded(std::uint16_t row) {
         RuleOut(other);
         triedStack_[triedTop_++] = other;
     };
-    ForEachApart(row, exclude);
-    if (!offForks_) return allowed;
-    // The row as the fork's middle or as one of its ends, with a chosen row as the other
-    // end or as the middle.
-    ForEachFlip(row, [&](std::uint16_t flip) {
-        if (chosen_[flip]) {
-            ForEachFlip(row, [&](std::uint16_t other) {
-                if (other != flip) exclude(other);
-            });
-            ForEachFlip(flip, [&](std::uint16_t other) {
-                if (other != row) exclude(other);
-            });
-        }
-        ForEachFlip(flip, [&](std::uint16_t end) {
-            if (end != row && chosen_[end]) exclude(flip);
+    const auto waysOf = [&](std::uint32_t k) { return system_.multiWayWays[k]; };
+    ForEachNeighbour(row, apartWays_, [&](std::uint16_t other, std::uint32_t) { exclude(other); });
+    // The row as one end of a fork, with a chosen row as its middle or other end, or as the
+    // middle, with a chosen row as one end.
+    ForEachNeighbour(row, forkWays_, [&](std::uint16_t middle, std::uint32_t k) {
+        const std::uint32_t ends = forkEnds_[waysOf(k)];
+        const bool chosenMiddle = chosen_[middle] != 0;
+        ForEachNeighbour(middle, ends, [&](std::uint16_t end, std::uint32_t j) {
+            if (j == k) return;
+            if (chosenMiddle)
+                exclude(end);
+            else if (chosen_[end])
+                exclude(middle);
         });
+        if (chosenMiddle)
+            ForEachNeighbour(row, ends, [&](std::uint16_t end, std::uint32_t j) {
+                if (j != k) exclude(end);
+            });
     });
     return allowed;
 }

@@ -33,11 +33,15 @@ public:
     // From now on, no two rows of a completion, chosen ones included, may differ in one
     // match alone if it is one of `ways` alternatives (the caller has shown that no covering
     // of the size asked for holds such a pair).
-    void KeepApart(std::uint16_t ways) { apartWays_ = ways; }
-    // From now on, no completion, chosen rows included, may hold a row together with two
-    // rows that each differ from it in one two-way match alone (the caller has shown that no
-    // covering of the size asked for holds such three).
-    void KeepOffForks() { offForks_ = true; }
+    void KeepApart(std::uint32_t ways) { apartWays_ |= 1u << ways; }
+    // From now on, no completion, chosen rows included, may hold a fork: a row and two rows
+    // that each differ from it in one match alone, one of `ways` alternatives, the other of
+    // `otherWays` (the caller has shown that no covering of the size asked for holds one).
+    void KeepOffForks(std::uint32_t ways, std::uint32_t otherWays) {
+        forkEnds_[ways] |= 1u << otherWays;
+        forkEnds_[otherWays] |= 1u << ways;
+        forkWays_ |= 1u << ways | 1u << otherWays;
+    }
 
     // Whether at most `left` more rows that are not ruled out cover what is uncovered;
     // if so, Completion() holds such rows. False as well when the call was stopped.
@@ -55,27 +59,18 @@ private:
     // `left` rows.
     std::uint16_t BranchRow(std::uint32_t left);
     bool Poll();
-    // Calls visit(other) for every row that differs from `row` in one match alone, one of
-    // apartWays_ alternatives.
+    // Calls visit(other, k) for every row that differs from `row` in multi-way match k alone,
+    // where `waysMask` holds a bit for its ways.
     template <typename Visit>
-    void ForEachApart(std::uint16_t row, Visit visit) const {
+    void ForEachNeighbour(std::uint16_t row, std::uint32_t waysMask, Visit visit) const {
         for (std::uint32_t k = 0; k < system_.multiWayCount; ++k) {
-            if (system_.multiWayWays[k] != apartWays_) continue;
+            const std::uint32_t ways = system_.multiWayWays[k];
+            if ((waysMask >> ways & 1) == 0) continue;
             const std::uint32_t place = system_.placeValue[k];
-            const std::uint32_t digit = (row - 1u) / place % apartWays_;
+            const std::uint32_t digit = (row - 1u) / place % ways;
             const std::uint32_t first = row - digit * place;
-            for (std::uint32_t a = 0; a < apartWays_; ++a)
-                if (a != digit) visit(static_cast<std::uint16_t>(first + a * place));
-        }
-    }
-    // Calls visit(other) for every row that differs from `row` in one two-way match alone.
-    template <typename Visit>
-    void ForEachFlip(std::uint16_t row, Visit visit) const {
-        for (std::uint32_t k = 0; k < system_.multiWayCount; ++k) {
-            if (system_.multiWayWays[k] != 2) continue;
-            const std::uint32_t place = system_.placeValue[k];
-            const bool second = (row - 1u) / place % 2 != 0;
-            visit(static_cast<std::uint16_t>(second ? row - place : row + place));
+            for (std::uint32_t a = 0; a < ways; ++a)
+                if (a != digit) visit(static_cast<std::uint16_t>(first + a * place), k);
         }
     }
     // Rules out, for the rest of the level, the rows that no completion holding the row and
@@ -146,9 +141,11 @@ private:
     std::span<std::uint32_t> active_;
     std::uint32_t activeCount_ = 0;
     std::uint32_t uncovered_;
-    std::uint16_t apartWays_ = 0;  // none while 0
-    bool offForks_ = false;
-    std::int64_t unitWeight_;  // a multiple of every possible gain
+    std::uint32_t apartWays_ = 0;  // a bit for each number of ways
+    // By the ways of the match of one end of a fork, a bit for the ways of the other's.
+    std::array<std::uint32_t, 4> forkEnds_{};
+    std::uint32_t forkWays_ = 0;  // a bit for the ways of every fork end's match
+    std::int64_t unitWeight_;     // a multiple of every possible gain
     // unitWeight_ / gain, by gain.
     std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};
     std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll

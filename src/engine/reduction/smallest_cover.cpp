@@ -32,6 +32,20 @@ std::size_t ComputedSymmetries(const FullSystem& system, std::size_t bytes) {
     return std::min(kMaxComputedSymmetries, (bytes - digits) / (matches + sizeof(std::uint16_t)));
 }
 
+// The multi-way match in which rows a and b alone differ; multiWayCount where they differ in
+// more or none.
+std::uint32_t SoleDifference(const FullSystem& system, std::uint16_t a, std::uint16_t b) {
+    std::uint32_t sole = system.multiWayCount;
+    for (std::uint32_t k = 0; k < system.multiWayCount; ++k) {
+        const std::uint32_t place = system.placeValue[k];
+        const std::uint32_t ways = system.multiWayWays[k];
+        if ((a - 1u) / place % ways == (b - 1u) / place % ways) continue;
+        if (sole != system.multiWayCount) return system.multiWayCount;
+        sole = k;
+    }
+    return sole;
+}
+
 // The first covering of `size` rows, built entry by entry in lexicographic order: an
 // entry takes the smallest row after the previous entry with which the remaining
 // entries, all above it, can still complete a covering. `known` (size entries) holds a
@@ -101,17 +115,15 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
             // begin with the entries below some row refused here or at an earlier entry, and
             // that row: none does, so the row is out of every completion from here on.
             search.RuleOut(row);
-            // Row 2 differs from row 1 in the last match alone, and was refused with no row
-            // ruled out: no covering of this size holds two rows that differ so (every such
-            // pair is an image of these two).
-            if (entry == 1 && row == 2)
-                search.KeepApart(system.multiWayWays[system.multiWayCount - 1]);
-            // Likewise rows 1, 2 and 3 after rows 1 and 2, where rows 2 and 3 differ from
-            // row 1 in one two-way match alone each.
-            const std::uint32_t last = system.multiWayCount - 1u;
-            if (entry == 2 && row == 3 && chosen[1] == 2 && last > 0 &&
-                system.multiWayWays[last] == 2 && system.multiWayWays[last - 1] == 2)
-                search.KeepOffForks();
+            // Every refusal holds for every covering of this size: the rows ruled out when it
+            // came are in none that holds the entries so far. So where the row and the entries
+            // make a pair or a fork, no covering holds any of their symmetric images.
+            const std::uint32_t own = SoleDifference(system, 1, row);
+            if (own == system.multiWayCount) continue;
+            if (entry == 1) search.KeepApart(system.multiWayWays[own]);
+            const std::uint32_t other = SoleDifference(system, 1, chosen[1]);
+            if (entry == 2 && other != system.multiWayCount && other != own)
+                search.KeepOffForks(system.multiWayWays[own], system.multiWayWays[other]);
         }
         if (!placed) return false;
     }
