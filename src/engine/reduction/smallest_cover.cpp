@@ -15,6 +15,10 @@ namespace {
 constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
 constexpr std::size_t kMaxComputedSymmetries = std::size_t{1} << 16;
 
+// Below this many rows the search is short, and keeping its rows off forks costs it more than
+// it saves.
+constexpr std::uint32_t kMinRowsForks = 128;
+
 // The entries after the first that an image of the last covering may settle.
 constexpr std::uint32_t kImageEntries = 1;
 
@@ -122,7 +126,8 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
             if (own == system.multiWayCount) continue;
             if (entry == 1) search.KeepApart(system.multiWayWays[own]);
             const std::uint32_t other = SoleDifference(system, 1, chosen[1]);
-            if (entry == 2 && other != system.multiWayCount && other != own)
+            if (entry == 2 && rows >= kMinRowsForks && other != system.multiWayCount &&
+                other != own)
                 search.KeepOffForks(system.multiWayWays[own], system.multiWayWays[other]);
         }
         if (!placed) return false;
