@@ -35,6 +35,7 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
                          std::span<const std::uint16_t> neighbourhoods,
                          const RowSymmetries& symmetries)
     : run_(run),
+      system_(system),
       rows_(system.fullSize),
       neighbourhoodSize_(system.neighbourhoodSize),
       neighbourhoods_(neighbourhoods),
@@ -101,13 +102,50 @@ void CoverSearch::Readmit(std::uint16_t row) {
 bool CoverSearch::CanComplete(std::uint32_t left) {
     ActivateSymmetries();
     completionSize_ = 0;
-    return Complete(left) && !run_.Stopped();
+    const std::uint32_t base = triedTop_;
+    const bool allowed = std::all_of(chosenList_.begin(), chosenList_.begin() + chosenCount_,
+                                     [&](std::uint16_t row) { return RuleOutExcluded(row); });
+    const bool found = allowed && Complete(left);
+    if (run_.Stopped()) return false;
+    while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
+    return found;
+}
+
+bool CoverSearch::RuleOutExcluded(std::uint16_t row) {
+    bool allowed = true;
+    const auto exclude = [&](std::uint16_t other) {
+        if (chosen_[other]) allowed = false;
+        if (ruledOut_[other]) return;
+        RuleOut(other);
+        triedStack_[triedTop_++] = other;
+    };
+    const auto waysOf = [&](std::uint32_t k) { return system_.multiWayWays[k]; };
+    ForEachNeighbour(row, apartWays_, [&](std::uint16_t other, std::uint32_t) { exclude(other); });
+    // The row as one end of a fork, with a chosen row as its middle or other end, or as the
+    // middle, with a chosen row as one end.
+    ForEachNeighbour(row, forkWays_, [&](std::uint16_t middle, std::uint32_t k) {
+        const std::uint32_t ends = forkEnds_[waysOf(k)];
+        const bool chosenMiddle = chosen_[middle] != 0;
+        ForEachNeighbour(middle, ends, [&](std::uint16_t end, std::uint32_t j) {
+            if (j == k) return;
+            if (chosenMiddle)
+                exclude(end);
+            else if (chosen_[end])
+                exclude(middle);
+        });
+        if (chosenMiddle)
+            ForEachNeighbour(row, ends, [&](std::uint16_t end, std::uint32_t j) {
+                if (j != k) exclude(end);
+            });
+    });
+    return allowed;
 }
 
 void CoverSearch::ActivateSymmetries() {
-    std::uint32_t chosenCount = 0;
+    chosenCount_ = 0;
     for (std::uint32_t r = 1; r <= rows_; ++r)
-        if (chosen_[r]) chosenList_[chosenCount++] = static_cast<std::uint16_t>(r);
+        if (chosen_[r]) chosenList_[chosenCount_++] = static_cast<std::uint16_t>(r);
+    const std::uint32_t chosenCount = chosenCount_;
     const auto chosenRows = chosenList_.first(chosenCount);
     // The group's symmetries, then, while few rows are chosen (later, hardly any symmetry
     // maps them onto themselves), those after an exchange that takes another chosen row to
@@ -252,9 +290,12 @@ bool CoverSearch::Complete(std::uint32_t left) {
     for (std::uint16_t candidate : std::span(order).first(orderCount)) {
         if (ruledOut_[candidate]) continue;
         Choose(candidate);
+        const std::uint32_t excludedBase = triedTop_;
+        RuleOutExcluded(candidate);
         activeCount_ = KeepingInPlace(candidate);
         found = Complete(left - 1);
         if (run_.Stopped()) return false;  // the lists are gone with the region
+        while (triedTop_ > excludedBase) Readmit(triedStack_[--triedTop_]);
         activeCount_ = active;
         Unchoose(candidate);
         if (found) {

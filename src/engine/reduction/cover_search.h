@@ -30,6 +30,19 @@ public:
     void RuleOut(std::uint16_t row);
     void Readmit(std::uint16_t row);
 
+    // From now on, no two rows of a completion, chosen ones included, may differ in one
+    // match alone if it is one of `ways` alternatives (the caller has shown that no covering
+    // of the size asked for holds such a pair).
+    void KeepApart(std::uint32_t ways) { apartWays_ |= 1u << ways; }
+    // From now on, no completion, chosen rows included, may hold a fork: a row and two rows
+    // that each differ from it in one match alone, one of `ways` alternatives, the other of
+    // `otherWays` (the caller has shown that no covering of the size asked for holds one).
+    void KeepOffForks(std::uint32_t ways, std::uint32_t otherWays) {
+        forkEnds_[ways] |= 1u << otherWays;
+        forkEnds_[otherWays] |= 1u << ways;
+        forkWays_ |= 1u << ways | 1u << otherWays;
+    }
+
     // Whether at most `left` more rows that are not ruled out cover what is uncovered;
     // if so, Completion() holds such rows. False as well when the call was stopped.
     bool CanComplete(std::uint32_t left);
@@ -46,6 +59,23 @@ private:
     // `left` rows.
     std::uint16_t BranchRow(std::uint32_t left);
     bool Poll();
+    // Calls visit(other, k) for every row that differs from `row` in multi-way match k alone,
+    // where `waysMask` holds a bit for its ways.
+    template <typename Visit>
+    void ForEachNeighbour(std::uint16_t row, std::uint32_t waysMask, Visit visit) const {
+        for (std::uint32_t k = 0; k < system_.multiWayCount; ++k) {
+            const std::uint32_t ways = system_.multiWayWays[k];
+            if ((waysMask >> ways & 1) == 0) continue;
+            const std::uint32_t place = system_.placeValue[k];
+            const std::uint32_t digit = (row - 1u) / place % ways;
+            const std::uint32_t first = row - digit * place;
+            for (std::uint32_t a = 0; a < ways; ++a)
+                if (a != digit) visit(static_cast<std::uint16_t>(first + a * place), k);
+        }
+    }
+    // Rules out, for the rest of the level, the rows that no completion holding the row and
+    // the chosen ones may hold; false when one of them is chosen.
+    bool RuleOutExcluded(std::uint16_t row);
     // Calls visit(row) for every uncovered row, ascending, while it returns true; false
     // when it was stopped.
     template <typename Visit>
@@ -74,6 +104,7 @@ private:
     std::uint32_t KeepingInPlace(std::uint16_t row);
 
     EngineCall& run_;
+    const FullSystem& system_;
     const std::uint32_t rows_;
     const std::uint32_t neighbourhoodSize_;
     std::span<const std::uint16_t> neighbourhoods_;
@@ -105,11 +136,16 @@ private:
     static constexpr std::uint32_t kPivotSlots = 4;
     std::span<std::uint16_t> exchanges_;
     std::span<std::uint16_t> chosenList_;
+    std::uint32_t chosenCount_ = 0;
     std::span<std::uint16_t> exchangedChosen_;  // the chosen rows after an exchange
     std::span<std::uint32_t> active_;
     std::uint32_t activeCount_ = 0;
     std::uint32_t uncovered_;
-    std::int64_t unitWeight_;  // a multiple of every possible gain
+    std::uint32_t apartWays_ = 0;  // a bit for each number of ways
+    // By the ways of the match of one end of a fork, a bit for the ways of the other's.
+    std::array<std::uint32_t, 4> forkEnds_{};
+    std::uint32_t forkWays_ = 0;  // a bit for the ways of every fork end's match
+    std::int64_t unitWeight_;     // a multiple of every possible gain
     // unitWeight_ / gain, by gain.
     std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};
     std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll

@@ -15,6 +15,10 @@ namespace {
 constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
 constexpr std::size_t kMaxComputedSymmetries = std::size_t{1} << 16;
 
+// Below this many rows the search is short, and keeping its rows off forks costs it more than
+// it saves.
+constexpr std::uint32_t kMinRowsForks = 128;
+
 // The entries after the first that an image of the last covering may settle.
 constexpr std::uint32_t kImageEntries = 1;
 
@@ -30,6 +34,20 @@ std::size_t ComputedSymmetries(const FullSystem& system, std::size_t bytes) {
     const std::size_t digits = std::size_t{system.fullSize} * matches;
     if (bytes <= digits) return 0;
     return std::min(kMaxComputedSymmetries, (bytes - digits) / (matches + sizeof(std::uint16_t)));
+}
+
+// The multi-way match in which rows a and b alone differ; multiWayCount where they differ in
+// more or none.
+std::uint32_t SoleDifference(const FullSystem& system, std::uint16_t a, std::uint16_t b) {
+    std::uint32_t sole = system.multiWayCount;
+    for (std::uint32_t k = 0; k < system.multiWayCount; ++k) {
+        const std::uint32_t place = system.placeValue[k];
+        const std::uint32_t ways = system.multiWayWays[k];
+        if ((a - 1u) / place % ways == (b - 1u) / place % ways) continue;
+        if (sole != system.multiWayCount) return system.multiWayCount;
+        sole = k;
+    }
+    return sole;
 }
 
 // The first covering of `size` rows, built entry by entry in lexicographic order: an
@@ -101,6 +119,16 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
             // begin with the entries below some row refused here or at an earlier entry, and
             // that row: none does, so the row is out of every completion from here on.
             search.RuleOut(row);
+            // Every refusal holds for every covering of this size: the rows ruled out when it
+            // came are in none that holds the entries so far. So where the row and the entries
+            // make a pair or a fork, no covering holds any of their symmetric images.
+            const std::uint32_t own = SoleDifference(system, 1, row);
+            if (own == system.multiWayCount) continue;
+            if (entry == 1) search.KeepApart(system.multiWayWays[own]);
+            const std::uint32_t other = SoleDifference(system, 1, chosen[1]);
+            if (entry == 2 && rows >= kMinRowsForks && other != system.multiWayCount &&
+                other != own)
+                search.KeepOffForks(system.multiWayWays[own], system.multiWayWays[other]);
         }
         if (!placed) return false;
     }
