@@ -11,11 +11,7 @@ namespace shell {
 int EvaluateVerb(VerbRun& run) {
     program::ProgramState& state = run.state;
     ConsoleFrame frame(state, run.errors);
-    run.takeOverResults();
-    if (!state.lastResult.valid) {
-        frame.ReportError(results::kNoWinnersText);
-        return kRefusedStatus;
-    }
+    if (!TakeOverValidResult(run, frame, results::kNoWinnersText)) return kRefusedStatus;
     // The dialog completes a short row; typed on the command line it is a mistake.
     std::string winningRow = run.arguments.words.front();
     if (winningRow.size() != state.system.matchCount ||

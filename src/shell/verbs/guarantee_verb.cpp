@@ -23,11 +23,7 @@ public:
 
 int GuaranteeVerb(VerbRun& run) {
     ConsoleFrame frame(run.state, run.errors);
-    run.takeOverResults();
-    if (!run.state.lastResult.valid) {
-        frame.ReportError(results::kNoWinnersText);
-        return kRefusedStatus;
-    }
+    if (!TakeOverValidResult(run, frame, results::kNoWinnersText)) return kRefusedStatus;
     CollectedLines table;
     bool made = false;
     program::EngineRunSteps steps;

@@ -9,11 +9,7 @@ namespace shell {
 
 int ShowVerb(VerbRun& run) {
     ConsoleFrame frame(run.state, run.errors);
-    run.takeOverResults();
-    if (!run.state.lastResult.valid) {
-        frame.ReportError(results::kNoTipRowsText);
-        return kRefusedStatus;
-    }
+    if (!TakeOverValidResult(run, frame, results::kNoTipRowsText)) return kRefusedStatus;
     const bool written = run.arguments.Has("rows") ? WriteKeptRows(run.state, frame, run.out)
                                                    : WriteReport(run.state, frame, run.out);
     return written ? 0 : kRefusedStatus;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "program/commands/command_frame.h"
 #include "program/state/program_state.h"
 
 namespace shell {
@@ -42,6 +43,16 @@ struct VerbRun {
     // once its input is judged, so that bad input changes no file.
     std::function<void()> takeOverResults;
 };
+
+// The results taken over, then true when the last one is valid; otherwise the command's
+// refusal is reported.
+inline bool TakeOverValidResult(VerbRun& run, program::CommandFrame& frame,
+                                std::string_view refusal) {
+    run.takeOverResults();
+    if (run.state.lastResult.valid) return true;
+    frame.ReportError(refusal);
+    return false;
+}
 
 struct Verb {
     std::string_view name;
