@@ -61,18 +61,24 @@ TEST_F(CupsPrinterQueue, ARawQueueReceivesTheJobByteForByte) {
 
 TEST_F(CupsPrinterQueue, ADriverQueuePutsEachPrinterPageOnOneSheetOfItsDefaultPaper) {
     SKIP_WITHOUT_PDF_QUEUE();
-    // Three pages of lines numbered by page and line: "2 07".
+    // Three pages of lines numbered by page and line, "2 07", and filled with digits to the
+    // widest line of a printout.
     std::vector<std::vector<std::string>> pages(3);
     for (std::size_t page = 0; page < pages.size(); ++page)
-        for (int line = 1; line <= os::kPrinterPageLines; ++line)
-            pages[page].push_back(std::to_string(page + 1) + (line < 10 ? " 0" : " ") +
-                                  std::to_string(line));
+        for (int line = 1; line <= os::kPrinterPageLines; ++line) {
+            std::string text =
+                std::to_string(page + 1) + (line < 10 ? " 0" : " ") + std::to_string(line) + " ";
+            while (text.size() < os::kPrinterLineWidth)
+                text += static_cast<char>('0' + text.size() % 10);
+            pages[page].push_back(text);
+        }
     struct Paper {
         const char* media;
         const char* shownAs;  // by pdfinfo
     };
     for (const Paper& paper : {Paper{"A4", "595 x 842 pts"}, Paper{"Letter", "612 x 792 pts"},
-                               Paper{"Legal", "612 x 1008 pts"}}) {
+                               Paper{"Legal", "612 x 1008 pts"}, Paper{"A5", "420 x 595 pts"},
+                               Paper{"Executive", "522 x 756 pts"}}) {
         SCOPED_TRACE(paper.media);
         const std::string queue = std::string("pdf") + paper.media;
         ASSERT_TRUE(scheduler->AddPdfQueue(queue, paper.media));

@@ -81,37 +81,44 @@ struct CupsPrinter::Job {
         return true;
     }
 
-    // The length of the destination's default paper in points, A4 when it tells none (a
-    // raw queue tells none, and ignores the options it was wanted for).
-    double PaperLength() {
-        constexpr double kA4Length = 841.89;
+    // The destination's default paper in points, A4 when it tells none (a raw queue tells
+    // none, and ignores the options it was wanted for).
+    struct Paper {
+        double width = 595.28;
+        double length = 841.89;
+    };
+    Paper DefaultPaper() {
+        Paper paper;
         StartCall();
         cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
-        if (!info) return kA4Length;
-        double length = kA4Length;
+        if (!info) return paper;
         ipp_attribute_t* media = cupsFindDestDefault(http, dest, info, "media");
         const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
         cups_size_t size;
         if (name && cupsGetDestMediaByName(http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size))
-            length = Points(size.length);
+            paper = {Points(size.width), Points(size.length)};
         cupsFreeDestInfo(info);
-        return length;
+        return paper;
+    }
+
+    // The number as short as it reads back: "18", "6.477".
+    void AddOption(const char* name, double value) {
+        std::array<char, 32> text{};
+        std::to_chars(text.data(), text.data() + text.size() - 1, value);
+        options.count = cupsAddOption(name, text.data(), options.count, &options.list);
     }
 
     // The options that make a queue whose filter sets the text (a driver queue) put one
-    // printer page on each sheet: lines per inch for the paper, small margins, and ten
-    // characters per inch, so that the widest line fits the width. A raw queue ignores them.
+    // printer page on each sheet: lines per inch for the paper's length and characters per
+    // inch for its width, so that the widest line is not broken, between small margins. A raw
+    // queue ignores them.
     void AddTextPageOptions() {
-        constexpr int kMargin = 18;  // points: a quarter inch at the top and at the bottom
-        const double linesPerInch = TextLinesPerInch(PaperLength(), kMargin, kMargin);
-        std::array<char, 32> text{};
-        std::to_chars(text.data(), text.data() + text.size() - 1, linesPerInch,
-                      std::chars_format::fixed, 3);
-        options.count = cupsAddOption("lpi", text.data(), options.count, &options.list);
-        options.count = cupsAddOption("cpi", "10", options.count, &options.list);
-        for (const char* margin : {"page-top", "page-bottom"})
-            options.count = cupsAddOption(margin, std::to_string(kMargin).c_str(), options.count,
-                                          &options.list);
+        constexpr double kMargin = 18;  // points: a quarter inch on every side
+        const Paper paper = DefaultPaper();
+        AddOption("lpi", TextLinesPerInch(paper.length, kMargin, kMargin));
+        AddOption("cpi", TextCharactersPerInch(paper.width, kMargin, kMargin));
+        for (const char* margin : {"page-top", "page-bottom", "page-left", "page-right"})
+            AddOption(margin, kMargin);
     }
 
     struct Options {

@@ -3,7 +3,8 @@
 // each line sent as it comes. The document format is text/plain, so a queue with a driver
 // formats the text for its printer and a raw queue receives the bytes unchanged. The job's
 // options make a driver's text page exactly one printer page (kPrinterPageLines) on the
-// destination's default paper; a raw queue ignores them.
+// destination's default paper, its widest line (kPrinterLineWidth) one line of the sheet; a
+// raw queue ignores them.
 //
 // Every call on the scheduler (connecting, asking for the destination, creating the job,
 // starting the document, each write, finishing) must be answered within a limit, and

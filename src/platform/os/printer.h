@@ -9,6 +9,9 @@ namespace os {
 // The lines of a page: a printout counts them to feed from page to page, and every queue
 // puts exactly one such page on a sheet.
 inline constexpr int kPrinterPageLines = 72;
+// The widest line a printout writes (a block's numbers and its matches: 8 characters, then
+// 4 for each of its 15 rows): every queue puts it on one line of its sheet.
+inline constexpr int kPrinterLineWidth = 68;
 
 class Printer {
 public:

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/call/run_engine.h"
 #include "engine/output/reduction_result.h"
 #include "platform/os/cp437.h"
+#include "platform/os/printer.h"
 #include "support/no_regular_file.h"
 #include "support/run_fixture.h"
 
@@ -159,6 +161,19 @@ TEST(PrintReducedSystem, MethodLineOfEveryMethodInPlainAscii) {
         ASSERT_GT(f.folder.printer.lines.size(), 5u);
         EXPECT_EQ(f.folder.printer.lines[5], c.line);
     }
+}
+
+// A block of 15 rows gives the widest lines, its numbers and its matches: as wide as the
+// printer line that every queue keeps whole.
+TEST(PrintReducedSystem, TheWidestLinesAreAPrinterLine) {
+    RunFixture f;
+    f.System(kThirteen);
+    f.KeepFirst(30);
+    engine::PrintReducedSystem(f.run, f.Reduced());
+    ASSERT_FALSE(f.run.Stopped());
+    std::size_t widest = 0;
+    for (const std::string& line : f.folder.printer.lines) widest = std::max(widest, line.size());
+    EXPECT_EQ(widest, static_cast<std::size_t>(os::kPrinterLineWidth));
 }
 
 TEST(PrintReducedSystem, AbortKeysAtAPageBreakEndThePrintout) {
