@@ -135,8 +135,14 @@ TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
     ASSERT_TRUE(changed.valid);
     ASSERT_NE(previous.printout, changed.printout);
 
-    for (Before before : {Before::kNothing, Before::kPreviousResult, Before::kPreviousUnsealed}) {
-        SCOPED_TRACE("before: " + std::to_string(static_cast<int>(before)));
+    const struct {
+        Before before;
+        const char* what;
+    } cases[] = {{Before::kNothing, "a fresh folder"},
+                 {Before::kPreviousResult, "over the previous result"},
+                 {Before::kPreviousUnsealed, "over the previous result without a seal"}};
+    for (const auto& [before, what] : cases) {
+        SCOPED_TRACE(what);
         EngineFolder unchanged;
         Prepare(unchanged, before);
         const Standing kept = StartAgain(unchanged);
