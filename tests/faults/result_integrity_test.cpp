@@ -115,6 +115,19 @@ Outcome ReduceWithFault(EngineFolder& folder, int point, faults::Fault fault) {
     return WEXITSTATUS(status) == 0 ? Outcome::kNotReached : Outcome::kStruck;
 }
 
+// What the folder holds before the changed system is reduced: a first start's files alone,
+// the previous result, or that result with its VELTS.TRP as an older version wrote it,
+// the method parameters without a seal.
+enum class Before { kNothing, kPreviousResult, kPreviousUnsealed };
+
+void Prepare(EngineFolder& folder, Before before) {
+    FirstStart(folder);
+    if (before == Before::kNothing) return;
+    Reduce(folder, kPrevious);
+    if (before == Before::kPreviousUnsealed)
+        folder.Write("VELTS.TRP", folder.Read("VELTS.TRP").substr(0, 8));
+}
+
 TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
     const Standing previous = ResultOf(kPrevious);
     const Standing changed = ResultOf(kChanged);
@@ -122,32 +135,44 @@ TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
     ASSERT_TRUE(changed.valid);
     ASSERT_NE(previous.printout, changed.printout);
 
-    for (faults::Fault fault : {faults::Fault::kKill, faults::Fault::kDiskFull}) {
-        int kept = 0;
-        int point = 1;
-        for (;; ++point) {
-            SCOPED_TRACE(
-                (fault == faults::Fault::kKill ? "killed at point " : "disk full at point ") +
-                std::to_string(point));
-            EngineFolder folder;
-            FirstStart(folder);
-            Reduce(folder, kPrevious);
-            const Outcome outcome = ReduceWithFault(folder, point, fault);
-            if (outcome == Outcome::kNotReached) break;
+    const struct {
+        Before before;
+        const char* what;
+    } cases[] = {{Before::kNothing, "a fresh folder"},
+                 {Before::kPreviousResult, "over the previous result"},
+                 {Before::kPreviousUnsealed, "over the previous result without a seal"}};
+    for (const auto& [before, what] : cases) {
+        SCOPED_TRACE(what);
+        EngineFolder unchanged;
+        Prepare(unchanged, before);
+        const Standing kept = StartAgain(unchanged);
+        ASSERT_EQ(kept.valid, before != Before::kNothing);
+        for (faults::Fault fault : {faults::Fault::kKill, faults::Fault::kDiskFull}) {
+            int keptCount = 0;
+            int point = 1;
+            for (;; ++point) {
+                SCOPED_TRACE(
+                    (fault == faults::Fault::kKill ? "killed at point " : "disk full at point ") +
+                    std::to_string(point));
+                EngineFolder folder;
+                Prepare(folder, before);
+                const Outcome outcome = ReduceWithFault(folder, point, fault);
+                if (outcome == Outcome::kNotReached) break;
 
-            const Standing standing = StartAgain(folder);
-            if (standing == previous) {
-                ++kept;
-            } else if (standing.valid) {
-                EXPECT_EQ(standing, changed) << "a mixed result was used";
+                const Standing standing = StartAgain(folder);
+                if (standing == kept) {
+                    ++keptCount;
+                } else if (standing.valid) {
+                    EXPECT_EQ(standing, changed) << "a mixed result was used";
+                }
+                // Nothing the cut-short writes left behind survives the start.
+                for (const std::string& name : folder.dir.Names())
+                    EXPECT_EQ(name.find(".NEU"), std::string::npos) << name;
             }
-            // Nothing the cut-short writes left behind survives the start.
-            for (const std::string& name : folder.dir.Names())
-                EXPECT_EQ(name.find(".NEU"), std::string::npos) << name;
+            // Every step of the reduction was reached; most of them keep what was there.
+            EXPECT_GT(point, 8);
+            EXPECT_GT(keptCount, 0);
         }
-        // Every step of the reduction was reached; most of them keep the previous result.
-        EXPECT_GT(point, 8);
-        EXPECT_GT(kept, 0);
     }
 }
 

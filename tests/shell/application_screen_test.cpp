@@ -245,6 +245,43 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
     }
 }
 
+// The keys in a dialog or a message box, as the help text tells them: the function keys and
+// Alt-G do nothing there, Alt-F3 closes it as Esc does, and Alt-X ends the program from it.
+TEST_F(StartedApp, InADialogOrABoxAltXEndsTheProgramAltF3ClosesItOtherKeysDoNothing) {
+    state.lastResult.valid = false;  // so that F6 is refused with a message box
+    const struct {
+        const char* what;
+        std::uint16_t opens;
+    } shown[] = {{"the entry dialog", keys::kF3}, {"a message box", keys::kF6}};
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.what);
+        RunScript();
+        const std::vector<std::string> before = testing_support::ScreenRows(screen);
+        std::vector<std::vector<std::string>> pictures;  // at each pause
+        events.atPause = [&] { pictures.push_back(testing_support::ScreenRows(screen)); };
+        Keys({c.opens});
+        events.script.Idle();
+        Keys({keys::kF1, keys::kF2, keys::kF3, keys::kF4, keys::kF5, keys::kF6, keys::kCtrlF6,
+              keys::kF7, keys::kF8, keys::kAltG});
+        events.script.Idle();
+        Keys({keys::kAltF3});
+        RunScript();
+        ASSERT_EQ(pictures.size(), 3u);
+        EXPECT_NE(pictures[0], before);       // shown
+        EXPECT_EQ(pictures[1], pictures[0]);  // the keys did nothing
+        EXPECT_EQ(pictures[2], before);       // closed
+        EXPECT_EQ(Windows(), 1);
+        events.atPause = nullptr;
+
+        Start();
+        Keys({c.opens, keys::kAltX, keys::kF2});
+        app->Run();
+        EXPECT_FALSE(events.script.Dry());  // ended at Alt-X: the F2 behind it is never read
+        events.script = {};
+        Start();
+    }
+}
+
 TEST_F(StartedApp, ProgramCommandsAreHandledOthersPassThrough) {
     for (std::uint16_t command = program::cm::kEingeben; command <= program::cm::kGarantie;
          ++command) {

@@ -19,8 +19,7 @@ std::uint64_t FingerprintAside(EngineCall& run, const os::FileReplacement& pendi
     return fingerprint.value_or(0);
 }
 
-// In the order that keeps the seal last: until it is in place the previous seal stands,
-// and the files already renamed no longer match it.
+// The files still pending, in the order given, and then the renames on the disk.
 void PutInPlace(EngineCall& run, std::initializer_list<os::FileReplacement*> files) {
     for (os::FileReplacement* file : files) {
         if (!file || !file->Pending()) continue;
@@ -29,6 +28,18 @@ void PutInPlace(EngineCall& run, std::initializer_list<os::FileReplacement*> fil
     }
     const std::string seal = run.Path(kMethodParameterFileName);
     if (!os::SyncFolderOf(seal)) run.StopWithFileMessage(kWriteFailedMessage, seal);
+}
+
+// The seal goes last: until it is in place the previous seal stands, and the files
+// already renamed no longer match it. Without a previous seal (a first result, or one an
+// older version wrote) the files would be judged by their existence alone and a mix would
+// pass, so there the new seal goes first, on the disk before any other file is replaced,
+// and every mix on the way is broken against it.
+void PutResultInPlace(EngineCall& run, os::FileReplacement& report, os::FileReplacement& rows,
+                      os::FileReplacement& seal) {
+    if (!ReadResultSeal(run.Services().files)) PutInPlace(run, {&seal});
+    if (run.Stopped()) return;
+    PutInPlace(run, {&report, &rows, run.Request().newSystemRecord, &seal});
 }
 
 }  // namespace
@@ -45,7 +56,7 @@ void SaveReductionResult(EngineCall& run, const ReducedSystem& reduced) {
     if (run.Stopped()) return;
     WriteMethodParameterFile(run, reduced.parameters, contents, seal);
     if (run.Stopped()) return;
-    PutInPlace(run, {&report, &rows, run.Request().newSystemRecord, &seal});
+    PutResultInPlace(run, report, rows, seal);
     if (run.Stopped()) return;
     char count[8];
     std::snprintf(count, sizeof count, "%6u", unsigned{reduced.rows.count});

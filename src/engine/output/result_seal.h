@@ -1,11 +1,11 @@
 #pragma once
 // A reduction's result is one unit: the system it was reduced from (VELTS.TRS), its rows
 // (VELTS.TRD) and its report (VELTS.BLD) are put in place one after the other, and last
-// VELTS.TRP, which seals them: beside the method parameters it holds the system record and
-// a fingerprint of the rows and of the report as they were written. A result whose files
-// do not match their seal was cut short, or mixed with another, and is not used. A
-// VELTS.TRP without a seal (written by an older version) leaves the result to be judged
-// by the files alone.
+// (first where there is no seal yet) VELTS.TRP, which seals them: beside the method
+// parameters it holds the system record and a fingerprint of the rows and of the report as
+// they were written. A result whose files do not match their seal was cut short, or mixed
+// with another, and is not used. A VELTS.TRP without a seal (written by an older version)
+// leaves the result to be judged by the files alone.
 #include <cstdint>
 #include <optional>
 #include <span>
