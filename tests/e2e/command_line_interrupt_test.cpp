@@ -49,12 +49,12 @@ TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
     ASSERT_EQ(posix_spawn(&pid, VELTRON_BINARY, &outputs, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&outputs);
 
-    // The engine's first word: the placeholder of a call under way.
+    // The engine's first word, the placeholder of a call under way, is written once Ctrl-C is
+    // caught: from then on the interrupt reaches the computation at its next abort point.
     EXPECT_TRUE(Within(10s, [&] {
         return testing_support::ReadBytes(folder.File("VELTS.BMS")).find("Abbruch !") !=
                std::string::npos;
     }));
-    std::this_thread::sleep_for(200ms);  // well into the search
     ASSERT_EQ(kill(pid, SIGINT), 0);
     int status = 0;
     EXPECT_TRUE(Within(2s, [&] { return waitpid(pid, &status, WNOHANG) == pid; }));

@@ -9,7 +9,7 @@
 #include "platform/ui/core/commands.h"
 #include "program/commands/verdict_path.h"
 #include "program/dialogs/beep_error.h"
-#include "program/dialogs/path_message_box.h"
+#include "program/dialogs/shortened_path.h"
 
 namespace program {
 namespace {

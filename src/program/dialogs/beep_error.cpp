@@ -3,7 +3,7 @@
 #include "platform/os/cp437.h"
 #include "program/commands/command_context.h"
 #include "program/commands/command_frame.h"
-#include "program/dialogs/path_message_box.h"
+#include "program/dialogs/shortened_path.h"
 
 namespace program {
 

@@ -43,4 +43,10 @@ std::string ShortenPathToFit(std::string_view text, std::string_view path, TextR
     }
 }
 
+std::uint16_t PathMessageBox(ui::Application& app, std::string_view text, std::string_view path,
+                             ui::MessageKind kind) {
+    const TextRoom room{ui::kMessageBoxTextWidth, ui::kMessageBoxTextLines};
+    return ui::MessageBox(app, ShortenPathToFit(text, path, room), kind);
+}
+
 }  // namespace program

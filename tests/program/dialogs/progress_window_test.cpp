@@ -6,22 +6,18 @@
 #include "platform/os/cp437.h"
 #include "platform/ui/core/commands.h"
 #include "program/dialogs/progress_window.h"
+#include "support/screen_text.h"
 #include "support/shell_fixture.h"
 
 namespace program {
 namespace {
 
+using testing_support::Repeat;
 using testing_support::ShellFixture;
 
 constexpr ui::Attr kPassive = ui::MakeAttr(ui::kBlack, ui::kLightGray);
 constexpr ui::Attr kActive = ui::MakeAttr(ui::kWhite, ui::kLightGray);
 constexpr ui::Attr kIcons = ui::MakeAttr(ui::kLightGreen, ui::kLightGray);
-
-std::string Repeat(const char* utf8, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += utf8;
-    return out;
-}
 
 // The expected cells of the 44 columns wide, focused progress window.
 struct Picture {
