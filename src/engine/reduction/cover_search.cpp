@@ -266,6 +266,7 @@ void CoverSearch::RuleOutCostly() {
 }
 
 bool CoverSearch::Complete(std::uint32_t left) {
+    ++nodes_;
     if (Poll()) return false;
     if (uncovered_ == 0) return true;
     if (left == 0) return false;

@@ -49,6 +49,7 @@ public:
 
     std::span<const std::uint16_t> Completion() const { return completion_.first(completionSize_); }
     std::uint32_t Uncovered() const { return uncovered_; }
+    std::uint64_t Nodes() const { return nodes_; }  // of all searches so far
     std::span<const std::uint16_t> Neighbourhood(std::uint16_t row) const {
         return neighbourhoods_.subspan((row - 1u) * neighbourhoodSize_, neighbourhoodSize_);
     }
@@ -149,6 +150,7 @@ private:
     // unitWeight_ / gain, by gain.
     std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};
     std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll
+    std::uint64_t nodes_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reduction/cover_search.h"
+#include "engine/reduction/local_cover.h"
 #include "engine/system/neighbourhoods.h"
 
 namespace engine {
@@ -55,11 +56,12 @@ std::uint32_t SoleDifference(const FullSystem& system, std::uint16_t a, std::uin
 // entries, all above it, can still complete a covering. `known` (size entries) holds a
 // completion found on the way, ascending: its smallest row completes the next entry
 // without a search. `covering` and `image` (size entries each) hold the last covering
-// found and a symmetric image of it. False when there is none or the call was stopped.
+// found and a symmetric image of it. `witness`, where not empty, is a covering of the size
+// that holds row 1. False when there is none or the call was stopped.
 bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
                RowSymmetries& symmetries, std::span<std::uint16_t> chosen,
                std::span<std::uint16_t> known, std::span<std::uint16_t> covering,
-               std::span<std::uint16_t> image) {
+               std::span<std::uint16_t> image, std::span<const std::uint16_t> witness) {
     const std::uint32_t rows = system.fullSize;
     std::size_t knownCount = 0;
     // Keeps a covering through the entries so far, given by its other rows.
@@ -83,6 +85,10 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
         // every covering that begins with them onto one that begins lower; none does,
         // or a lower row would have been taken.
         const auto prefix = chosen.first(entry + 1);
+        if (entry == 0 && !witness.empty()) {
+            knowCovering(entry, witness.subspan(1));
+            return true;
+        }
         if (symmetries.MapsBelow(prefix)) return false;
         // The rows refused so far are in no covering through the entries: any covering
         // through them will do, a symmetric image of the last one found as well. Only the
@@ -159,6 +165,12 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
     if (run.Stopped()) return {};
     run.RefreshMemoryView();
 
+    // Room for a covering found fast, moved to hold row 1 (first): where the search of a
+    // size took long, the next size's first entry may need no search.
+    auto witness = run.AllocateChecked<std::uint16_t>(rows);
+    if (run.Stopped()) return {};
+    bool witnessed = false;
+
     const std::uint32_t firstSize = (rows + neighbourhoodSize - 1) / neighbourhoodSize;
     for (std::uint32_t size = firstSize;; ++size) {
         run.SearchStage(size, firstSize);
@@ -173,10 +185,20 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         if (run.Stopped()) return {};
         CoverSearch search(run, system, neighbourhoods, symmetries);
         if (!search.Ready()) return {};
-        if (FindFirst(run, system, search, symmetries, chosen, known, covering, image))
+        if (FindFirst(run, system, search, symmetries, chosen, known, covering, image,
+                      witnessed ? witness.first(size) : std::span<const std::uint16_t>()))
             return {static_cast<std::uint16_t>(size), chosen};
         if (run.Stopped()) return {};
+        // The moves of the local search cost little beside a search that took as many nodes.
+        const bool longSearch = search.Nodes() >= std::uint64_t{kMovesPerRow} * rows;
         run.Memory().ReleaseTo(stage);
+        witnessed = longSearch && FindCoverLocally(run, system, neighbourhoods, size + 1, witness);
+        if (run.Stopped()) return {};
+        if (witnessed) {
+            const std::uint16_t pivot = witness[0];
+            for (std::uint16_t& row : witness.first(size + 1))
+                row = symmetries.Exchanged(row, pivot);
+        }
     }
 }
 
