@@ -53,7 +53,6 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
         !Take(run, active_, std::size_t{symmetries.Count()} + kExtraActive))
         return;
     for (std::uint32_t r = 1; r <= rows_; ++r) uncoveredBits_[r / 64] |= std::uint64_t{1} << r % 64;
-    withGain_[neighbourhoodSize_] = rows_;
     std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(neighbourhoodSize_));
     std::fill(candidates_.begin() + 1, candidates_.end(),
               static_cast<std::uint16_t>(neighbourhoodSize_));
@@ -68,9 +67,7 @@ void CoverSearch::Choose(std::uint16_t row) {
         if (coverCount_[member]++ == 0) {
             --uncovered_;
             uncoveredBits_[member / 64] &= ~(std::uint64_t{1} << member % 64);
-            for (std::uint16_t holder : Neighbourhood(member))
-                if (--gain_[holder] >= 0)
-                    --withGain_[gain_[holder] + 1], ++withGain_[gain_[holder]];
+            for (std::uint16_t holder : Neighbourhood(member)) --gain_[holder];
         }
 }
 
@@ -80,14 +77,12 @@ void CoverSearch::Unchoose(std::uint16_t row) {
         if (--coverCount_[member] == 0) {
             ++uncovered_;
             uncoveredBits_[member / 64] |= std::uint64_t{1} << member % 64;
-            for (std::uint16_t holder : Neighbourhood(member))
-                if (++gain_[holder] > 0) --withGain_[gain_[holder] - 1], ++withGain_[gain_[holder]];
+            for (std::uint16_t holder : Neighbourhood(member)) ++gain_[holder];
         }
 }
 
 void CoverSearch::RuleOut(std::uint16_t row) {
     ruledOut_[row] = 1;
-    --withGain_[gain_[row]];
     gain_[row] = static_cast<std::int16_t>(gain_[row] - kRuledOutGain);
     for (std::uint16_t member : Neighbourhood(row)) --candidates_[member];
 }
@@ -95,7 +90,6 @@ void CoverSearch::RuleOut(std::uint16_t row) {
 void CoverSearch::Readmit(std::uint16_t row) {
     ruledOut_[row] = 0;
     gain_[row] = static_cast<std::int16_t>(gain_[row] + kRuledOutGain);
-    ++withGain_[gain_[row]];
     for (std::uint16_t member : Neighbourhood(row)) ++candidates_[member];
 }
 
@@ -203,14 +197,6 @@ bool CoverSearch::Poll() {
 }
 
 std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
-    // The `left` largest gains together must reach every uncovered row.
-    std::uint32_t reach = 0;
-    for (std::uint32_t g = neighbourhoodSize_, still = left; g > 0 && still > 0; --g) {
-        const std::uint32_t take = std::min(still, withGain_[g]);
-        reach += take * g;
-        still -= take;
-    }
-    if (reach < uncovered_) return 0;
     // A lower bound on the rows still needed, from weights on the uncovered rows under
     // which no row that may still be chosen covers more than 1 in all: each uncovered row
     // first gets 1 / (largest gain among the rows that may cover it), then, row by row,

@@ -122,9 +122,7 @@ private:
     std::uint32_t completionSize_ = 0;
     std::span<std::int32_t> slack_;           // of the lower bound, in units of unitWeight_
     std::span<std::uint64_t> uncoveredBits_;  // bit r % 64 of word r / 64 for row r
-    // How many rows not ruled out have each gain.
-    std::array<std::uint32_t, kMaxMinus1NeighbourhoodSize + 1> withGain_{};
-    std::int64_t gap_ = 0;  // between the bound and the weights' sum
+    std::int64_t gap_ = 0;                    // between the bound and the weights' sum
     // The branches tried at each level, to readmit them when the level is done.
     std::span<std::uint16_t> triedStack_;
     std::uint32_t triedTop_ = 0;
