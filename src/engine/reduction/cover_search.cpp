@@ -256,10 +256,23 @@ bool CoverSearch::Complete(std::uint32_t left) {
     if (Poll()) return false;
     if (uncovered_ == 0) return true;
     if (left == 0) return false;
-    const std::uint16_t branch = BranchRow(left);
+    std::uint16_t branch = BranchRow(left);
     if (branch == 0) return false;
     const std::uint32_t base = triedTop_;
     RuleOutCostly();
+    // With rows ruled out, another uncovered row may have fewer candidates left, or none:
+    // the search branches on it, or ends here.
+    if (triedTop_ > base) {
+        std::uint32_t fewest = candidates_[branch];
+        ForEachUncovered([&](std::uint16_t r) {
+            if (candidates_[r] < fewest) fewest = candidates_[r], branch = r;
+            return fewest > 0;
+        });
+        if (fewest == 0) {
+            while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
+            return false;
+        }
+    }
     // Every completion holds a row of the branch row's neighbourhood. Once the completions
     // through one such row are exhausted, it is ruled out for the others, and with it
     // every row onto which a symmetry of what is fixed maps it: the completions through
