@@ -19,13 +19,6 @@ constexpr std::int16_t kRuledOutGain = 0x4000;
 // The slack of a row ruled out: never the least.
 constexpr std::int32_t kNeverLeast = INT32_MAX;
 
-// A list from the call's memory; false when the call has been stopped for want of it.
-template <typename T>
-bool Take(EngineCall& run, std::span<T>& list, std::size_t count) {
-    list = run.AllocateChecked<T>(count);
-    return !run.Stopped();
-}
-
 // Room for this many active symmetries besides the group's own.
 constexpr std::size_t kExtraActive = 4096;
 
@@ -43,14 +36,14 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
       uncovered_(rows_),
       unitWeight_(1) {
     const std::size_t slots = rows_ + 1;  // by row number, slot 0 unused
-    if (!Take(run, coverCount_, slots) || !Take(run, gain_, slots) ||
-        !Take(run, candidates_, slots) || !Take(run, ruledOut_, slots) ||
-        !Take(run, chosen_, slots) || !Take(run, triedStack_, slots) ||
-        !Take(run, completion_, rows_) || !Take(run, slack_, slots) ||
-        !Take(run, uncoveredBits_, slots / 64 + 1) || !Take(run, chosenList_, rows_) ||
-        !Take(run, exchangedChosen_, rows_) ||
-        !Take(run, exchanges_, std::size_t{rows_} * (kPivotSlots - 1)) ||
-        !Take(run, active_, std::size_t{symmetries.Count()} + kExtraActive))
+    if (!run.AllocateInto(coverCount_, slots) || !run.AllocateInto(gain_, slots) ||
+        !run.AllocateInto(candidates_, slots) || !run.AllocateInto(ruledOut_, slots) ||
+        !run.AllocateInto(chosen_, slots) || !run.AllocateInto(triedStack_, slots) ||
+        !run.AllocateInto(completion_, rows_) || !run.AllocateInto(slack_, slots) ||
+        !run.AllocateInto(uncoveredBits_, slots / 64 + 1) ||
+        !run.AllocateInto(chosenList_, rows_) || !run.AllocateInto(exchangedChosen_, rows_) ||
+        !run.AllocateInto(exchanges_, std::size_t{rows_} * (kPivotSlots - 1)) ||
+        !run.AllocateInto(active_, std::size_t{symmetries.Count()} + kExtraActive))
         return;
     for (std::uint32_t r = 1; r <= rows_; ++r) uncoveredBits_[r / 64] |= std::uint64_t{1} << r % 64;
     std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(neighbourhoodSize_));

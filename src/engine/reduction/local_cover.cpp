@@ -19,20 +19,11 @@ public:
           size_(system.neighbourhoodSize),
           neighbourhoods_(neighbourhoods) {
         const std::size_t slots = rows_ + 1;
-        count_ = run.AllocateChecked<std::uint16_t>(slots);
-        if (run.Stopped()) return;
-        codeSlot_ = run.AllocateChecked<std::uint16_t>(slots);
-        if (run.Stopped()) return;
-        code_ = run.AllocateChecked<std::uint16_t>(rows_);
-        if (run.Stopped()) return;
-        uncoveredSlot_ = run.AllocateChecked<std::uint16_t>(slots);
-        if (run.Stopped()) return;
-        uncovered_ = run.AllocateChecked<std::uint16_t>(rows_);
-        if (run.Stopped()) return;
-        tabu_ = run.AllocateChecked<std::uint32_t>(slots);
-        if (run.Stopped()) return;
-        mark_ = run.AllocateChecked<std::uint32_t>(slots);
-        if (run.Stopped()) return;
+        if (!run.AllocateInto(count_, slots) || !run.AllocateInto(codeSlot_, slots) ||
+            !run.AllocateInto(code_, rows_) || !run.AllocateInto(uncoveredSlot_, slots) ||
+            !run.AllocateInto(uncovered_, rows_) || !run.AllocateInto(tabu_, slots) ||
+            !run.AllocateInto(mark_, slots))
+            return;
         for (std::uint32_t r = 1; r <= rows_; ++r) Uncover(static_cast<std::uint16_t>(r));
     }
 
