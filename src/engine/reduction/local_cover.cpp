@@ -27,9 +27,10 @@ public:
         for (std::uint32_t r = 1; r <= rows_; ++r) Uncover(static_cast<std::uint16_t>(r));
     }
 
-    // Whether the moves reached a covering of `size` rows; if so, `cover` holds them.
-    bool Reach(std::uint32_t size, std::span<std::uint16_t> cover) {
-        if (run_.Stopped()) return false;
+    // The smallest size of a covering the moves reached on the way down to `size`, at most
+    // `moves` at each size, its rows in `cover`; 0 when the call was stopped.
+    std::uint32_t Reach(std::uint32_t size, std::uint64_t moves, std::span<std::uint16_t> cover) {
+        if (run_.Stopped()) return 0;
         // A greedy covering to start from: each row the one that covers the most.
         while (uncoveredCount_ > 0) {
             std::uint16_t best = 1;
@@ -38,16 +39,19 @@ public:
                     best = static_cast<std::uint16_t>(r);
             Add(best);
         }
+        std::copy(code_.begin(), code_.begin() + codeCount_, cover.begin());
+        std::uint32_t reached = codeCount_;
         while (codeCount_ > size) {
             Remove(Cheapest());
-            for (std::uint32_t move = 0; uncoveredCount_ > 0; ++move) {
-                if (move == kMovesPerRow * rows_) return false;
-                if (move % kMovesPerPoll == 0 && run_.AbortPoint()) return false;
+            for (std::uint64_t move = 0; uncoveredCount_ > 0; ++move) {
+                if (move == moves) return reached;
+                if (move % kMovesPerPoll == 0 && run_.AbortPoint()) return 0;
                 Move();
             }
+            std::copy(code_.begin(), code_.begin() + codeCount_, cover.begin());
+            reached = codeCount_;
         }
-        std::copy(code_.begin(), code_.begin() + codeCount_, cover.begin());
-        return codeCount_ == size;
+        return reached;
     }
 
 private:
@@ -162,14 +166,14 @@ private:
 
 }  // namespace
 
-bool FindCoverLocally(EngineCall& run, const FullSystem& system,
-                      std::span<const std::uint16_t> neighbourhoods, std::uint32_t size,
-                      std::span<std::uint16_t> cover) {
+std::uint32_t FindCoverLocally(EngineCall& run, const FullSystem& system,
+                               std::span<const std::uint16_t> neighbourhoods, std::uint32_t size,
+                               std::uint64_t moves, std::span<std::uint16_t> cover) {
     const Arena::Mark start = run.Memory().CurrentMark();
     LocalCover search(run, system, neighbourhoods);
-    const bool found = search.Reach(size, cover);
+    const std::uint32_t reached = search.Reach(size, moves, cover);
     if (!run.Stopped()) run.Memory().ReleaseTo(start);
-    return found;
+    return reached;
 }
 
 }  // namespace engine

@@ -12,15 +12,12 @@
 
 namespace engine {
 
-// The moves at each size, by row of the system, before the search gives up.
-inline constexpr std::uint32_t kMovesPerRow = 100;
-
-// Whether the search found a covering of `size` rows (at most kMovesPerRow * fullSize moves
-// at each size on the way down); if so, `cover` (size entries) holds its rows in no order.
-// False as well when the call was stopped. `neighbourhoods` holds every row's neighbourhood
-// (neighbourhoodSize rows each, row 1 first).
-bool FindCoverLocally(EngineCall& run, const FullSystem& system,
-                      std::span<const std::uint16_t> neighbourhoods, std::uint32_t size,
-                      std::span<std::uint16_t> cover);
+// The size of the smallest covering found on the way down to `size` rows, at most `moves`
+// moves at each size, its rows in `cover` (fullSize entries) in no order; 0 when the call
+// was stopped. `neighbourhoods` holds every row's neighbourhood (neighbourhoodSize rows
+// each, row 1 first).
+std::uint32_t FindCoverLocally(EngineCall& run, const FullSystem& system,
+                               std::span<const std::uint16_t> neighbourhoods, std::uint32_t size,
+                               std::uint64_t moves, std::span<std::uint16_t> cover);
 
 }  // namespace engine

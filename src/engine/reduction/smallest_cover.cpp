@@ -20,6 +20,13 @@ constexpr std::size_t kMaxComputedSymmetries = std::size_t{1} << 16;
 // it saves.
 constexpr std::uint32_t kMinRowsForks = 128;
 
+// A size's search that took at least this many nodes a row makes the next size's worth a
+// local search; it takes at most as many moves at each size as that search took nodes (a
+// move costs about as much as a node), and at most this many a row. The next size's search
+// takes some ten times as long.
+constexpr std::uint32_t kSearchNodesPerRow = 10;
+constexpr std::uint32_t kMovesPerRow = 100;
+
 // The entries after the first that an image of the last covering may settle.
 constexpr std::uint32_t kImageEntries = 1;
 
@@ -51,17 +58,22 @@ std::uint32_t SoleDifference(const FullSystem& system, std::uint16_t a, std::uin
     return sole;
 }
 
+// What the search of a size gave.
+enum class Outcome { kNone, kFound, kOpen };
+
 // The first covering of `size` rows, built entry by entry in lexicographic order: an
 // entry takes the smallest row after the previous entry with which the remaining
 // entries, all above it, can still complete a covering. `known` (size entries) holds a
 // completion found on the way, ascending: its smallest row completes the next entry
 // without a search. `covering` and `image` (size entries each) hold the last covering
 // found and a symmetric image of it. `witness`, where not empty, is a covering of the size
-// that holds row 1. False when there is none or the call was stopped.
-bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
-               RowSymmetries& symmetries, std::span<std::uint16_t> chosen,
-               std::span<std::uint16_t> known, std::span<std::uint16_t> covering,
-               std::span<std::uint16_t> image, std::span<const std::uint16_t> witness) {
+// that holds row 1. kNone when there is none or the call was stopped; kOpen, where `probe`,
+// when the second entry takes the first row it tries.
+Outcome FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
+                  RowSymmetries& symmetries, std::span<std::uint16_t> chosen,
+                  std::span<std::uint16_t> known, std::span<std::uint16_t> covering,
+                  std::span<std::uint16_t> image, std::span<const std::uint16_t> witness,
+                  bool probe) {
     const std::uint32_t rows = system.fullSize;
     std::size_t knownCount = 0;
     // Keeps a covering through the entries so far, given by its other rows.
@@ -110,7 +122,7 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
     // distances, so a covering of this size exists only if one holds row 1; and every
     // set that holds row 1 comes before every set that does not.
     const auto size = static_cast<std::uint32_t>(chosen.size());
-    if (!tryEntry(0, 1)) return false;
+    if (!tryEntry(0, 1)) return Outcome::kNone;
     for (std::uint32_t entry = 1; entry < size; ++entry) {
         const std::uint32_t left = size - entry - 1;
         // A covering exists, so some row up to rows - left completes it.
@@ -118,7 +130,8 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
         for (std::uint32_t x = chosen[entry - 1] + 1u; x + left <= rows; ++x) {
             const auto row = static_cast<std::uint16_t>(x);
             placed = tryEntry(entry, row);
-            if (!search.Ready()) return false;
+            if (!search.Ready()) return Outcome::kNone;
+            if (placed && probe && entry == 1 && x == 2u) return Outcome::kOpen;
             if (placed) break;
             search.Unchoose(row);
             // A covering that held the entries so far and this row would, listed ascending,
@@ -136,9 +149,9 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
                 other != own)
                 search.KeepOffForks(system.multiWayWays[own], system.multiWayWays[other]);
         }
-        if (!placed) return false;
+        if (!placed) return Outcome::kNone;
     }
-    return search.Uncovered() == 0;
+    return search.Uncovered() == 0 ? Outcome::kFound : Outcome::kNone;
 }
 
 }  // namespace
@@ -165,40 +178,66 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
     if (run.Stopped()) return {};
     run.RefreshMemoryView();
 
-    // Room for a covering found fast, moved to hold row 1 (first): where the search of a
-    // size took long, the next size's first entry may need no search.
+    // Room for a covering found fast, moved to hold row 1 (first).
     auto witness = run.AllocateChecked<std::uint16_t>(rows);
     if (run.Stopped()) return {};
-    bool witnessed = false;
-
-    const std::uint32_t firstSize = (rows + neighbourhoodSize - 1) / neighbourhoodSize;
-    for (std::uint32_t size = firstSize;; ++size) {
-        run.SearchStage(size, firstSize);
+    // The first covering of a size, in `found` where there is one, and the nodes it took.
+    RowNumberList found;
+    std::uint64_t nodes = 0;
+    const auto attempt = [&](std::uint32_t size, std::span<const std::uint16_t> start, bool probe) {
         const Arena::Mark stage = run.Memory().CurrentMark();
         auto chosen = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return {};
+        if (run.Stopped()) return Outcome::kNone;
         auto known = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return {};
+        if (run.Stopped()) return Outcome::kNone;
         auto covering = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return {};
+        if (run.Stopped()) return Outcome::kNone;
         auto image = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return {};
+        if (run.Stopped()) return Outcome::kNone;
         CoverSearch search(run, system, neighbourhoods, symmetries);
-        if (!search.Ready()) return {};
-        if (FindFirst(run, system, search, symmetries, chosen, known, covering, image,
-                      witnessed ? witness.first(size) : std::span<const std::uint16_t>()))
-            return {static_cast<std::uint16_t>(size), chosen};
+        if (!search.Ready()) return Outcome::kNone;
+        const Outcome outcome = FindFirst(run, system, search, symmetries, chosen, known, covering,
+                                          image, start, probe);
+        nodes = search.Nodes();
+        // The covering through the second entry, where the probe leaves off, so that the
+        // search of that size again takes both entries at once.
+        if (outcome == Outcome::kOpen) std::copy(covering.begin(), covering.end(), witness.begin());
+        if (outcome == Outcome::kFound)
+            found = {static_cast<std::uint16_t>(size), chosen};
+        else if (!run.Stopped())
+            run.Memory().ReleaseTo(stage);
+        return outcome;
+    };
+
+    const std::uint32_t firstSize = (rows + neighbourhoodSize - 1) / neighbourhoodSize;
+    bool longSearch = false;
+    for (std::uint32_t size = firstSize;; ++size) {
+        run.SearchStage(size, firstSize);
+        // Where the search of the size below took long, this one takes longer: a local search
+        // may find a covering of this size, whose first entry then needs no search, or of one
+        // row more.
+        const std::uint64_t moves = std::min<std::uint64_t>(nodes, kMovesPerRow * rows);
+        const std::uint32_t reached =
+            longSearch ? FindCoverLocally(run, system, neighbourhoods, size, moves, witness) : 0;
         if (run.Stopped()) return {};
-        // The moves of the local search cost little beside a search that took as many nodes.
-        const bool longSearch = search.Nodes() >= std::uint64_t{kMovesPerRow} * rows;
-        run.Memory().ReleaseTo(stage);
-        witnessed = longSearch && FindCoverLocally(run, system, neighbourhoods, size + 1, witness);
+        const auto start = witness.first(reached);
+        const std::uint16_t pivot = witness[0];
+        for (std::uint16_t& row : start) row = symmetries.Exchanged(row, pivot);
+        // A covering of this size, moved to hold row 1, and any other row make a covering of
+        // one row more that holds both: where the second entry of one row more refuses a row,
+        // no covering of this size exists, and the first one of a row more is the answer.
+        const bool oneMore = reached == size + 1;
+        if (oneMore && attempt(size + 1, start, true) == Outcome::kFound) return found;
         if (run.Stopped()) return {};
-        if (witnessed) {
-            const std::uint16_t pivot = witness[0];
-            for (std::uint16_t& row : witness.first(size + 1))
-                row = symmetries.Exchanged(row, pivot);
-        }
+        const std::uint64_t probeNodes = oneMore ? nodes : 0;
+        if (attempt(size, reached == size ? start : std::span<const std::uint16_t>(), false) ==
+            Outcome::kFound)
+            return found;
+        if (run.Stopped()) return {};
+        if (oneMore)
+            return attempt(size + 1, start, false) == Outcome::kFound ? found : RowNumberList{};
+        nodes += probeNodes;
+        longSearch = nodes >= std::uint64_t{kSearchNodesPerRow} * rows;
     }
 }
 
