@@ -125,6 +125,15 @@ bool CoverSearch::RuleOutExcluded(std::uint16_t row) {
                 if (j != k) exclude(end);
             });
     });
+    // The row and a chosen one on a three-way match: the third row there.
+    if (offLines_)
+        ForEachNeighbour(row, 1u << 3, [&](std::uint16_t other, std::uint32_t k) {
+            if (!chosen_[other]) return;
+            const auto place = static_cast<std::int32_t>(system_.placeValue[k]);
+            const std::int32_t own = (row - 1) / place % 3;
+            const std::int32_t its = (other - 1) / place % 3;
+            exclude(static_cast<std::uint16_t>(row + (3 - own - its - own) * place));
+        });
     return allowed;
 }
 

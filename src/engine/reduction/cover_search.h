@@ -43,6 +43,11 @@ public:
         forkWays_ |= 1u << ways | 1u << otherWays;
     }
 
+    // From now on, no completion, chosen rows included, may hold the three rows that differ
+    // in one three-way match alone (the caller has shown that no covering of the size asked
+    // for holds them).
+    void KeepOffLines() { offLines_ = true; }
+
     // Whether at most `left` more rows that are not ruled out cover what is uncovered;
     // if so, Completion() holds such rows. False as well when the call was stopped.
     bool CanComplete(std::uint32_t left);
@@ -144,7 +149,8 @@ private:
     // By the ways of the match of one end of a fork, a bit for the ways of the other's.
     std::array<std::uint32_t, 4> forkEnds_{};
     std::uint32_t forkWays_ = 0;  // a bit for the ways of every fork end's match
-    std::int64_t unitWeight_;     // a multiple of every possible gain
+    bool offLines_ = false;
+    std::int64_t unitWeight_;  // a multiple of every possible gain
     // unitWeight_ / gain, by gain.
     std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};
     std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll
