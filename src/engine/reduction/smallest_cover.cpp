@@ -260,7 +260,10 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         const bool oneMore = reached == size + 1;
         Probe probe{.stop = true};
         const Outcome probed = oneMore ? attempt(size + 1, start, probe, 0) : Outcome::kNone;
-        if (probed == Outcome::kFound && probe.refused == 1) return found;
+        if (probed == Outcome::kFound && probe.refused == 1) {
+            run.SearchStage(size + 1, firstSize);
+            return found;
+        }
         if (run.Stopped()) return {};
         const std::uint64_t probeNodes = oneMore ? nodes : 0;
         Probe none;
@@ -269,6 +272,7 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
             return found;
         if (run.Stopped()) return {};
         // The first covering of one row more, found by the probe, or after its refusal.
+        if (oneMore) run.SearchStage(size + 1, firstSize);
         if (probed == Outcome::kFound) return found;
         if (oneMore) {
             Probe resumed{.refused = probe.refused};
