@@ -46,6 +46,12 @@ public:
         void* bytes = AllocateCheckedBytes(count * sizeof(T));
         return bytes ? std::span<T>(static_cast<T*>(bytes), count) : std::span<T>();
     }
+    // AllocateChecked into `list`; false when the call has been stopped for want of room.
+    template <typename T>
+    bool AllocateInto(std::span<T>& list, std::size_t count) {
+        list = AllocateChecked<T>(count);
+        return !stopped_;
+    }
 
     // An abort point: when a key is waiting, CheckUserAbort. True when the call must end.
     // During a search it also redraws the search display, at most every

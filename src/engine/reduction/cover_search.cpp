@@ -19,13 +19,6 @@ constexpr std::int16_t kRuledOutGain = 0x4000;
 // The slack of a row ruled out: never the least.
 constexpr std::int32_t kNeverLeast = INT32_MAX;
 
-// A list from the call's memory; false when the call has been stopped for want of it.
-template <typename T>
-bool Take(EngineCall& run, std::span<T>& list, std::size_t count) {
-    list = run.AllocateChecked<T>(count);
-    return !run.Stopped();
-}
-
 // Room for this many active symmetries besides the group's own.
 constexpr std::size_t kExtraActive = 4096;
 
@@ -43,17 +36,16 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
       uncovered_(rows_),
       unitWeight_(1) {
     const std::size_t slots = rows_ + 1;  // by row number, slot 0 unused
-    if (!Take(run, coverCount_, slots) || !Take(run, gain_, slots) ||
-        !Take(run, candidates_, slots) || !Take(run, ruledOut_, slots) ||
-        !Take(run, chosen_, slots) || !Take(run, triedStack_, slots) ||
-        !Take(run, completion_, rows_) || !Take(run, slack_, slots) ||
-        !Take(run, uncoveredBits_, slots / 64 + 1) || !Take(run, chosenList_, rows_) ||
-        !Take(run, exchangedChosen_, rows_) ||
-        !Take(run, exchanges_, std::size_t{rows_} * (kPivotSlots - 1)) ||
-        !Take(run, active_, std::size_t{symmetries.Count()} + kExtraActive))
+    if (!run.AllocateInto(coverCount_, slots) || !run.AllocateInto(gain_, slots) ||
+        !run.AllocateInto(candidates_, slots) || !run.AllocateInto(ruledOut_, slots) ||
+        !run.AllocateInto(chosen_, slots) || !run.AllocateInto(triedStack_, slots) ||
+        !run.AllocateInto(completion_, rows_) || !run.AllocateInto(slack_, slots) ||
+        !run.AllocateInto(uncoveredBits_, slots / 64 + 1) ||
+        !run.AllocateInto(chosenList_, rows_) || !run.AllocateInto(exchangedChosen_, rows_) ||
+        !run.AllocateInto(exchanges_, std::size_t{rows_} * (kPivotSlots - 1)) ||
+        !run.AllocateInto(active_, std::size_t{symmetries.Count()} + kExtraActive))
         return;
     for (std::uint32_t r = 1; r <= rows_; ++r) uncoveredBits_[r / 64] |= std::uint64_t{1} << r % 64;
-    withGain_[neighbourhoodSize_] = rows_;
     std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(neighbourhoodSize_));
     std::fill(candidates_.begin() + 1, candidates_.end(),
               static_cast<std::uint16_t>(neighbourhoodSize_));
@@ -68,9 +60,7 @@ void CoverSearch::Choose(std::uint16_t row) {
         if (coverCount_[member]++ == 0) {
             --uncovered_;
             uncoveredBits_[member / 64] &= ~(std::uint64_t{1} << member % 64);
-            for (std::uint16_t holder : Neighbourhood(member))
-                if (--gain_[holder] >= 0)
-                    --withGain_[gain_[holder] + 1], ++withGain_[gain_[holder]];
+            for (std::uint16_t holder : Neighbourhood(member)) --gain_[holder];
         }
 }
 
@@ -80,14 +70,12 @@ void CoverSearch::Unchoose(std::uint16_t row) {
         if (--coverCount_[member] == 0) {
             ++uncovered_;
             uncoveredBits_[member / 64] |= std::uint64_t{1} << member % 64;
-            for (std::uint16_t holder : Neighbourhood(member))
-                if (++gain_[holder] > 0) --withGain_[gain_[holder] - 1], ++withGain_[gain_[holder]];
+            for (std::uint16_t holder : Neighbourhood(member)) ++gain_[holder];
         }
 }
 
 void CoverSearch::RuleOut(std::uint16_t row) {
     ruledOut_[row] = 1;
-    --withGain_[gain_[row]];
     gain_[row] = static_cast<std::int16_t>(gain_[row] - kRuledOutGain);
     for (std::uint16_t member : Neighbourhood(row)) --candidates_[member];
 }
@@ -95,7 +83,6 @@ void CoverSearch::RuleOut(std::uint16_t row) {
 void CoverSearch::Readmit(std::uint16_t row) {
     ruledOut_[row] = 0;
     gain_[row] = static_cast<std::int16_t>(gain_[row] + kRuledOutGain);
-    ++withGain_[gain_[row]];
     for (std::uint16_t member : Neighbourhood(row)) ++candidates_[member];
 }
 
@@ -138,6 +125,15 @@ bool CoverSearch::RuleOutExcluded(std::uint16_t row) {
                 if (j != k) exclude(end);
             });
     });
+    // The row and a chosen one on a three-way match: the third row there.
+    if (offLines_)
+        ForEachNeighbour(row, 1u << 3, [&](std::uint16_t other, std::uint32_t k) {
+            if (!chosen_[other]) return;
+            const auto place = static_cast<std::int32_t>(system_.placeValue[k]);
+            const std::int32_t own = (row - 1) / place % 3;
+            const std::int32_t its = (other - 1) / place % 3;
+            exclude(static_cast<std::uint16_t>(row + (3 - own - its - own) * place));
+        });
     return allowed;
 }
 
@@ -203,14 +199,6 @@ bool CoverSearch::Poll() {
 }
 
 std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
-    // The `left` largest gains together must reach every uncovered row.
-    std::uint32_t reach = 0;
-    for (std::uint32_t g = neighbourhoodSize_, still = left; g > 0 && still > 0; --g) {
-        const std::uint32_t take = std::min(still, withGain_[g]);
-        reach += take * g;
-        still -= take;
-    }
-    if (reach < uncovered_) return 0;
     // A lower bound on the rows still needed, from weights on the uncovered rows under
     // which no row that may still be chosen covers more than 1 in all: each uncovered row
     // first gets 1 / (largest gain among the rows that may cover it), then, row by row,
@@ -266,13 +254,27 @@ void CoverSearch::RuleOutCostly() {
 }
 
 bool CoverSearch::Complete(std::uint32_t left) {
+    ++nodes_;
     if (Poll()) return false;
     if (uncovered_ == 0) return true;
     if (left == 0) return false;
-    const std::uint16_t branch = BranchRow(left);
+    std::uint16_t branch = BranchRow(left);
     if (branch == 0) return false;
     const std::uint32_t base = triedTop_;
     RuleOutCostly();
+    // With rows ruled out, another uncovered row may have fewer candidates left, or none:
+    // the search branches on it, or ends here.
+    if (triedTop_ > base) {
+        std::uint32_t fewest = candidates_[branch];
+        ForEachUncovered([&](std::uint16_t r) {
+            if (candidates_[r] < fewest) fewest = candidates_[r], branch = r;
+            return fewest > 0;
+        });
+        if (fewest == 0) {
+            while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
+            return false;
+        }
+    }
     // Every completion holds a row of the branch row's neighbourhood. Once the completions
     // through one such row are exhausted, it is ruled out for the others, and with it
     // every row onto which a symmetry of what is fixed maps it: the completions through

@@ -43,12 +43,18 @@ public:
         forkWays_ |= 1u << ways | 1u << otherWays;
     }
 
+    // From now on, no completion, chosen rows included, may hold the three rows that differ
+    // in one three-way match alone (the caller has shown that no covering of the size asked
+    // for holds them).
+    void KeepOffLines() { offLines_ = true; }
+
     // Whether at most `left` more rows that are not ruled out cover what is uncovered;
     // if so, Completion() holds such rows. False as well when the call was stopped.
     bool CanComplete(std::uint32_t left);
 
     std::span<const std::uint16_t> Completion() const { return completion_.first(completionSize_); }
     std::uint32_t Uncovered() const { return uncovered_; }
+    std::uint64_t Nodes() const { return nodes_; }  // of all searches so far
     std::span<const std::uint16_t> Neighbourhood(std::uint16_t row) const {
         return neighbourhoods_.subspan((row - 1u) * neighbourhoodSize_, neighbourhoodSize_);
     }
@@ -121,9 +127,7 @@ private:
     std::uint32_t completionSize_ = 0;
     std::span<std::int32_t> slack_;           // of the lower bound, in units of unitWeight_
     std::span<std::uint64_t> uncoveredBits_;  // bit r % 64 of word r / 64 for row r
-    // How many rows not ruled out have each gain.
-    std::array<std::uint32_t, kMaxMinus1NeighbourhoodSize + 1> withGain_{};
-    std::int64_t gap_ = 0;  // between the bound and the weights' sum
+    std::int64_t gap_ = 0;                    // between the bound and the weights' sum
     // The branches tried at each level, to readmit them when the level is done.
     std::span<std::uint16_t> triedStack_;
     std::uint32_t triedTop_ = 0;
@@ -145,10 +149,12 @@ private:
     // By the ways of the match of one end of a fork, a bit for the ways of the other's.
     std::array<std::uint32_t, 4> forkEnds_{};
     std::uint32_t forkWays_ = 0;  // a bit for the ways of every fork end's match
-    std::int64_t unitWeight_;     // a multiple of every possible gain
+    bool offLines_ = false;
+    std::int64_t unitWeight_;  // a multiple of every possible gain
     // unitWeight_ / gain, by gain.
     std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};
     std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll
+    std::uint64_t nodes_ = 0;
 };
 
 }  // namespace engine

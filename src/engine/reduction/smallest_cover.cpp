@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reduction/cover_search.h"
+#include "engine/reduction/local_cover.h"
 #include "engine/system/neighbourhoods.h"
 
 namespace engine {
@@ -18,6 +19,13 @@ constexpr std::size_t kMaxComputedSymmetries = std::size_t{1} << 16;
 // Below this many rows the search is short, and keeping its rows off forks costs it more than
 // it saves.
 constexpr std::uint32_t kMinRowsForks = 128;
+
+// A size's search that took at least this many nodes a row makes the next size's worth a
+// local search; it takes at most as many moves at each size as that search took nodes (a
+// move costs about as much as a node), and at most this many a row. The next size's search
+// takes some ten times as long.
+constexpr std::uint32_t kSearchNodesPerRow = 10;
+constexpr std::uint32_t kMovesPerRow = 100;
 
 // The entries after the first that an image of the last covering may settle.
 constexpr std::uint32_t kImageEntries = 1;
@@ -50,16 +58,31 @@ std::uint32_t SoleDifference(const FullSystem& system, std::uint16_t a, std::uin
     return sole;
 }
 
+// What the search of a size gave.
+enum class Outcome { kNone, kFound, kOpen };
+
+// The search of one row more than a size still to be ruled out. Until its first refusal
+// every entry takes the first row it tries, so the entries are rows 1.. in order.
+struct Probe {
+    bool stop = false;  // end the search at a first refusal after the second entry (kOpen)
+    // The entry of the first refusal (0 none): that of row entry + 1, a probe's outcome;
+    // given to a search of the same size, that refusal is known and needs no search.
+    std::uint32_t refused = 0;
+};
+
 // The first covering of `size` rows, built entry by entry in lexicographic order: an
 // entry takes the smallest row after the previous entry with which the remaining
 // entries, all above it, can still complete a covering. `known` (size entries) holds a
 // completion found on the way, ascending: its smallest row completes the next entry
 // without a search. `covering` and `image` (size entries each) hold the last covering
-// found and a symmetric image of it. False when there is none or the call was stopped.
-bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
-               RowSymmetries& symmetries, std::span<std::uint16_t> chosen,
-               std::span<std::uint16_t> known, std::span<std::uint16_t> covering,
-               std::span<std::uint16_t> image) {
+// found and a symmetric image of it. `witness`, where not empty, is a covering of the size
+// that holds row 1. kNone when there is none or the call was stopped; kOpen when the probe
+// stops.
+Outcome FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
+                  RowSymmetries& symmetries, std::span<std::uint16_t> chosen,
+                  std::span<std::uint16_t> known, std::span<std::uint16_t> covering,
+                  std::span<std::uint16_t> image, std::span<const std::uint16_t> witness,
+                  Probe& probe) {
     const std::uint32_t rows = system.fullSize;
     std::size_t knownCount = 0;
     // Keeps a covering through the entries so far, given by its other rows.
@@ -83,6 +106,10 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
         // every covering that begins with them onto one that begins lower; none does,
         // or a lower row would have been taken.
         const auto prefix = chosen.first(entry + 1);
+        if (entry == 0 && !witness.empty()) {
+            knowCovering(entry, witness.subspan(1));
+            return true;
+        }
         if (symmetries.MapsBelow(prefix)) return false;
         // The rows refused so far are in no covering through the entries: any covering
         // through them will do, a symmetric image of the last one found as well. Only the
@@ -104,21 +131,26 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
     // distances, so a covering of this size exists only if one holds row 1; and every
     // set that holds row 1 comes before every set that does not.
     const auto size = static_cast<std::uint32_t>(chosen.size());
-    if (!tryEntry(0, 1)) return false;
+    if (!tryEntry(0, 1)) return Outcome::kNone;
     for (std::uint32_t entry = 1; entry < size; ++entry) {
         const std::uint32_t left = size - entry - 1;
         // A covering exists, so some row up to rows - left completes it.
         bool placed = false;
         for (std::uint32_t x = chosen[entry - 1] + 1u; x + left <= rows; ++x) {
             const auto row = static_cast<std::uint16_t>(x);
-            placed = tryEntry(entry, row);
-            if (!search.Ready()) return false;
+            const bool knownRefusal = !probe.stop && probe.refused == entry && x == entry + 1u;
+            placed = !knownRefusal && tryEntry(entry, row);
+            if (!search.Ready()) return Outcome::kNone;
             if (placed) break;
-            search.Unchoose(row);
+            if (!knownRefusal) search.Unchoose(row);
             // A covering that held the entries so far and this row would, listed ascending,
             // begin with the entries below some row refused here or at an earlier entry, and
             // that row: none does, so the row is out of every completion from here on.
             search.RuleOut(row);
+            if (probe.stop && probe.refused == 0) {
+                probe.refused = entry;
+                if (entry >= 2) return Outcome::kOpen;
+            }
             // Every refusal holds for every covering of this size: the rows ruled out when it
             // came are in none that holds the entries so far. So where the row and the entries
             // make a pair or a fork, no covering holds any of their symmetric images.
@@ -130,9 +162,23 @@ bool FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search,
                 other != own)
                 search.KeepOffForks(system.multiWayWays[own], system.multiWayWays[other]);
         }
-        if (!placed) return false;
+        if (!placed) return Outcome::kNone;
     }
-    return search.Uncovered() == 0;
+    return search.Uncovered() == 0 ? Outcome::kFound : Outcome::kNone;
+}
+
+// Keeps the search's completions off the images of rows 1..entries, where they make a pair
+// or a fork or three rows on one match (the caller has shown that no covering holds them).
+void KeepOffRefused(const FullSystem& system, CoverSearch& search, std::uint32_t entries) {
+    if (entries < 2 || entries > 3) return;
+    const std::uint32_t second = SoleDifference(system, 1, 2);
+    if (entries == 2) search.KeepApart(system.multiWayWays[second]);
+    if (entries == 2 || system.fullSize < kMinRowsForks) return;
+    const std::uint32_t third = SoleDifference(system, 1, 3);
+    if (third == second)
+        search.KeepOffLines();
+    else
+        search.KeepOffForks(system.multiWayWays[second], system.multiWayWays[third]);
 }
 
 }  // namespace
@@ -159,24 +205,82 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
     if (run.Stopped()) return {};
     run.RefreshMemoryView();
 
-    const std::uint32_t firstSize = (rows + neighbourhoodSize - 1) / neighbourhoodSize;
-    for (std::uint32_t size = firstSize;; ++size) {
-        run.SearchStage(size, firstSize);
+    // Room for a covering found fast, moved to hold row 1 (first).
+    auto witness = run.AllocateChecked<std::uint16_t>(rows);
+    if (run.Stopped()) return {};
+    // The first covering of a size, in `found` where there is one, and the nodes it took.
+    RowNumberList found;
+    std::uint64_t nodes = 0;
+    const auto attempt = [&](std::uint32_t size, std::span<const std::uint16_t> start, Probe& probe,
+                             std::uint32_t refusedBelow) {
         const Arena::Mark stage = run.Memory().CurrentMark();
         auto chosen = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return {};
+        if (run.Stopped()) return Outcome::kNone;
         auto known = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return {};
+        if (run.Stopped()) return Outcome::kNone;
         auto covering = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return {};
+        if (run.Stopped()) return Outcome::kNone;
         auto image = run.AllocateChecked<std::uint16_t>(size);
-        if (run.Stopped()) return {};
+        if (run.Stopped()) return Outcome::kNone;
         CoverSearch search(run, system, neighbourhoods, symmetries);
-        if (!search.Ready()) return {};
-        if (FindFirst(run, system, search, symmetries, chosen, known, covering, image))
-            return {static_cast<std::uint16_t>(size), chosen};
+        if (!search.Ready()) return Outcome::kNone;
+        KeepOffRefused(system, search, refusedBelow);
+        const Outcome outcome = FindFirst(run, system, search, symmetries, chosen, known, covering,
+                                          image, start, probe);
+        nodes = search.Nodes();
+        // The covering through the entries before the probe's refusal, so that the search of
+        // that size again takes them at once.
+        if (outcome == Outcome::kOpen) std::copy(covering.begin(), covering.end(), witness.begin());
+        if (outcome == Outcome::kFound)
+            found = {static_cast<std::uint16_t>(size), chosen};
+        else if (!run.Stopped())
+            run.Memory().ReleaseTo(stage);
+        return outcome;
+    };
+
+    const std::uint32_t firstSize = (rows + neighbourhoodSize - 1) / neighbourhoodSize;
+    bool longSearch = false;
+    for (std::uint32_t size = firstSize;; ++size) {
+        run.SearchStage(size, firstSize);
+        // Where the search of the size below took long, this one takes longer: a local search
+        // may find a covering of this size, whose first entry then needs no search, or of one
+        // row more.
+        const std::uint64_t moves = std::min<std::uint64_t>(nodes, kMovesPerRow * rows);
+        const std::uint32_t reached =
+            longSearch ? FindCoverLocally(run, system, neighbourhoods, size, moves, witness) : 0;
         if (run.Stopped()) return {};
-        run.Memory().ReleaseTo(stage);
+        const auto start = witness.first(reached);
+        const std::uint16_t pivot = witness[0];
+        for (std::uint16_t& row : start) row = symmetries.Exchanged(row, pivot);
+        // A covering of this size, moved to hold row 1, and any other row make a covering of
+        // one row more that holds both. So where the search of one row more refuses a row at
+        // the second entry, no covering of this size exists, and its first covering is the
+        // answer; where it refuses row e + 1 at entry e, after rows 1..e, no covering of this
+        // size holds rows 1..e, nor any image of them.
+        const bool oneMore = reached == size + 1;
+        Probe probe{.stop = true};
+        const Outcome probed = oneMore ? attempt(size + 1, start, probe, 0) : Outcome::kNone;
+        if (probed == Outcome::kFound && probe.refused == 1) {
+            run.SearchStage(size + 1, firstSize);
+            return found;
+        }
+        if (run.Stopped()) return {};
+        const std::uint64_t probeNodes = oneMore ? nodes : 0;
+        Probe none;
+        if (attempt(size, reached == size ? start : std::span<const std::uint16_t>(), none,
+                    probed == Outcome::kOpen ? probe.refused : 0) == Outcome::kFound)
+            return found;
+        if (run.Stopped()) return {};
+        // The first covering of one row more, found by the probe, or after its refusal.
+        if (oneMore) run.SearchStage(size + 1, firstSize);
+        if (probed == Outcome::kFound) return found;
+        if (oneMore) {
+            Probe resumed{.refused = probe.refused};
+            return attempt(size + 1, start, resumed, 0) == Outcome::kFound ? found
+                                                                           : RowNumberList{};
+        }
+        nodes += probeNodes;
+        longSearch = nodes >= std::uint64_t{kSearchNodesPerRow} * rows;
     }
 }
 

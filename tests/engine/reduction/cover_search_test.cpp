@@ -1,5 +1,6 @@
-// The completion search with rows kept apart or off forks: what it completes is a covering
-// that holds no such pair or fork, and chosen rows that hold one are never completed.
+// The completion search with rows kept apart, off forks or off lines: what it completes is a
+// covering that holds no such pair, fork or line, and chosen rows that hold one are never
+// completed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,10 +27,12 @@ std::vector<std::uint32_t> Differing(const engine::FullSystem& system, std::uint
 }
 
 // Rows kept apart where they differ in one match alone of `ways` alternatives
-// (otherWays 0), or off forks whose ends' matches have `ways` and `otherWays` alternatives.
+// (otherWays 0), off forks whose ends' matches have `ways` and `otherWays` alternatives, or
+// off lines: three rows that differ in one three-way match alone.
 struct Rule {
     std::uint32_t ways;
     std::uint32_t otherWays;
+    bool line = false;
 };
 
 // The match in which the rows alone differ, if its ways are among `ways`; -1 otherwise.
@@ -54,18 +57,18 @@ bool Breaks(const engine::FullSystem& system, const Rule& rule,
             if (k < 0) continue;
             for (std::uint16_t other : rows) {
                 const int j = SoleMatchOf(system, middle, other, {rule.otherWays});
-                if (j >= 0 && j != k) return true;
+                if (j >= 0 && (rule.line ? j == k && other != end : j != k)) return true;
             }
         }
     return false;
 }
 
-TEST(CoverSearch, KeepsPairsApartAndRowsOffForks) {
-    const Rule rules[] = {{2, 0}, {3, 0}, {2, 2}, {2, 3}, {3, 3}};
+TEST(CoverSearch, KeepsPairsApartAndRowsOffForksAndLines) {
+    const Rule rules[] = {{2, 0}, {3, 0}, {2, 2}, {2, 3}, {3, 3}, {3, 3, true}};
     for (const char* mix : {"2233", "3232"})
         for (const Rule& rule : rules) {
             SCOPED_TRACE(std::string(mix) + " " + std::to_string(rule.ways) + " " +
-                         std::to_string(rule.otherWays));
+                         std::to_string(rule.otherWays) + (rule.line ? " line" : ""));
             testing_support::RunFixture f;
             f.System(reference::MixSystemRecord(mix));
             const engine::FullSystem& system = f.full;
@@ -77,7 +80,9 @@ TEST(CoverSearch, KeepsPairsApartAndRowsOffForks) {
             const engine::RowSymmetries symmetries(f.run, system, 1 << 20);
             engine::CoverSearch search(f.run, system, neighbourhoods, symmetries);
             ASSERT_TRUE(search.Ready());
-            if (rule.otherWays == 0)
+            if (rule.line)
+                search.KeepOffLines();
+            else if (rule.otherWays == 0)
                 search.KeepApart(rule.ways);
             else
                 search.KeepOffForks(rule.ways, rule.otherWays);
