@@ -46,6 +46,11 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
         !run.AllocateInto(active_, std::size_t{symmetries.Count()} + kExtraActive))
         return;
     for (std::uint32_t r = 1; r <= rows_; ++r) uncoveredBits_[r / 64] |= std::uint64_t{1} << r % 64;
+    for (std::uint32_t k = system.multiWayCount; k-- > 0;) {
+        twoWayFrom_[k] = twoWayFrom_[k + 1];
+        threeWayFrom_[k] = threeWayFrom_[k + 1];
+        ++(system.multiWayWays[k] == 2 ? twoWayFrom_ : threeWayFrom_)[k];
+    }
     std::fill(gain_.begin() + 1, gain_.end(), static_cast<std::int16_t>(neighbourhoodSize_));
     std::fill(candidates_.begin() + 1, candidates_.end(),
               static_cast<std::uint16_t>(neighbourhoodSize_));
@@ -87,6 +92,7 @@ void CoverSearch::Readmit(std::uint16_t row) {
 }
 
 bool CoverSearch::CanComplete(std::uint32_t left) {
+    topLeft_ = left;
     ActivateSymmetries();
     completionSize_ = 0;
     const std::uint32_t base = triedTop_;
@@ -96,6 +102,51 @@ bool CoverSearch::CanComplete(std::uint32_t left) {
     if (run_.Stopped()) return false;
     while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
     return found;
+}
+
+void CoverSearch::KeepApartLike(std::uint16_t a, std::uint16_t b) {
+    std::uint32_t ways = 0;
+    std::array<std::uint32_t, 4> differing{};
+    for (std::uint32_t k = 0; k < system_.multiWayCount; ++k) {
+        const std::uint32_t place = system_.placeValue[k];
+        const std::uint32_t matchWays = system_.multiWayWays[k];
+        if ((a - 1u) / place % matchWays == (b - 1u) / place % matchWays) continue;
+        ++differing[matchWays];
+        ways = matchWays;
+    }
+    if (differing[2] + differing[3] == 1) {
+        KeepApart(ways);
+    } else {
+        farApart_[differing[2]] =
+            static_cast<std::uint16_t>(farApart_[differing[2]] | 1u << differing[3]);
+        anyFarApart_ = true;
+    }
+}
+
+template <typename Visit>
+void CoverSearch::ForEachFarApart(std::uint16_t row, Visit visit) const {
+    // Match by match from `k`: the row so far, and the matches it differs in so far.
+    const auto walk = [&](const auto& self, std::uint32_t k, std::uint32_t at, std::uint32_t two,
+                          std::uint32_t three) -> void {
+        if (k == system_.multiWayCount) {
+            if (two + three >= 2 && (farApart_[two] >> three & 1) != 0)
+                visit(static_cast<std::uint16_t>(at));
+            return;
+        }
+        // Only where some pair kept apart still lies ahead.
+        std::uint32_t reach = 0;
+        for (std::uint32_t t = two; t <= two + twoWayFrom_[k]; ++t) reach |= farApart_[t];
+        if ((reach >> three & ((2u << threeWayFrom_[k]) - 1)) == 0) return;
+        self(self, k + 1, at, two, three);
+        const std::uint32_t ways = system_.multiWayWays[k];
+        const std::uint32_t place = system_.placeValue[k];
+        const std::uint32_t digit = (row - 1u) / place % ways;
+        const std::uint32_t first = at - digit * place;
+        for (std::uint32_t a = 0; a < ways; ++a)
+            if (a != digit)
+                self(self, k + 1, first + a * place, two + (ways == 2), three + (ways == 3));
+    };
+    walk(walk, 0, row, 0, 0);
 }
 
 bool CoverSearch::RuleOutExcluded(std::uint16_t row) {
@@ -108,6 +159,7 @@ bool CoverSearch::RuleOutExcluded(std::uint16_t row) {
     };
     const auto waysOf = [&](std::uint32_t k) { return system_.multiWayWays[k]; };
     ForEachNeighbour(row, apartWays_, [&](std::uint16_t other, std::uint32_t) { exclude(other); });
+    if (anyFarApart_) ForEachFarApart(row, exclude);
     // The row as one end of a fork, with a chosen row as its middle or other end, or as the
     // middle, with a chosen row as one end.
     ForEachNeighbour(row, forkWays_, [&](std::uint16_t middle, std::uint32_t k) {
@@ -281,14 +333,20 @@ bool CoverSearch::Complete(std::uint32_t left) {
     // those are the images of the exhausted ones.
     const std::uint32_t active = activeCount_;
     bool found = false;
-    // The candidates with the largest gains first: a completion, where there is one,
-    // is found sooner.
+    // The candidates with the largest gains first: a completion, where there is one, is
+    // found sooner. With one row chosen, though, each candidate refused keeps its kind of
+    // pair apart from then on (below): there the smallest gains first, the candidates
+    // nearest the chosen row, whose pairs kept apart cut the later searches the most. (A
+    // covering found by the local search settles that level without a search.)
+    const bool alone = left == topLeft_ && chosenCount_ == 1;
     std::array<std::uint16_t, kMaxMinus1NeighbourhoodSize> order;
     std::uint32_t orderCount = 0;
     for (std::uint16_t c : Neighbourhood(branch))
         if (!ruledOut_[c]) order[orderCount++] = c;
     std::stable_sort(order.begin(), order.begin() + orderCount,
-                     [&](std::uint16_t a, std::uint16_t b) { return gain_[a] > gain_[b]; });
+                     [&](std::uint16_t a, std::uint16_t b) {
+                         return alone ? gain_[a] < gain_[b] : gain_[a] > gain_[b];
+                     });
     for (std::uint16_t candidate : std::span(order).first(orderCount)) {
         if (ruledOut_[candidate]) continue;
         Choose(candidate);
@@ -305,6 +363,13 @@ bool CoverSearch::Complete(std::uint32_t left) {
             break;
         }
         RuleOutImages(candidate);
+        // With one row chosen, and nothing ruled out but what no covering holds, no covering
+        // of the size holds the chosen row and the candidate, nor any pair that differs like
+        // them: from now on such pairs are kept apart, the chosen row's own partners too.
+        if (alone) {
+            KeepApartLike(chosenList_[0], candidate);
+            RuleOutExcluded(chosenList_[0]);
+        }
     }
     while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
     return found;

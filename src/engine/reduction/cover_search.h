@@ -34,6 +34,11 @@ public:
     // match alone if it is one of `ways` alternatives (the caller has shown that no covering
     // of the size asked for holds such a pair).
     void KeepApart(std::uint32_t ways) { apartWays_ |= 1u << ways; }
+    // From now on, no two rows of a completion, chosen ones included, may differ as rows a
+    // and b do: in as many two-way and as many three-way matches (the caller has shown that
+    // no covering of the size asked for holds rows a and b, and so none holds any pair that
+    // differs like them).
+    void KeepApartLike(std::uint16_t a, std::uint16_t b);
     // From now on, no completion, chosen rows included, may hold a fork: a row and two rows
     // that each differ from it in one match alone, one of `ways` alternatives, the other of
     // `otherWays` (the caller has shown that no covering of the size asked for holds one).
@@ -65,6 +70,10 @@ private:
     // `left` rows.
     std::uint16_t BranchRow(std::uint32_t left);
     bool Poll();
+    // Calls visit(other) for every row that differs from `row` in exactly as many two-way
+    // and three-way matches as one of the pairs kept far apart.
+    template <typename Visit>
+    void ForEachFarApart(std::uint16_t row, Visit visit) const;
     // Calls visit(other, k) for every row that differs from `row` in multi-way match k alone,
     // where `waysMask` holds a bit for its ways.
     template <typename Visit>
@@ -141,11 +150,18 @@ private:
     std::span<std::uint16_t> exchanges_;
     std::span<std::uint16_t> chosenList_;
     std::uint32_t chosenCount_ = 0;
+    std::uint32_t topLeft_ = 0;                 // the rows the current CanComplete may add
     std::span<std::uint16_t> exchangedChosen_;  // the chosen rows after an exchange
     std::span<std::uint32_t> active_;
     std::uint32_t activeCount_ = 0;
     std::uint32_t uncovered_;
     std::uint32_t apartWays_ = 0;  // a bit for each number of ways
+    // By the two-way matches in which a pair kept far apart differs, a bit for the three-way.
+    std::array<std::uint16_t, kMaxMatches + 1> farApart_{};
+    bool anyFarApart_ = false;
+    // By multi-way match, how many two-way and three-way matches it and those after it hold.
+    std::array<std::uint8_t, kMaxMatches + 1> twoWayFrom_{};
+    std::array<std::uint8_t, kMaxMatches + 1> threeWayFrom_{};
     // By the ways of the match of one end of a fork, a bit for the ways of the other's.
     std::array<std::uint32_t, 4> forkEnds_{};
     std::uint32_t forkWays_ = 0;  // a bit for the ways of every fork end's match

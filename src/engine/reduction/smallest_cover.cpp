@@ -152,11 +152,12 @@ Outcome FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search
                 if (entry >= 2) return Outcome::kOpen;
             }
             // Every refusal holds for every covering of this size: the rows ruled out when it
-            // came are in none that holds the entries so far. So where the row and the entries
-            // make a pair or a fork, no covering holds any of their symmetric images.
+            // came are in none that holds the entries so far. So no covering holds a pair of
+            // rows that differ as row 1 and a row refused as the second entry do, nor, where
+            // the row and the entries make a fork, any of its symmetric images.
             const std::uint32_t own = SoleDifference(system, 1, row);
+            if (entry == 1) search.KeepApartLike(1, row);
             if (own == system.multiWayCount) continue;
-            if (entry == 1) search.KeepApart(system.multiWayWays[own]);
             const std::uint32_t other = SoleDifference(system, 1, chosen[1]);
             if (entry == 2 && rows >= kMinRowsForks && other != system.multiWayCount &&
                 other != own)
@@ -172,7 +173,7 @@ Outcome FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search
 void KeepOffRefused(const FullSystem& system, CoverSearch& search, std::uint32_t entries) {
     if (entries < 2 || entries > 3) return;
     const std::uint32_t second = SoleDifference(system, 1, 2);
-    if (entries == 2) search.KeepApart(system.multiWayWays[second]);
+    if (entries == 2) search.KeepApartLike(1, 2);
     if (entries == 2 || system.fullSize < kMinRowsForks) return;
     const std::uint32_t third = SoleDifference(system, 1, 3);
     if (third == second)

@@ -1,9 +1,10 @@
-// The completion search with rows kept apart, off forks or off lines: what it completes is a
-// covering that holds no such pair, fork or line, and chosen rows that hold one are never
-// completed.
+// The completion search with rows kept apart (in one match or in several), off forks or off
+// lines: what it completes is a covering that holds no such pair, fork or line, and chosen
+// rows that hold one are never completed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,22 @@ std::vector<std::uint32_t> Differing(const engine::FullSystem& system, std::uint
 
 // Rows kept apart where they differ in one match alone of `ways` alternatives
 // (otherWays 0), off forks whose ends' matches have `ways` and `otherWays` alternatives, or
-// off lines: three rows that differ in one three-way match alone.
+// off lines: three rows that differ in one three-way match alone; or, where `apart` names
+// how many two-way and three-way matches, kept apart where they differ in just so many.
 struct Rule {
     std::uint32_t ways;
     std::uint32_t otherWays;
     bool line = false;
+    std::array<std::uint32_t, 2> apart{};
 };
+
+// In how many two-way and how many three-way matches two rows differ.
+std::array<std::uint32_t, 2> DifferingKinds(const engine::FullSystem& system, std::uint16_t a,
+                                            std::uint16_t b) {
+    std::array<std::uint32_t, 2> kinds{};
+    for (std::uint32_t k : Differing(system, a, b)) ++kinds[system.multiWayWays[k] - 2];
+    return kinds;
+}
 
 // The match in which the rows alone differ, if its ways are among `ways`; -1 otherwise.
 int SoleMatchOf(const engine::FullSystem& system, std::uint16_t a, std::uint16_t b,
@@ -49,6 +60,10 @@ bool Breaks(const engine::FullSystem& system, const Rule& rule,
             const std::vector<std::uint16_t>& rows) {
     for (std::uint16_t middle : rows)
         for (std::uint16_t end : rows) {
+            if (rule.ways == 0) {
+                if (DifferingKinds(system, middle, end) == rule.apart) return true;
+                continue;
+            }
             if (rule.otherWays == 0) {
                 if (SoleMatchOf(system, middle, end, {rule.ways}) >= 0) return true;
                 continue;
@@ -64,11 +79,21 @@ bool Breaks(const engine::FullSystem& system, const Rule& rule,
 }
 
 TEST(CoverSearch, KeepsPairsApartAndRowsOffForksAndLines) {
-    const Rule rules[] = {{2, 0}, {3, 0}, {2, 2}, {2, 3}, {3, 3}, {3, 3, true}};
+    const Rule rules[] = {{2, 0},
+                          {3, 0},
+                          {2, 2},
+                          {2, 3},
+                          {3, 3},
+                          {3, 3, true},
+                          {0, 0, false, {2, 0}},
+                          {0, 0, false, {1, 1}},
+                          {0, 0, false, {0, 2}},
+                          {0, 0, false, {1, 2}}};
     for (const char* mix : {"2233", "3232"})
         for (const Rule& rule : rules) {
             SCOPED_TRACE(std::string(mix) + " " + std::to_string(rule.ways) + " " +
-                         std::to_string(rule.otherWays) + (rule.line ? " line" : ""));
+                         std::to_string(rule.otherWays) + (rule.line ? " line" : "") + " " +
+                         std::to_string(rule.apart[0]) + std::to_string(rule.apart[1]));
             testing_support::RunFixture f;
             f.System(reference::MixSystemRecord(mix));
             const engine::FullSystem& system = f.full;
@@ -80,7 +105,12 @@ TEST(CoverSearch, KeepsPairsApartAndRowsOffForksAndLines) {
             const engine::RowSymmetries symmetries(f.run, system, 1 << 20);
             engine::CoverSearch search(f.run, system, neighbourhoods, symmetries);
             ASSERT_TRUE(search.Ready());
-            if (rule.line)
+            if (rule.ways == 0) {
+                // Row 1 and the first row that differs from it so.
+                std::uint16_t like = 2;
+                while (DifferingKinds(system, 1, like) != rule.apart) ++like;
+                search.KeepApartLike(1, like);
+            } else if (rule.line)
                 search.KeepOffLines();
             else if (rule.otherWays == 0)
                 search.KeepApart(rule.ways);
