@@ -1,6 +1,7 @@
 #include "engine/reduction/smallest_cover.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/reduction/cover_search.h"
 #include "engine/reduction/local_cover.h"
@@ -168,18 +169,38 @@ Outcome FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search
     return search.Uncovered() == 0 ? Outcome::kFound : Outcome::kNone;
 }
 
-// Keeps the search's completions off the images of rows 1..entries, where they make a pair
-// or a fork or three rows on one match (the caller has shown that no covering holds them).
+// Keeps the search's completions off the images of rows a, b and c where they make a fork or
+// three rows on one match (the caller has shown that no covering holds them).
+void KeepOffLike(const FullSystem& system, CoverSearch& search, std::uint16_t a, std::uint16_t b,
+                 std::uint16_t c) {
+    const std::array<std::uint16_t, 3> rows{a, b, c};
+    for (std::size_t m = 0; m < rows.size(); ++m) {
+        const std::uint32_t k = SoleDifference(system, rows[m], rows[(m + 1) % 3]);
+        const std::uint32_t j = SoleDifference(system, rows[m], rows[(m + 2) % 3]);
+        if (k == system.multiWayCount || j == system.multiWayCount) continue;
+        if (k == j)
+            search.KeepOffLines();
+        else
+            search.KeepOffForks(system.multiWayWays[k], system.multiWayWays[j]);
+        return;
+    }
+}
+
+// Keeps the search's completions off the images of any `entries` of rows 1..entries + 1, where
+// they make a pair, or a fork or three rows on one match (the caller has shown that no
+// covering of one row more holds all of them: then none of this size holds any `entries`,
+// as the row left out would complete it).
 void KeepOffRefused(const FullSystem& system, CoverSearch& search, std::uint32_t entries) {
-    if (entries < 2 || entries > 3) return;
-    const std::uint32_t second = SoleDifference(system, 1, 2);
-    if (entries == 2) search.KeepApartLike(1, 2);
-    if (entries == 2 || system.fullSize < kMinRowsForks) return;
-    const std::uint32_t third = SoleDifference(system, 1, 3);
-    if (third == second)
-        search.KeepOffLines();
-    else
-        search.KeepOffForks(system.multiWayWays[second], system.multiWayWays[third]);
+    if (entries == 2) {
+        search.KeepApartLike(1, 2);
+        search.KeepApartLike(1, 3);
+        search.KeepApartLike(2, 3);
+    }
+    if (entries != 3 || system.fullSize < kMinRowsForks) return;
+    KeepOffLike(system, search, 1, 2, 3);
+    KeepOffLike(system, search, 1, 2, 4);
+    KeepOffLike(system, search, 1, 3, 4);
+    KeepOffLike(system, search, 2, 3, 4);
 }
 
 }  // namespace
