@@ -10,8 +10,9 @@
 
 #include "engine/reduction/cover_search.h"
 #include "engine/reduction/row_symmetries.h"
-#include "engine/system/neighbourhoods.h"
 #include "reference/mixes.h"
+#include "support/covering.h"
+#include "support/neighbourhood_lists.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -98,10 +99,8 @@ TEST(CoverSearch, KeepsPairsApartAndRowsOffForksAndLines) {
             f.System(reference::MixSystemRecord(mix));
             const engine::FullSystem& system = f.full;
             const auto rows = static_cast<std::uint16_t>(system.fullSize);
-            std::vector<std::uint16_t> neighbourhoods;
-            const engine::NeighbourhoodWalk walk(system, 1);
-            for (std::uint16_t r = 1; r <= rows; ++r)
-                walk.ForEach(r, [&](std::uint16_t member) { neighbourhoods.push_back(member); });
+            const std::vector<std::uint16_t> neighbourhoods =
+                testing_support::NeighbourhoodLists(system);
             const engine::RowSymmetries symmetries(f.run, system, 1 << 20);
             engine::CoverSearch search(f.run, system, neighbourhoods, symmetries);
             ASSERT_TRUE(search.Ready());
@@ -133,10 +132,7 @@ TEST(CoverSearch, KeepsPairsApartAndRowsOffForksAndLines) {
                 }
                 if (!completes) return;
                 ++completed;
-                for (std::uint16_t r = 1; r <= rows; ++r)
-                    EXPECT_TRUE(std::any_of(covering.begin(), covering.end(), [&](std::uint16_t c) {
-                        return Differing(system, r, c).size() <= 1;
-                    })) << r;
+                EXPECT_TRUE(testing_support::IsCovering(system, covering, 1));
                 EXPECT_FALSE(Breaks(system, rule, covering));
             };
             for (std::uint16_t x = 2; x <= rows; ++x) {

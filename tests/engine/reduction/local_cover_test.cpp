@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/reduction/local_cover.h"
-#include "engine/system/neighbourhoods.h"
-#include "reference/literal_procedures.h"
 #include "reference/mixes.h"
+#include "support/covering.h"
+#include "support/neighbourhood_lists.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -18,15 +18,6 @@ struct Case {
     std::uint32_t size;     // asked for
     std::uint32_t reached;  // the smallest size there is where that is below it
 };
-
-std::vector<std::uint16_t> Neighbourhoods(const engine::FullSystem& system) {
-    std::vector<std::uint16_t> neighbourhoods;
-    const engine::NeighbourhoodWalk walk(system, 1);
-    for (std::uint32_t r = 1; r <= system.fullSize; ++r)
-        walk.ForEach(static_cast<std::uint16_t>(r),
-                     [&](std::uint16_t member) { neighbourhoods.push_back(member); });
-    return neighbourhoods;
-}
 
 TEST(LocalCover, ReachesTheSmallestSizesWithCoverings) {
     // The smallest sizes, the perfect coverings of 81 and 128 rows among them, and below them.
@@ -39,7 +30,8 @@ TEST(LocalCover, ReachesTheSmallestSizesWithCoverings) {
         SCOPED_TRACE(std::string(c.mix) + " " + std::to_string(c.size));
         testing_support::RunFixture f;
         f.System(reference::MixSystemRecord(c.mix));
-        const std::vector<std::uint16_t> neighbourhoods = Neighbourhoods(f.full);
+        const std::vector<std::uint16_t> neighbourhoods =
+            testing_support::NeighbourhoodLists(f.full);
         std::vector<std::uint16_t> cover(f.full.fullSize);
         const std::uint32_t reached =
             engine::FindCoverLocally(f.run, f.full, neighbourhoods, c.size, 20000, cover);
@@ -47,11 +39,7 @@ TEST(LocalCover, ReachesTheSmallestSizesWithCoverings) {
         EXPECT_FALSE(f.run.Stopped());
         EXPECT_EQ(f.folder.heap.FreeTotal(), f.folder.heap.Total());
         cover.resize(reached);
-        const reference::Neighbourhoods records = reference::Minus1Neighbourhoods(f.full);
-        std::vector<char> covered(f.full.fullSize + 1, 0);
-        for (std::uint16_t row : cover)
-            for (std::uint16_t slot : records[row - 1]) covered[slot] = 1;
-        EXPECT_EQ(std::count(covered.begin() + 1, covered.end(), 1), f.full.fullSize);
+        EXPECT_TRUE(testing_support::IsCovering(f.full, cover, 1));
         std::sort(cover.begin(), cover.end());
         EXPECT_EQ(std::adjacent_find(cover.begin(), cover.end()), cover.end());
     }
@@ -60,7 +48,7 @@ TEST(LocalCover, ReachesTheSmallestSizesWithCoverings) {
 TEST(LocalCover, StopsWhenEscIsPressed) {
     testing_support::RunFixture f;
     f.System(reference::MixSystemRecord("3333"));
-    const std::vector<std::uint16_t> neighbourhoods = Neighbourhoods(f.full);
+    const std::vector<std::uint16_t> neighbourhoods = testing_support::NeighbourhoodLists(f.full);
     std::vector<std::uint16_t> cover(f.full.fullSize);
     f.folder.keyboard.Press(os::kKeyEsc, 3);
     EXPECT_EQ(engine::FindCoverLocally(f.run, f.full, neighbourhoods, 8, 20000, cover), 0u);

@@ -159,6 +159,14 @@ std::vector<std::vector<std::uint16_t>> AllSymmetries(const engine::FullSystem& 
     return all;
 }
 
+// The rows of the set as the symmetry with these images maps them.
+std::vector<std::uint16_t> Mapped(const std::vector<std::uint16_t>& images,
+                                  const std::vector<std::uint16_t>& set) {
+    std::vector<std::uint16_t> mapped;
+    for (std::uint16_t row : set) mapped.push_back(images[row - 1]);
+    return mapped;
+}
+
 // MapsBelow against its definition over every symmetry, for every prefix of up to three
 // rows of small systems whose whole group the search holds.
 TEST(RowSymmetries, MapPrefixesBelowThemselvesAsEverySymmetryDoes) {
@@ -172,8 +180,7 @@ TEST(RowSymmetries, MapPrefixesBelowThemselvesAsEverySymmetryDoes) {
         ASSERT_EQ(all.size(), symmetries.Count() * system.fullSize);
         const auto below = [&](const std::vector<std::uint16_t>& prefix) {
             for (const std::vector<std::uint16_t>& images : all) {
-                std::vector<std::uint16_t> image;
-                for (std::uint16_t row : prefix) image.push_back(images[row - 1]);
+                std::vector<std::uint16_t> image = Mapped(images, prefix);
                 std::sort(image.begin(), image.end());
                 // Ascending, the image and the prefix first differ where the image holds a
                 // row below the prefix's last that the prefix does not.
@@ -226,9 +233,7 @@ TEST(RowSymmetries, FindAnImageHoldingTheRequiredRowsWhereOneExists) {
                 };
                 bool expected = false;
                 for (const std::vector<std::uint16_t>& images : all) {
-                    std::vector<std::uint16_t> image;
-                    for (std::uint16_t row : set) image.push_back(images[row - 1]);
-                    expected = expected || holds(image);
+                    expected = expected || holds(Mapped(images, set));
                 }
                 held += expected;
                 const std::vector<std::uint16_t> required = {1, x};
@@ -240,8 +245,7 @@ TEST(RowSymmetries, FindAnImageHoldingTheRequiredRowsWhereOneExists) {
                 std::sort(sorted.begin(), sorted.end());
                 bool isImage = false;
                 for (const std::vector<std::uint16_t>& images : all) {
-                    std::vector<std::uint16_t> mapped;
-                    for (std::uint16_t row : set) mapped.push_back(images[row - 1]);
+                    std::vector<std::uint16_t> mapped = Mapped(images, set);
                     std::sort(mapped.begin(), mapped.end());
                     isImage = isImage || mapped == sorted;
                 }
