@@ -22,6 +22,9 @@ constexpr std::int32_t kNeverLeast = INT32_MAX;
 // Room for this many active symmetries besides the group's own.
 constexpr std::size_t kExtraActive = 4096;
 
+// The rows' alternatives take at most this share of the memory free.
+constexpr std::size_t kDigitsShareOfFree = 8;
+
 }  // namespace
 
 CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
@@ -45,6 +48,17 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
         !run.AllocateInto(exchanges_, std::size_t{rows_} * (kPivotSlots - 1)) ||
         !run.AllocateInto(active_, std::size_t{symmetries.Count()} + kExtraActive))
         return;
+    // The alternatives of every row and the rows chosen, for keeping completions off three
+    // rows like others: only where they take little of the memory free (the search of a
+    // system that large would not end anyway).
+    const std::size_t digitBytes = std::size_t{rows_} * system.multiWayCount;
+    if (digitBytes <= run.Services().heap.FreeTotal() / kDigitsShareOfFree &&
+        (!run.AllocateInto(digits_, digitBytes) || !run.AllocateInto(chosenRows_, rows_)))
+        return;
+    for (std::uint32_t r = 1; r <= rows_ && !digits_.empty(); ++r)
+        for (std::uint32_t k = 0; k < system.multiWayCount; ++k)
+            digits_[(r - 1) * system.multiWayCount + k] =
+                static_cast<std::uint8_t>((r - 1) / system.placeValue[k] % system.multiWayWays[k]);
     for (std::uint32_t r = 1; r <= rows_; ++r) uncoveredBits_[r / 64] |= std::uint64_t{1} << r % 64;
     for (std::uint32_t k = system.multiWayCount; k-- > 0;) {
         twoWayFrom_[k] = twoWayFrom_[k + 1];
@@ -61,6 +75,7 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
 
 void CoverSearch::Choose(std::uint16_t row) {
     chosen_[row] = 1;
+    if (!chosenRows_.empty()) chosenRows_[chosenRowCount_++] = row;
     for (std::uint16_t member : Neighbourhood(row))
         if (coverCount_[member]++ == 0) {
             --uncovered_;
@@ -71,6 +86,11 @@ void CoverSearch::Choose(std::uint16_t row) {
 
 void CoverSearch::Unchoose(std::uint16_t row) {
     chosen_[row] = 0;
+    if (!chosenRows_.empty()) {
+        --chosenRowCount_;
+        *std::find(chosenRows_.begin(), chosenRows_.begin() + chosenRowCount_, row) =
+            chosenRows_[chosenRowCount_];
+    }
     for (std::uint16_t member : Neighbourhood(row))
         if (--coverCount_[member] == 0) {
             ++uncovered_;
@@ -123,6 +143,88 @@ void CoverSearch::KeepApartLike(std::uint16_t a, std::uint16_t b) {
     }
 }
 
+void CoverSearch::KeepOffLike(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+    if (digits_.empty()) return;
+    const std::uint32_t matches = system_.multiWayCount;
+    const std::array<std::uint16_t, 3> rows{a, b, c};
+    std::array<std::uint32_t, 3> order{0, 1, 2};
+    do {
+        TripleShape shape{};
+        for (std::uint32_t k = 0; k < matches; ++k) {
+            const auto digit = [&](std::uint32_t i) {
+                return digits_[(rows[order[i]] - 1u) * matches + k];
+            };
+            const std::uint8_t x = digit(0), y = digit(1), z = digit(2);
+            auto& counts = shape.counts[system_.multiWayWays[k] - 2];
+            if (x == y && y == z) continue;
+            ++counts[y == z ? 0 : x == z ? 1 : x == y ? 2 : 3];
+        }
+        const auto shapes = std::span(tripleShapes_).first(tripleShapeCount_);
+        if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end() &&
+            tripleShapeCount_ < kMaxTripleShapes)
+            tripleShapes_[tripleShapeCount_++] = shape;
+    } while (std::next_permutation(order.begin(), order.end()));
+    const auto shapes = std::span(tripleShapes_).first(tripleShapeCount_);
+    std::stable_sort(shapes.begin(), shapes.end(), [](const TripleShape& p, const TripleShape& q) {
+        return p.PairKey() < q.PairKey();
+    });
+    std::uint32_t next = 0;
+    for (std::uint32_t key = 0; key < shapesFrom_.size(); ++key) {
+        shapesFrom_[key] = static_cast<std::uint16_t>(next);
+        while (next < tripleShapeCount_ && tripleShapes_[next].PairKey() == key) ++next;
+    }
+}
+
+template <typename Visit>
+void CoverSearch::ForEachThirdKeptOff(std::uint16_t row, std::uint16_t chosen, Visit visit) const {
+    const std::uint32_t matches = system_.multiWayCount;
+    const std::uint8_t* x = &digits_[(row - 1u) * matches];
+    const std::uint8_t* y = &digits_[(chosen - 1u) * matches];
+    // By the ways of the matches: in how many the two rows differ.
+    std::array<std::uint32_t, 2> differing{};
+    for (std::uint32_t k = 0; k < matches; ++k)
+        if (x[k] != y[k]) ++differing[system_.multiWayWays[k] - 2];
+    const std::uint32_t key = differing[0] * kPairKeys + differing[1];
+    for (std::uint32_t s = shapesFrom_[key]; s < shapesFrom_[key + 1]; ++s) {
+        const TripleShape& shape = tripleShapes_[s];
+        // Match by match from k: the third row so far (`at`); `left` holds how many of the
+        // matches still to come must be ones where x alone differs, y alone, the third row
+        // alone, and all three.
+        auto left = shape.counts;
+        const auto walk = [&](const auto& self, std::uint32_t k, std::uint32_t at) -> void {
+            if (k == matches) {
+                if (left[0][2] == 0 && left[1][2] == 0) visit(static_cast<std::uint16_t>(at));
+                return;
+            }
+            const std::uint32_t ways = system_.multiWayWays[k];
+            auto& counts = left[ways - 2];
+            const std::uint32_t place = system_.placeValue[k];
+            const std::uint32_t own = x[k];
+            const auto branch = [&](std::uint8_t& count, std::uint32_t digit) {
+                if (count == 0) return;
+                --count;
+                self(self, k + 1, at + digit * place - own * place);
+                ++count;
+            };
+            if (x[k] == y[k]) {
+                // The third row alike: only while enough matches alike are left for the rest
+                // in which it alone differs.
+                std::uint32_t alikeAfter = 0;
+                for (std::uint32_t j = k + 1; j < matches; ++j)
+                    alikeAfter += system_.multiWayWays[j] == ways && x[j] == y[j];
+                if (counts[2] <= alikeAfter) self(self, k + 1, at);
+                for (std::uint32_t d = 0; d < ways; ++d)
+                    if (d != own) branch(counts[2], d);
+            } else {
+                branch(counts[0], y[k]);
+                branch(counts[1], own);
+                if (ways == 3) branch(counts[3], 3 - own - y[k]);
+            }
+        };
+        walk(walk, 0, row);
+    }
+}
+
 template <typename Visit>
 void CoverSearch::ForEachFarApart(std::uint16_t row, Visit visit) const {
     // Match by match from `k`: the row so far, and the matches it differs in so far.
@@ -157,35 +259,12 @@ bool CoverSearch::RuleOutExcluded(std::uint16_t row) {
         RuleOut(other);
         triedStack_[triedTop_++] = other;
     };
-    const auto waysOf = [&](std::uint32_t k) { return system_.multiWayWays[k]; };
     ForEachNeighbour(row, apartWays_, [&](std::uint16_t other, std::uint32_t) { exclude(other); });
     if (anyFarApart_) ForEachFarApart(row, exclude);
-    // The row as one end of a fork, with a chosen row as its middle or other end, or as the
-    // middle, with a chosen row as one end.
-    ForEachNeighbour(row, forkWays_, [&](std::uint16_t middle, std::uint32_t k) {
-        const std::uint32_t ends = forkEnds_[waysOf(k)];
-        const bool chosenMiddle = chosen_[middle] != 0;
-        ForEachNeighbour(middle, ends, [&](std::uint16_t end, std::uint32_t j) {
-            if (j == k) return;
-            if (chosenMiddle)
-                exclude(end);
-            else if (chosen_[end])
-                exclude(middle);
-        });
-        if (chosenMiddle)
-            ForEachNeighbour(row, ends, [&](std::uint16_t end, std::uint32_t j) {
-                if (j != k) exclude(end);
-            });
-    });
-    // The row and a chosen one on a three-way match: the third row there.
-    if (offLines_)
-        ForEachNeighbour(row, 1u << 3, [&](std::uint16_t other, std::uint32_t k) {
-            if (!chosen_[other]) return;
-            const auto place = static_cast<std::int32_t>(system_.placeValue[k]);
-            const std::int32_t own = (row - 1) / place % 3;
-            const std::int32_t its = (other - 1) / place % 3;
-            exclude(static_cast<std::uint16_t>(row + (3 - own - its - own) * place));
-        });
+    // The row and a chosen one as two of three rows kept off: the third.
+    if (tripleShapeCount_ > 0)
+        for (std::uint16_t other : chosenRows_.first(chosenRowCount_))
+            if (other != row) ForEachThirdKeptOff(row, other, exclude);
     return allowed;
 }
 
@@ -222,6 +301,14 @@ void CoverSearch::ActivateSymmetries() {
             exchanges_[(slot - 1) * rows_ + r - 1] =
                 symmetries_.Exchanged(static_cast<std::uint16_t>(r), pivot);
         ++slot;
+    }
+}
+
+void CoverSearch::RuleOutImagesForGood(std::uint16_t row) {
+    ActivateSymmetries();
+    for (std::uint32_t i = 0; i < activeCount_; ++i) {
+        const std::uint16_t image = ImageOf(active_[i], row);
+        if (!ruledOut_[image] && !chosen_[image]) RuleOut(image);
     }
 }
 

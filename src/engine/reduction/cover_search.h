@@ -29,6 +29,11 @@ public:
     // A row that no completion may use, and back.
     void RuleOut(std::uint16_t row);
     void Readmit(std::uint16_t row);
+    bool RuledOut(std::uint16_t row) const { return ruledOut_[row] != 0; }
+    // Rules out, for good, the rows onto which the symmetries that map the chosen rows onto
+    // themselves map the row (the caller has shown that no covering holds the chosen rows and
+    // the row).
+    void RuleOutImagesForGood(std::uint16_t row);
 
     // From now on, no two rows of a completion, chosen ones included, may differ in one
     // match alone if it is one of `ways` alternatives (the caller has shown that no covering
@@ -39,19 +44,12 @@ public:
     // no covering of the size asked for holds rows a and b, and so none holds any pair that
     // differs like them).
     void KeepApartLike(std::uint16_t a, std::uint16_t b);
-    // From now on, no completion, chosen rows included, may hold a fork: a row and two rows
-    // that each differ from it in one match alone, one of `ways` alternatives, the other of
-    // `otherWays` (the caller has shown that no covering of the size asked for holds one).
-    void KeepOffForks(std::uint32_t ways, std::uint32_t otherWays) {
-        forkEnds_[ways] |= 1u << otherWays;
-        forkEnds_[otherWays] |= 1u << ways;
-        forkWays_ |= 1u << ways | 1u << otherWays;
-    }
-
-    // From now on, no completion, chosen rows included, may hold the three rows that differ
-    // in one three-way match alone (the caller has shown that no covering of the size asked
-    // for holds them).
-    void KeepOffLines() { offLines_ = true; }
+    // From now on, no completion, chosen rows included, may hold three rows that differ as
+    // rows a, b and c do: in as many two-way and as many three-way matches, one of them alone
+    // differs from the others, each of them, or all three do (the caller has shown that no
+    // covering of the size asked for holds rows a, b and c, and so none holds any three rows
+    // like them).
+    void KeepOffLike(std::uint16_t a, std::uint16_t b, std::uint16_t c);
 
     // Whether at most `left` more rows that are not ruled out cover what is uncovered;
     // if so, Completion() holds such rows. False as well when the call was stopped.
@@ -88,6 +86,10 @@ private:
                 if (a != digit) visit(static_cast<std::uint16_t>(first + a * place), k);
         }
     }
+    // Calls visit(other) for every row that makes with `row` and chosen row `chosen` three
+    // rows kept off.
+    template <typename Visit>
+    void ForEachThirdKeptOff(std::uint16_t row, std::uint16_t chosen, Visit visit) const;
     // Rules out, for the rest of the level, the rows that no completion holding the row and
     // the chosen ones may hold; false when one of them is chosen.
     bool RuleOutExcluded(std::uint16_t row);
@@ -162,10 +164,28 @@ private:
     // By multi-way match, how many two-way and three-way matches it and those after it hold.
     std::array<std::uint8_t, kMaxMatches + 1> twoWayFrom_{};
     std::array<std::uint8_t, kMaxMatches + 1> threeWayFrom_{};
-    // By the ways of the match of one end of a fork, a bit for the ways of the other's.
-    std::array<std::uint32_t, 4> forkEnds_{};
-    std::uint32_t forkWays_ = 0;  // a bit for the ways of every fork end's match
-    bool offLines_ = false;
+    // Three rows x, y and z, in this order: by the ways of the matches, in how many x alone
+    // differs, y alone, z alone, and all three.
+    struct TripleShape {
+        std::array<std::array<std::uint8_t, 4>, 2> counts;  // two-way, then three-way
+        bool operator==(const TripleShape&) const = default;
+        // By how many two-way and three-way matches x and y differ in.
+        std::uint32_t PairKey() const {
+            const auto apart = [&](std::uint32_t w) {
+                return std::uint32_t{counts[w][0]} + counts[w][1] + counts[w][3];
+            };
+            return apart(0) * kPairKeys + apart(1);
+        }
+    };
+    static constexpr std::uint32_t kPairKeys = kMaxMatches + 1;
+    static constexpr std::size_t kMaxTripleShapes = 256;
+    // Each shape kept off in all six orders, by PairKey; where each key's shapes begin.
+    std::array<TripleShape, kMaxTripleShapes> tripleShapes_{};
+    std::uint32_t tripleShapeCount_ = 0;
+    std::array<std::uint16_t, kPairKeys * kPairKeys + 1> shapesFrom_{};
+    std::span<std::uint8_t> digits_;       // by row (from row 1), its alternative in each match
+    std::span<std::uint16_t> chosenRows_;  // every chosen row, in no order (with digits_)
+    std::uint32_t chosenRowCount_ = 0;
     std::int64_t unitWeight_;  // a multiple of every possible gain
     // unitWeight_ / gain, by gain.
     std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};

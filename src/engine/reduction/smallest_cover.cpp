@@ -17,9 +17,9 @@ namespace {
 constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
 constexpr std::size_t kMaxComputedSymmetries = std::size_t{1} << 16;
 
-// Below this many rows the search is short, and keeping its rows off forks costs it more than
-// it saves.
-constexpr std::uint32_t kMinRowsForks = 128;
+// Below this many rows the search is short, and keeping its rows off three like refused ones
+// costs it more than it saves.
+constexpr std::uint32_t kMinRowsKeptOffThree = 128;
 
 // A size's search that took at least this many nodes a row makes the next size's worth a
 // local search; it takes at most as many moves at each size as that search took nodes (a
@@ -45,30 +45,23 @@ std::size_t ComputedSymmetries(const FullSystem& system, std::size_t bytes) {
     return std::min(kMaxComputedSymmetries, (bytes - digits) / (matches + sizeof(std::uint16_t)));
 }
 
-// The multi-way match in which rows a and b alone differ; multiWayCount where they differ in
-// more or none.
-std::uint32_t SoleDifference(const FullSystem& system, std::uint16_t a, std::uint16_t b) {
-    std::uint32_t sole = system.multiWayCount;
-    for (std::uint32_t k = 0; k < system.multiWayCount; ++k) {
-        const std::uint32_t place = system.placeValue[k];
-        const std::uint32_t ways = system.multiWayWays[k];
-        if ((a - 1u) / place % ways == (b - 1u) / place % ways) continue;
-        if (sole != system.multiWayCount) return system.multiWayCount;
-        sole = k;
-    }
-    return sole;
-}
-
 // What the search of a size gave.
 enum class Outcome { kNone, kFound, kOpen };
 
 // The search of one row more than a size still to be ruled out. Until its first refusal
-// every entry takes the first row it tries, so the entries are rows 1.. in order.
+// every entry takes the first row it tries, so the entries are rows 1.. in order, and every
+// refusal at the entry of the first one is a fact about all coverings of the size.
 struct Probe {
-    bool stop = false;  // end the search at a first refusal after the second entry (kOpen)
-    // The entry of the first refusal (0 none): that of row entry + 1, a probe's outcome;
-    // given to a search of the same size, that refusal is known and needs no search.
+    // End the search once the entry of a first refusal after the second entry takes a row
+    // (kOpen).
+    bool stop = false;
+    // The entry of the first refusal (0 none) and the row it then took: a probe's outcome;
+    // given to a search of the same size, the rows before that one are known refusals there.
     std::uint32_t refused = 0;
+    std::uint32_t taken = 0;
+    // The rows refused at that entry (a probe's).
+    std::span<std::uint16_t> refusedRows;
+    std::uint32_t refusedCount = 0;
 };
 
 // The first covering of `size` rows, built entry by entry in lexicographic order: an
@@ -139,68 +132,58 @@ Outcome FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search
         bool placed = false;
         for (std::uint32_t x = chosen[entry - 1] + 1u; x + left <= rows; ++x) {
             const auto row = static_cast<std::uint16_t>(x);
-            const bool knownRefusal = !probe.stop && probe.refused == entry && x == entry + 1u;
+            // An image of a row refused here, ruled out with it.
+            if (search.RuledOut(row)) continue;
+            const bool knownRefusal = !probe.stop && probe.refused == entry && x < probe.taken;
             placed = !knownRefusal && tryEntry(entry, row);
             if (!search.Ready()) return Outcome::kNone;
+            if (placed && probe.stop && probe.refused == entry && entry >= 2) {
+                probe.taken = x;
+                return Outcome::kOpen;
+            }
             if (placed) break;
             if (!knownRefusal) search.Unchoose(row);
             // A covering that held the entries so far and this row would, listed ascending,
             // begin with the entries below some row refused here or at an earlier entry, and
-            // that row: none does, so the row is out of every completion from here on.
+            // that row: none does, so the row is out of every completion from here on, and so
+            // is every row onto which a symmetry of the entries maps it.
             search.RuleOut(row);
-            if (probe.stop && probe.refused == 0) {
-                probe.refused = entry;
-                if (entry >= 2) return Outcome::kOpen;
-            }
+            search.RuleOutImagesForGood(row);
+            if (probe.stop && probe.refused == 0) probe.refused = entry;
+            if (probe.stop && probe.refused == entry) probe.refusedRows[probe.refusedCount++] = row;
             // Every refusal holds for every covering of this size: the rows ruled out when it
             // came are in none that holds the entries so far. So no covering holds a pair of
-            // rows that differ as row 1 and a row refused as the second entry do, nor, where
-            // the row and the entries make a fork, any of its symmetric images.
-            const std::uint32_t own = SoleDifference(system, 1, row);
+            // rows that differ as row 1 and a row refused as the second entry do, nor three
+            // that differ as the first two entries and a row refused as the third.
             if (entry == 1) search.KeepApartLike(1, row);
-            if (own == system.multiWayCount) continue;
-            const std::uint32_t other = SoleDifference(system, 1, chosen[1]);
-            if (entry == 2 && rows >= kMinRowsForks && other != system.multiWayCount &&
-                other != own)
-                search.KeepOffForks(system.multiWayWays[own], system.multiWayWays[other]);
+            if (entry == 2 && rows >= kMinRowsKeptOffThree) search.KeepOffLike(1, chosen[1], row);
         }
         if (!placed) return Outcome::kNone;
     }
     return search.Uncovered() == 0 ? Outcome::kFound : Outcome::kNone;
 }
 
-// Keeps the search's completions off the images of rows a, b and c where they make a fork or
-// three rows on one match (the caller has shown that no covering holds them).
-void KeepOffLike(const FullSystem& system, CoverSearch& search, std::uint16_t a, std::uint16_t b,
-                 std::uint16_t c) {
-    const std::array<std::uint16_t, 3> rows{a, b, c};
-    for (std::size_t m = 0; m < rows.size(); ++m) {
-        const std::uint32_t k = SoleDifference(system, rows[m], rows[(m + 1) % 3]);
-        const std::uint32_t j = SoleDifference(system, rows[m], rows[(m + 2) % 3]);
-        if (k == system.multiWayCount || j == system.multiWayCount) continue;
-        if (k == j)
-            search.KeepOffLines();
-        else
-            search.KeepOffForks(system.multiWayWays[k], system.multiWayWays[j]);
-        return;
+// Keeps the search's completions off the images of any `entries` of rows 1..entries and a row
+// refused after them, where they make a pair or three rows (the caller has shown that no
+// covering of one row more holds all of them: then none of this size holds any `entries`, as
+// the row left out would complete it).
+void KeepOffRefused(const FullSystem& system, CoverSearch& search, std::uint32_t entries,
+                    std::span<const std::uint16_t> refused) {
+    const bool pairs = entries == 2;
+    const bool threes = entries == 3 && system.fullSize >= kMinRowsKeptOffThree;
+    if (refused.empty() || (!pairs && !threes)) return;
+    if (pairs) search.KeepApartLike(1, 2);
+    if (threes) search.KeepOffLike(1, 2, 3);
+    for (std::uint16_t row : refused) {
+        if (pairs) {
+            search.KeepApartLike(1, row);
+            search.KeepApartLike(2, row);
+        } else {
+            search.KeepOffLike(1, 2, row);
+            search.KeepOffLike(1, 3, row);
+            search.KeepOffLike(2, 3, row);
+        }
     }
-}
-
-// Keeps the search's completions off the images of any `entries` of rows 1..entries + 1, where
-// they make a pair, or a fork or three rows on one match (the caller has shown that no
-// covering of one row more holds all of them: then none of this size holds any `entries`,
-// as the row left out would complete it).
-void KeepOffRefused(const FullSystem& system, CoverSearch& search, std::uint32_t entries) {
-    if (entries == 2) {
-        search.KeepApartLike(1, 2);
-        search.KeepApartLike(1, 3);
-        search.KeepApartLike(2, 3);
-    }
-    if (entries != 3 || system.fullSize < kMinRowsForks) return;
-    KeepOffLike(system, search, 1, 2, 3);
-    KeepOffLike(system, search, 1, 2, 4);
-    KeepOffLike(system, search, 1, 3, 4);
-    KeepOffLike(system, search, 2, 3, 4);
 }
 
 }  // namespace
@@ -230,11 +213,13 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
     // Room for a covering found fast, moved to hold row 1 (first).
     auto witness = run.AllocateChecked<std::uint16_t>(rows);
     if (run.Stopped()) return {};
+    // Room for the rows a probe refuses, taken with the first probe.
+    std::span<std::uint16_t> refusedRows;
     // The first covering of a size, in `found` where there is one, and the nodes it took.
     RowNumberList found;
     std::uint64_t nodes = 0;
     const auto attempt = [&](std::uint32_t size, std::span<const std::uint16_t> start, Probe& probe,
-                             std::uint32_t refusedBelow) {
+                             std::uint32_t refusedBelow, std::span<const std::uint16_t> refused) {
         const Arena::Mark stage = run.Memory().CurrentMark();
         auto chosen = run.AllocateChecked<std::uint16_t>(size);
         if (run.Stopped()) return Outcome::kNone;
@@ -246,7 +231,7 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         if (run.Stopped()) return Outcome::kNone;
         CoverSearch search(run, system, neighbourhoods, symmetries);
         if (!search.Ready()) return Outcome::kNone;
-        KeepOffRefused(system, search, refusedBelow);
+        KeepOffRefused(system, search, refusedBelow, refused);
         const Outcome outcome = FindFirst(run, system, search, symmetries, chosen, known, covering,
                                           image, start, probe);
         nodes = search.Nodes();
@@ -277,11 +262,12 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         // A covering of this size, moved to hold row 1, and any other row make a covering of
         // one row more that holds both. So where the search of one row more refuses a row at
         // the second entry, no covering of this size exists, and its first covering is the
-        // answer; where it refuses row e + 1 at entry e, after rows 1..e, no covering of this
-        // size holds rows 1..e, nor any image of them.
+        // answer; where it refuses rows at entry e, after rows 1..e, no covering of this size
+        // holds e of rows 1..e and a refused row, nor any image of them.
         const bool oneMore = reached == size + 1;
-        Probe probe{.stop = true};
-        const Outcome probed = oneMore ? attempt(size + 1, start, probe, 0) : Outcome::kNone;
+        if (oneMore && refusedRows.empty() && !run.AllocateInto(refusedRows, rows)) return {};
+        Probe probe{.stop = true, .refusedRows = refusedRows};
+        const Outcome probed = oneMore ? attempt(size + 1, start, probe, 0, {}) : Outcome::kNone;
         if (probed == Outcome::kFound && probe.refused == 1) {
             run.SearchStage(size + 1, firstSize);
             return found;
@@ -289,17 +275,20 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         if (run.Stopped()) return {};
         const std::uint64_t probeNodes = oneMore ? nodes : 0;
         Probe none;
+        const bool open = probed == Outcome::kOpen;
         if (attempt(size, reached == size ? start : std::span<const std::uint16_t>(), none,
-                    probed == Outcome::kOpen ? probe.refused : 0) == Outcome::kFound)
+                    open ? probe.refused : 0,
+                    open ? refusedRows.first(probe.refusedCount) : std::span<std::uint16_t>()) ==
+            Outcome::kFound)
             return found;
         if (run.Stopped()) return {};
         // The first covering of one row more, found by the probe, or after its refusal.
         if (oneMore) run.SearchStage(size + 1, firstSize);
         if (probed == Outcome::kFound) return found;
         if (oneMore) {
-            Probe resumed{.refused = probe.refused};
-            return attempt(size + 1, start, resumed, 0) == Outcome::kFound ? found
-                                                                           : RowNumberList{};
+            Probe resumed{.refused = probe.refused, .taken = probe.taken, .refusedRows = {}};
+            return attempt(size + 1, start, resumed, 0, {}) == Outcome::kFound ? found
+                                                                               : RowNumberList{};
         }
         nodes += probeNodes;
         longSearch = nodes >= std::uint64_t{kSearchNodesPerRow} * rows;

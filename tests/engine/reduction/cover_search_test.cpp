@@ -1,6 +1,6 @@
-// The completion search with rows kept apart (in one match or in several), off forks or off
-// lines: what it completes is a covering that holds no such pair, fork or line, and chosen
-// rows that hold one are never completed.
+// The completion search with rows kept apart (in one match or in several) or off three rows
+// like given ones: what it completes is a covering that holds no such pair or three rows, and
+// chosen rows that hold them are never completed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,15 +28,13 @@ std::vector<std::uint32_t> Differing(const engine::FullSystem& system, std::uint
     return matches;
 }
 
-// Rows kept apart where they differ in one match alone of `ways` alternatives
-// (otherWays 0), off forks whose ends' matches have `ways` and `otherWays` alternatives, or
-// off lines: three rows that differ in one three-way match alone; or, where `apart` names
-// how many two-way and three-way matches, kept apart where they differ in just so many.
+// Rows kept apart where they differ in one match alone of `ways` alternatives; or, where
+// `apart` names how many two-way and three-way matches, kept apart where they differ in just
+// so many; or (ways 0 and `apart` empty) kept off three rows like `like`.
 struct Rule {
     std::uint32_t ways;
-    std::uint32_t otherWays;
-    bool line = false;
     std::array<std::uint32_t, 2> apart{};
+    std::array<std::uint16_t, 3> like{};
 };
 
 // In how many two-way and how many three-way matches two rows differ.
@@ -47,54 +45,68 @@ std::array<std::uint32_t, 2> DifferingKinds(const engine::FullSystem& system, st
     return kinds;
 }
 
-// The match in which the rows alone differ, if its ways are among `ways`; -1 otherwise.
-int SoleMatchOf(const engine::FullSystem& system, std::uint16_t a, std::uint16_t b,
-                std::vector<std::uint32_t> ways) {
-    const auto matches = Differing(system, a, b);
-    if (matches.size() != 1) return -1;
-    const std::uint32_t own = system.multiWayWays[matches[0]];
-    return std::find(ways.begin(), ways.end(), own) != ways.end() ? static_cast<int>(matches[0])
-                                                                  : -1;
+// What three rows look like whatever their order, the order of the matches of as many ways
+// and the names of the alternatives: for each match its ways and which of the rows share an
+// alternative, sorted, in the least of the six orders of the rows.
+std::vector<std::array<int, 4>> LookOf(const engine::FullSystem& system,
+                                       std::array<std::uint16_t, 3> rows) {
+    std::vector<std::array<int, 4>> least;
+    std::sort(rows.begin(), rows.end());
+    do {
+        std::array<engine::MultiWayRow, 3> text{};
+        for (int i = 0; i < 3; ++i) text[i] = engine::RowToText(system, rows[i]);
+        std::vector<std::array<int, 4>> look;
+        for (std::uint32_t k = 0; k < system.multiWayCount; ++k) {
+            const auto c = [&](int i) { return text[i].chars[k]; };
+            look.push_back({static_cast<int>(system.multiWayWays[k]), c(0) == c(1), c(0) == c(2),
+                            c(1) == c(2)});
+        }
+        std::sort(look.begin(), look.end());
+        if (least.empty() || look < least) least = look;
+    } while (std::next_permutation(rows.begin(), rows.end()));
+    return least;
 }
 
 bool Breaks(const engine::FullSystem& system, const Rule& rule,
             const std::vector<std::uint16_t>& rows) {
-    for (std::uint16_t middle : rows)
-        for (std::uint16_t end : rows) {
-            if (rule.ways == 0) {
-                if (DifferingKinds(system, middle, end) == rule.apart) return true;
-                continue;
-            }
-            if (rule.otherWays == 0) {
-                if (SoleMatchOf(system, middle, end, {rule.ways}) >= 0) return true;
-                continue;
-            }
-            const int k = SoleMatchOf(system, middle, end, {rule.ways});
-            if (k < 0) continue;
-            for (std::uint16_t other : rows) {
-                const int j = SoleMatchOf(system, middle, other, {rule.otherWays});
-                if (j >= 0 && (rule.line ? j == k && other != end : j != k)) return true;
-            }
+    if (rule.like[0] != 0) {
+        const auto look = LookOf(system, rule.like);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (std::size_t j = i + 1; j < rows.size(); ++j)
+                for (std::size_t k = j + 1; k < rows.size(); ++k)
+                    if (LookOf(system, {rows[i], rows[j], rows[k]}) == look) return true;
+        return false;
+    }
+    for (std::uint16_t a : rows)
+        for (std::uint16_t b : rows) {
+            if (a == b) continue;
+            if (rule.ways == 0 ? DifferingKinds(system, a, b) == rule.apart
+                               : Differing(system, a, b).size() == 1 &&
+                                     system.multiWayWays[Differing(system, a, b)[0]] == rule.ways)
+                return true;
         }
     return false;
 }
 
-TEST(CoverSearch, KeepsPairsApartAndRowsOffForksAndLines) {
-    const Rule rules[] = {{2, 0},
-                          {3, 0},
-                          {2, 2},
-                          {2, 3},
-                          {3, 3},
-                          {3, 3, true},
-                          {0, 0, false, {2, 0}},
-                          {0, 0, false, {1, 1}},
-                          {0, 0, false, {0, 2}},
-                          {0, 0, false, {1, 2}}};
+TEST(CoverSearch, KeepsPairsApartAndRowsOffThreeLikeGivenOnes) {
+    // The three rows given make lines, forks and rows farther apart, as the mix has it.
+    const Rule rules[] = {{2},
+                          {3},
+                          {0, {2, 0}},
+                          {0, {1, 1}},
+                          {0, {0, 2}},
+                          {0, {1, 2}},
+                          {0, {}, {1, 2, 3}},
+                          {0, {}, {1, 2, 4}},
+                          {0, {}, {1, 4, 7}},
+                          {0, {}, {1, 5, 9}},
+                          {0, {}, {2, 12, 31}}};
     for (const char* mix : {"2233", "3232"})
         for (const Rule& rule : rules) {
             SCOPED_TRACE(std::string(mix) + " " + std::to_string(rule.ways) + " " +
-                         std::to_string(rule.otherWays) + (rule.line ? " line" : "") + " " +
-                         std::to_string(rule.apart[0]) + std::to_string(rule.apart[1]));
+                         std::to_string(rule.apart[0]) + std::to_string(rule.apart[1]) + " " +
+                         std::to_string(rule.like[0]) + "," + std::to_string(rule.like[1]) + "," +
+                         std::to_string(rule.like[2]));
             testing_support::RunFixture f;
             f.System(reference::MixSystemRecord(mix));
             const engine::FullSystem& system = f.full;
@@ -104,20 +116,19 @@ TEST(CoverSearch, KeepsPairsApartAndRowsOffForksAndLines) {
             const engine::RowSymmetries symmetries(f.run, system, 1 << 20);
             engine::CoverSearch search(f.run, system, neighbourhoods, symmetries);
             ASSERT_TRUE(search.Ready());
-            if (rule.ways == 0) {
+            if (rule.like[0] != 0) {
+                search.KeepOffLike(rule.like[0], rule.like[1], rule.like[2]);
+            } else if (rule.ways == 0) {
                 // Row 1 and the first row that differs from it so.
                 std::uint16_t like = 2;
                 while (DifferingKinds(system, 1, like) != rule.apart) ++like;
                 search.KeepApartLike(1, like);
-            } else if (rule.line)
-                search.KeepOffLines();
-            else if (rule.otherWays == 0)
+            } else {
                 search.KeepApart(rule.ways);
-            else
-                search.KeepOffForks(rule.ways, rule.otherWays);
+            }
 
             // Every choice of row 1 and one or two more rows: completed, where it holds no
-            // pair or fork, to a covering that holds none either.
+            // pair or three rows kept off, to a covering that holds none either.
             int completed = 0;
             const auto check = [&](const std::vector<std::uint16_t>& chosen) {
                 SCOPED_TRACE(testing::PrintToString(chosen));
