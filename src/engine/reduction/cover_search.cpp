@@ -22,6 +22,9 @@ constexpr std::int32_t kNeverLeast = INT32_MAX;
 // Room for this many active symmetries besides the group's own.
 constexpr std::size_t kExtraActive = 4096;
 
+// The nodes a search with two rows chosen takes, by row, before it goes on learning.
+constexpr std::uint32_t kNodesBeforeLearningPerRow = 10;
+
 // The rows' alternatives take at most this share of the memory free.
 constexpr std::size_t kDigitsShareOfFree = 8;
 
@@ -118,7 +121,19 @@ bool CoverSearch::CanComplete(std::uint32_t left) {
     const std::uint32_t base = triedTop_;
     const bool allowed = std::all_of(chosenList_.begin(), chosenList_.begin() + chosenCount_,
                                      [&](std::uint16_t row) { return RuleOutExcluded(row); });
-    const bool found = allowed && Complete(left);
+    // With two rows chosen, a completion, where there is one, is mostly found within a few
+    // nodes; where none is found within them, there is likely none, and the candidates go
+    // nearest first, each refusal keeping its kind of three rows off (below).
+    pairLearning_ = false;
+    if (chosenCount_ == 2 && !digits_.empty())
+        nodeLimit_ = nodes_ + std::uint64_t{kNodesBeforeLearningPerRow} * rows_;
+    bool found = allowed && Complete(left);
+    nodeLimit_ = UINT64_MAX;
+    if (overLimit_ && !run_.Stopped()) {
+        overLimit_ = false;
+        pairLearning_ = true;
+        found = Complete(left);
+    }
     if (run_.Stopped()) return false;
     while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
     return found;
@@ -180,10 +195,16 @@ void CoverSearch::ForEachThirdKeptOff(std::uint16_t row, std::uint16_t chosen, V
     const std::uint32_t matches = system_.multiWayCount;
     const std::uint8_t* x = &digits_[(row - 1u) * matches];
     const std::uint8_t* y = &digits_[(chosen - 1u) * matches];
-    // By the ways of the matches: in how many the two rows differ.
+    // By the ways of the matches: in how many the two rows differ; and by match, in how many
+    // of those after it of as many ways they are alike.
     std::array<std::uint32_t, 2> differing{};
-    for (std::uint32_t k = 0; k < matches; ++k)
-        if (x[k] != y[k]) ++differing[system_.multiWayWays[k] - 2];
+    std::array<std::uint32_t, 2> alike{};
+    std::array<std::uint8_t, kMaxMatches> alikeAfter{};
+    for (std::uint32_t k = matches; k-- > 0;) {
+        const std::uint32_t w = system_.multiWayWays[k] - 2;
+        alikeAfter[k] = static_cast<std::uint8_t>(alike[w]);
+        ++(x[k] != y[k] ? differing : alike)[w];
+    }
     const std::uint32_t key = differing[0] * kPairKeys + differing[1];
     for (std::uint32_t s = shapesFrom_[key]; s < shapesFrom_[key + 1]; ++s) {
         const TripleShape& shape = tripleShapes_[s];
@@ -209,10 +230,7 @@ void CoverSearch::ForEachThirdKeptOff(std::uint16_t row, std::uint16_t chosen, V
             if (x[k] == y[k]) {
                 // The third row alike: only while enough matches alike are left for the rest
                 // in which it alone differs.
-                std::uint32_t alikeAfter = 0;
-                for (std::uint32_t j = k + 1; j < matches; ++j)
-                    alikeAfter += system_.multiWayWays[j] == ways && x[j] == y[j];
-                if (counts[2] <= alikeAfter) self(self, k + 1, at);
+                if (counts[2] <= alikeAfter[k]) self(self, k + 1, at);
                 for (std::uint32_t d = 0; d < ways; ++d)
                     if (d != own) branch(counts[2], d);
             } else {
@@ -395,6 +413,10 @@ void CoverSearch::RuleOutCostly() {
 bool CoverSearch::Complete(std::uint32_t left) {
     ++nodes_;
     if (Poll()) return false;
+    if (nodes_ > nodeLimit_) {
+        overLimit_ = true;
+        return false;
+    }
     if (uncovered_ == 0) return true;
     if (left == 0) return false;
     std::uint16_t branch = BranchRow(left);
@@ -426,13 +448,14 @@ bool CoverSearch::Complete(std::uint32_t left) {
     // nearest the chosen row, whose pairs kept apart cut the later searches the most. (A
     // covering found by the local search settles that level without a search.)
     const bool alone = left == topLeft_ && chosenCount_ == 1;
+    const bool learning = alone || (left == topLeft_ && pairLearning_);
     std::array<std::uint16_t, kMaxMinus1NeighbourhoodSize> order;
     std::uint32_t orderCount = 0;
     for (std::uint16_t c : Neighbourhood(branch))
         if (!ruledOut_[c]) order[orderCount++] = c;
     std::stable_sort(order.begin(), order.begin() + orderCount,
                      [&](std::uint16_t a, std::uint16_t b) {
-                         return alone ? gain_[a] < gain_[b] : gain_[a] > gain_[b];
+                         return learning ? gain_[a] < gain_[b] : gain_[a] > gain_[b];
                      });
     for (std::uint16_t candidate : std::span(order).first(orderCount)) {
         if (ruledOut_[candidate]) continue;
@@ -445,6 +468,7 @@ bool CoverSearch::Complete(std::uint32_t left) {
         while (triedTop_ > excludedBase) Readmit(triedStack_[--triedTop_]);
         activeCount_ = active;
         Unchoose(candidate);
+        if (overLimit_) break;
         if (found) {
             completion_[completionSize_++] = candidate;
             break;
@@ -456,6 +480,13 @@ bool CoverSearch::Complete(std::uint32_t left) {
         if (alone) {
             KeepApartLike(chosenList_[0], candidate);
             RuleOutExcluded(chosenList_[0]);
+        }
+        // So with two rows chosen, as the search of them learns: no covering holds them and
+        // the candidate, nor three rows like them.
+        if (learning && !alone) {
+            KeepOffLike(chosenList_[0], chosenList_[1], candidate);
+            RuleOutExcluded(chosenList_[0]);
+            RuleOutExcluded(chosenList_[1]);
         }
     }
     while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);

@@ -189,6 +189,11 @@ private:
     std::int64_t unitWeight_;  // a multiple of every possible gain
     // unitWeight_ / gain, by gain.
     std::array<std::int32_t, kMaxMinus1NeighbourhoodSize + 1> shareOfGain_{};
+    // A search with two rows chosen first stops beyond nodeLimit_ (overLimit_), then searches
+    // again learning from its refusals.
+    std::uint64_t nodeLimit_ = UINT64_MAX;
+    bool overLimit_ = false;
+    bool pairLearning_ = false;
     std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll
     std::uint64_t nodes_ = 0;
 };
