@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 #include "engine/system/neighbourhoods.h"
 
@@ -356,6 +357,18 @@ bool CoverSearch::Poll() {
 }
 
 std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
+    // With the neighbourhood's size known when compiling, the loops over a neighbourhood
+    // unroll (17 rows at most: kMaxMinus1NeighbourhoodSize).
+    using Branching = std::uint16_t (CoverSearch::*)(std::uint32_t);
+    static constexpr auto kBySize = []<std::size_t... less>(std::index_sequence<less...>) {
+        return std::array<Branching, sizeof...(less)>{&CoverSearch::BranchRowOf<less + 1>...};
+    }
+    (std::make_index_sequence<kMaxMinus1NeighbourhoodSize>{});
+    return (this->*kBySize[neighbourhoodSize_ - 1])(left);
+}
+
+template <std::uint32_t kSize>
+std::uint16_t CoverSearch::BranchRowOf(std::uint32_t left) {
     // A lower bound on the rows still needed, from weights on the uncovered rows under
     // which no row that may still be chosen covers more than 1 in all: each uncovered row
     // first gets 1 / (largest gain among the rows that may cover it), then, row by row,
@@ -370,8 +383,10 @@ std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
     const auto share = [&](std::uint16_t r) {
         const std::uint32_t count = candidates_[r];
         if (count == 0) return false;
-        const auto neighbourhood = Neighbourhood(r);
+        const std::span<const std::uint16_t, kSize> neighbourhood(
+            neighbourhoods_.data() + (r - 1u) * kSize, kSize);
         std::int32_t largest = 1;
+#pragma GCC unroll 17
         for (std::uint16_t c : neighbourhood) largest = std::max<std::int32_t>(largest, gain_[c]);
         // The fewest candidates first; among as few, the row that one of them covers
         // with the most others.
@@ -380,12 +395,15 @@ std::uint16_t CoverSearch::BranchRow(std::uint32_t left) {
         const std::int32_t part = shareOfGain_[largest];
         weight += part;
         if (weight > bound) return false;
+#pragma GCC unroll 17
         for (std::uint16_t c : neighbourhood) slack_[c] -= part;
         return true;
     };
     const auto raise = [&](std::uint16_t r) {
-        const auto neighbourhood = Neighbourhood(r);
+        const std::span<const std::uint16_t, kSize> neighbourhood(
+            neighbourhoods_.data() + (r - 1u) * kSize, kSize);
         std::int32_t least = kNeverLeast;
+#pragma GCC unroll 17
         for (std::uint16_t c : neighbourhood) least = std::min(least, slack_[c]);
         if (least == 0) return true;
         weight += least;

@@ -67,6 +67,8 @@ private:
     // The uncovered row to branch on, 0 when the uncovered rows cannot all be covered by
     // `left` rows.
     std::uint16_t BranchRow(std::uint32_t left);
+    template <std::uint32_t kSize>
+    std::uint16_t BranchRowOf(std::uint32_t left);  // for neighbourhoods of kSize rows
     bool Poll();
     // Calls visit(other) for every row that differs from `row` in exactly as many two-way
     // and three-way matches as one of the pairs kept far apart.
