@@ -48,7 +48,8 @@ public:
     // rows a, b and c do: in as many two-way and as many three-way matches, one of them alone
     // differs from the others, each of them, or all three do (the caller has shown that no
     // covering of the size asked for holds rows a, b and c, and so none holds any three rows
-    // like them).
+    // like them). Where memory is short, or once kMaxTripleShapes are kept off, it keeps off
+    // no more.
     void KeepOffLike(std::uint16_t a, std::uint16_t b, std::uint16_t c);
 
     // Whether at most `left` more rows that are not ruled out cover what is uncovered;
