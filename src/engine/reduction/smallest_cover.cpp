@@ -96,14 +96,14 @@ Outcome FindFirst(EngineCall& run, const FullSystem& system, CoverSearch& search
             std::copy(known.begin() + 1, known.begin() + knownCount--, known.begin());
             return true;
         }
-        // Where a symmetry maps the entries so far onto a set that begins lower, it maps
-        // every covering that begins with them onto one that begins lower; none does,
-        // or a lower row would have been taken.
-        const auto prefix = chosen.first(entry + 1);
         if (entry == 0 && !witness.empty()) {
             knowCovering(entry, witness.subspan(1));
             return true;
         }
+        // Where a symmetry maps the entries so far onto a set that begins lower, it maps
+        // every covering that begins with them onto one that begins lower; none does,
+        // or a lower row would have been taken.
+        const auto prefix = chosen.first(entry + 1);
         if (symmetries.MapsBelow(prefix)) return false;
         // The rows refused so far are in no covering through the entries: any covering
         // through them will do, a symmetric image of the last one found as well. Only the
@@ -235,8 +235,8 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         const Outcome outcome = FindFirst(run, system, search, symmetries, chosen, known, covering,
                                           image, start, probe);
         nodes = search.Nodes();
-        // The covering through the entries before the probe's refusal, so that the search of
-        // that size again takes them at once.
+        // The covering through the row the probe's refusing entry took, so that the search of
+        // that size again takes its entries at once.
         if (outcome == Outcome::kOpen) std::copy(covering.begin(), covering.end(), witness.begin());
         if (outcome == Outcome::kFound)
             found = {static_cast<std::uint16_t>(size), chosen};
