@@ -29,10 +29,24 @@ void ExpectRun(const CommandRun& run, const VerbCase& c) {
 
 const std::string kNotValid = " Bitte neue Kürzung durchführen !\n";
 
-TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFile) {
+// The usage error that names an argument and its rule, as a verb writes it.
+std::string Refusal(const std::string& verb, const std::string& what) {
+    return "veltron: " + verb + ": " + what + " (veltron --help zeigt den Aufruf)\n";
+}
+
+// Each case run on a folder with a result, which it leaves as it was, file for file.
+void ExpectFolderKept(const std::vector<VerbCase>& cases) {
     testing_support::TempDir folder;
     ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "10", "1", "02"}).status, 0);
-    const VerbCase cases[] = {
+    for (const VerbCase& c : cases) {
+        const auto before = FolderFiles(folder.Path());
+        ExpectRun(RunVeltron(folder.Path(), c.arguments), c);
+        EXPECT_EQ(FolderFiles(folder.Path()), before) << ::testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFile) {
+    ExpectFolderKept({
         {{"--help"}, "Aufruf: veltron [--dir ORDNER]...", "", 0},
         {{"--version"}, "VELTRON  Version 3.0\n", "", 0},
         {{"--farbe"},
@@ -47,8 +61,6 @@ TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFil
          "",
          "veltron: reduce: --draw braucht 0 oder X (veltron --help zeigt den Aufruf)\n",
          2},
-        {{"reduce", "1", "3"}, "", "Eingabefehler !\n", 1},
-        {{"reduce", "1", "1022"}, "", "Eingabefehler !\n", 1},
         {{"reduce", "1", "1"}, "", "Das System ist nicht reduzierbar !\n", 1},
         {{"reduce", "102", "102", "102", "102", "102", "102", "102", "102", "102", "102", "102"},
          "",
@@ -56,24 +68,110 @@ TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFil
          1},
         {{"reduce", "--method", "minus2", "102", "1"}, "", "Keine MINUS2 Kürzung möglich !\n", 1},
         {{"reduce", "--method", "grundtip", "10", "1"}, "", "Keine Grundtipkürzung möglich !\n", 1},
-        {{"reduce", "--method", "permutation", "--perm", "4,,", "102", "102", "102"},
-         "",
-         "Eingabefehler !\n",
-         1},
-        {{"reduce", "--method", "permutation", "102", "102"}, "", "Eingabefehler !\n", 1},
-        {{"reduce", "--method", "grundtip", "--klasse", "3", "102", "102", "102"},
-         "",
-         "Eingabefehler !\n",
-         1},
-        {{"evaluate", "1102"}, "", "Eingabefehler !\n", 1},
-        {{"evaluate", "11"}, "", "Eingabefehler !\n", 1},
-        {{"evaluate", "1-2"}, "", "Eingabefehler !\n", 1},
-    };
-    for (const VerbCase& c : cases) {
-        const auto before = FolderFiles(folder.Path());
-        ExpectRun(RunVeltron(folder.Path(), c.arguments), c);
-        EXPECT_EQ(FolderFiles(folder.Path()), before) << ::testing::PrintToString(c.arguments);
+    });
+}
+
+TEST(CommandLineVerbs, RefuseAMatchThatItsFieldWouldNotTakeAndTakeEveryOtherOne) {
+    const std::string rule = ": ein SPIEL hat ein bis drei Zeichen aus 1, 0, x, X, 2";
+    std::vector<VerbCase> typos;
+    for (const std::vector<std::string>& matches : std::vector<std::vector<std::string>>{
+             {"102", "1q2"},
+             {"1z"},
+             {"102", "1a"},
+             {"1", "3"},
+             {"1", "1022"},  // more than the field holds
+             {"1", "1 2"},   // the field refuses a typed blank
+             {"102", ""},
+             {"1", "2\t"},
+             {"1", "1,2"},
+             {"1", "1\xC3\xBC"},  // "1ü"
+             {"1", "00X2"},
+         }) {
+        std::vector<std::string> arguments = {"reduce"};
+        arguments.insert(arguments.end(), matches.begin(), matches.end());
+        typos.push_back({arguments, "", Refusal("reduce", '"' + matches.back() + '"' + rule), 2});
     }
+    ExpectFolderKept(typos);
+    // Every key that the field takes, in any order and repetition.
+    testing_support::TempDir folder;
+    ExpectRun(RunVeltron(folder.Path(), {"reduce", "--rows", "1x", "0X2", "21", "111", "X"}),
+              {{}, "1 0 1 1 0\n0 2 2 1 0\n", "", 0});
+    ExpectRun(RunVeltron(folder.Path(), {"reduce", "--draw", "X", "--rows", "0", "x", "1X"}),
+              {{}, "X X 1\n", "", 0});
+}
+
+TEST(CommandLineVerbs, RefuseAMethodsArgumentNamingItAndItsRule) {
+    const std::string perm = "--method=permutation";
+    const std::string basicTip = "--method=grundtip";
+    const std::string permRule =
+        ": drei Zahlen H,U,A bis 3,3,3, zusammen die Zahl der Mehrwege (3); ein leerer Teil: "
+        "beliebig, nicht alle leer";
+    ExpectFolderKept({
+        {{"reduce", perm, "--perm", "9,9,9", "102", "102", "102"},
+         "",
+         Refusal("reduce", "--perm 9,9,9" + permRule),
+         2},
+        {{"reduce", perm, "--perm", "1,2", "102", "102", "102"},
+         "",
+         Refusal("reduce", "--perm 1,2" + permRule),
+         2},
+        {{"reduce", perm, "--perm", "4,,", "102", "102", "102"},
+         "",
+         Refusal("reduce", "--perm 4,," + permRule),
+         2},
+        {{"reduce", perm, "--perm", ",,", "102", "102", "102"},
+         "",
+         Refusal("reduce", "--perm ,," + permRule),
+         2},
+        {{"reduce", perm, "--perm=1,1,111", "102", "102", "102"},
+         "",
+         Refusal("reduce", "--perm 1,1,111" + permRule),
+         2},
+        {{"reduce", perm, "--perm", "0,0,3", "10", "10", "10"},
+         "",
+         Refusal("reduce",
+                 "--perm 0,0,3: drei Zahlen H,U,A bis 3,3,0, zusammen die Zahl der Mehrwege (3); "
+                 "ein leerer Teil: beliebig, nicht alle leer"),
+         2},
+        {{"reduce", perm, "102", "102"},
+         "",
+         Refusal("reduce", "das Verfahren permutation braucht --perm H,U,A"),
+         2},
+        {{"reduce", "--method", "minus2", "--perm", "2,,", "102", "102"},
+         "",
+         Refusal("reduce", "--perm gilt nur für das Verfahren permutation"),
+         2},
+        {{"reduce", "--perm", "2,,", "102", "102"},  // the stored method: MINUS1 fast
+         "",
+         Refusal("reduce", "--perm gilt nur für das Verfahren permutation"),
+         2},
+        {{"reduce", perm, "--perm", "2,,", "--klasse", "1", "102", "102"},
+         "",
+         Refusal("reduce", "--klasse gilt nur für das Verfahren grundtip"),
+         2},
+        {{"reduce", basicTip, "--klasse", "3", "102", "102", "102"},
+         "",
+         Refusal("reduce", "--klasse 3: bei 3 Mehrwegen gibt es die Klassen 1 und 2"),
+         2},
+        {{"reduce", basicTip, "--klasse", "2", "102", "102", "1"},
+         "",
+         Refusal("reduce", "--klasse 2: bei 2 Mehrwegen gibt es nur die Klasse 1"),
+         2},
+        {{"reduce", basicTip, "--klasse", "0", "102", "102", "102", "102", "102", "1"},
+         "",
+         Refusal("reduce", "--klasse 0: bei 5 Mehrwegen gibt es die Klassen 1, 2, 3 und 4"),
+         2},
+    });
+}
+
+TEST(CommandLineVerbs, RefuseAWinningRowNamingItAndItsRule) {
+    const std::string rule = "\": die REIHE hat 3 Zeichen aus 1, 0, x, X, 2, eines je Spiel";
+    ExpectFolderKept({
+        {{"evaluate", "11"}, "", Refusal("evaluate", "\"11" + rule), 2},
+        {{"evaluate", "1102"}, "", Refusal("evaluate", "\"1102" + rule), 2},
+        {{"evaluate", "1-2"}, "", Refusal("evaluate", "\"1-2" + rule), 2},
+        {{"evaluate", "1q2"}, "", Refusal("evaluate", "\"1q2" + rule), 2},
+    });
 }
 
 TEST(CommandLineVerbs, RefuseToShowPrintEvaluateOrGuaranteeWithoutAValidResult) {
