@@ -71,27 +71,38 @@ TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFil
     });
 }
 
-TEST(CommandLineVerbs, RefuseAMatchThatItsFieldWouldNotTakeAndTakeEveryOtherOne) {
-    const std::string rule = ": ein SPIEL hat ein bis drei Zeichen aus 1, 0, x, X, 2";
-    std::vector<VerbCase> typos;
-    for (const std::vector<std::string>& matches : std::vector<std::vector<std::string>>{
-             {"102", "1q2"},
-             {"1z"},
-             {"102", "1a"},
-             {"1", "3"},
-             {"1", "1022"},  // more than the field holds
-             {"1", "1 2"},   // the field refuses a typed blank
-             {"102", ""},
-             {"1", "2\t"},
-             {"1", "1,2"},
-             {"1", "1\xC3\xBC"},  // "1ü"
-             {"1", "00X2"},
-         }) {
-        std::vector<std::string> arguments = {"reduce"};
-        arguments.insert(arguments.end(), matches.begin(), matches.end());
-        typos.push_back({arguments, "", Refusal("reduce", '"' + matches.back() + '"' + rule), 2});
+struct ArgumentRefusal {
+    std::vector<std::string> arguments;  // after the verb
+    std::string what;                    // the argument and its rule
+};
+
+// Each refuses the whole call with a usage error that says what, on a folder whose
+// result it keeps.
+void ExpectRefused(const std::string& verb, const std::vector<ArgumentRefusal>& refusals) {
+    std::vector<VerbCase> cases;
+    for (const ArgumentRefusal& r : refusals) {
+        std::vector<std::string> arguments = {verb};
+        arguments.insert(arguments.end(), r.arguments.begin(), r.arguments.end());
+        cases.push_back({arguments, "", Refusal(verb, r.what), 2});
     }
-    ExpectFolderKept(typos);
+    ExpectFolderKept(cases);
+}
+
+TEST(CommandLineVerbs, RefuseAMatchThatItsFieldWouldNotTakeAndTakeEveryOtherOne) {
+    const std::string rule = "\": ein SPIEL hat ein bis drei Zeichen aus 1, 0, x, X, 2";
+    ExpectRefused("reduce", {
+                                {{"102", "1q2"}, "\"1q2" + rule},
+                                {{"1z"}, "\"1z" + rule},
+                                {{"1a", "102"}, "\"1a" + rule},
+                                {{"1", "3"}, "\"3" + rule},
+                                {{"1", "1022"}, "\"1022" + rule},  // more than the field holds
+                                {{"1 2", "1"}, "\"1 2" + rule},    // the field refuses a blank
+                                {{"102", ""}, "\"" + rule},
+                                {{"1", "2\t"}, "\"2\t" + rule},
+                                {{"1", "1,2"}, "\"1,2" + rule},
+                                {{"1", "1\xC3\xBC"}, "\"1\xC3\xBC" + rule},  // "1ü"
+                                {{"1", "00X2"}, "\"00X2" + rule},
+                            });
     // Every key that the field takes, in any order and repetition.
     testing_support::TempDir folder;
     ExpectRun(RunVeltron(folder.Path(), {"reduce", "--rows", "1x", "0X2", "21", "111", "X"}),
@@ -103,75 +114,50 @@ TEST(CommandLineVerbs, RefuseAMatchThatItsFieldWouldNotTakeAndTakeEveryOtherOne)
 TEST(CommandLineVerbs, RefuseAMethodsArgumentNamingItAndItsRule) {
     const std::string perm = "--method=permutation";
     const std::string basicTip = "--method=grundtip";
+    const std::vector<std::string> three = {"102", "102", "102"};
+    const auto with = [](std::vector<std::string> options,
+                         const std::vector<std::string>& matches) {
+        options.insert(options.end(), matches.begin(), matches.end());
+        return options;
+    };
     const std::string permRule =
         ": drei Zahlen H,U,A bis 3,3,3, zusammen die Zahl der Mehrwege (3); ein leerer Teil: "
         "beliebig, nicht alle leer";
-    ExpectFolderKept({
-        {{"reduce", perm, "--perm", "9,9,9", "102", "102", "102"},
-         "",
-         Refusal("reduce", "--perm 9,9,9" + permRule),
-         2},
-        {{"reduce", perm, "--perm", "1,2", "102", "102", "102"},
-         "",
-         Refusal("reduce", "--perm 1,2" + permRule),
-         2},
-        {{"reduce", perm, "--perm", "4,,", "102", "102", "102"},
-         "",
-         Refusal("reduce", "--perm 4,," + permRule),
-         2},
-        {{"reduce", perm, "--perm", ",,", "102", "102", "102"},
-         "",
-         Refusal("reduce", "--perm ,," + permRule),
-         2},
-        {{"reduce", perm, "--perm=1,1,111", "102", "102", "102"},
-         "",
-         Refusal("reduce", "--perm 1,1,111" + permRule),
-         2},
-        {{"reduce", perm, "--perm", "0,0,3", "10", "10", "10"},
-         "",
-         Refusal("reduce",
-                 "--perm 0,0,3: drei Zahlen H,U,A bis 3,3,0, zusammen die Zahl der Mehrwege (3); "
-                 "ein leerer Teil: beliebig, nicht alle leer"),
-         2},
-        {{"reduce", perm, "102", "102"},
-         "",
-         Refusal("reduce", "das Verfahren permutation braucht --perm H,U,A"),
-         2},
-        {{"reduce", "--method", "minus2", "--perm", "2,,", "102", "102"},
-         "",
-         Refusal("reduce", "--perm gilt nur für das Verfahren permutation"),
-         2},
-        {{"reduce", "--perm", "2,,", "102", "102"},  // the stored method: MINUS1 fast
-         "",
-         Refusal("reduce", "--perm gilt nur für das Verfahren permutation"),
-         2},
-        {{"reduce", perm, "--perm", "2,,", "--klasse", "1", "102", "102"},
-         "",
-         Refusal("reduce", "--klasse gilt nur für das Verfahren grundtip"),
-         2},
-        {{"reduce", basicTip, "--klasse", "3", "102", "102", "102"},
-         "",
-         Refusal("reduce", "--klasse 3: bei 3 Mehrwegen gibt es die Klassen 1 und 2"),
-         2},
-        {{"reduce", basicTip, "--klasse", "2", "102", "102", "1"},
-         "",
-         Refusal("reduce", "--klasse 2: bei 2 Mehrwegen gibt es nur die Klasse 1"),
-         2},
-        {{"reduce", basicTip, "--klasse", "0", "102", "102", "102", "102", "102", "1"},
-         "",
-         Refusal("reduce", "--klasse 0: bei 5 Mehrwegen gibt es die Klassen 1, 2, 3 und 4"),
-         2},
-    });
+    ExpectRefused(
+        "reduce",
+        {
+            {with({perm, "--perm", "9,9,9"}, three), "--perm 9,9,9" + permRule},
+            {with({perm, "--perm", "1,2"}, three), "--perm 1,2" + permRule},
+            {with({perm, "--perm", "4,,"}, three), "--perm 4,," + permRule},
+            {with({perm, "--perm", ",,"}, three), "--perm ,," + permRule},
+            {with({perm, "--perm=1,1,111"}, three), "--perm 1,1,111" + permRule},
+            {{perm, "--perm", "0,0,3", "10", "10", "10"},
+             "--perm 0,0,3: drei Zahlen H,U,A bis 3,3,0, zusammen die Zahl der Mehrwege (3); "
+             "ein leerer Teil: beliebig, nicht alle leer"},
+            {with({perm}, three), "das Verfahren permutation braucht --perm H,U,A"},
+            {with({"--method", "minus2", "--perm", "2,,"}, three),
+             "--perm gilt nur für das Verfahren permutation"},
+            {with({"--perm", "2,,"}, three),  // the stored method: MINUS1 fast
+             "--perm gilt nur für das Verfahren permutation"},
+            {with({perm, "--perm", "2,,", "--klasse", "1"}, three),
+             "--klasse gilt nur für das Verfahren grundtip"},
+            {with({basicTip, "--klasse", "3"}, three),
+             "--klasse 3: bei 3 Mehrwegen gibt es die Klassen 1 und 2"},
+            {{basicTip, "--klasse", "2", "102", "102", "1"},
+             "--klasse 2: bei 2 Mehrwegen gibt es nur die Klasse 1"},
+            {with({basicTip, "--klasse", "0", "102", "102"}, three),
+             "--klasse 0: bei 5 Mehrwegen gibt es die Klassen 1, 2, 3 und 4"},
+        });
 }
 
 TEST(CommandLineVerbs, RefuseAWinningRowNamingItAndItsRule) {
     const std::string rule = "\": die REIHE hat 3 Zeichen aus 1, 0, x, X, 2, eines je Spiel";
-    ExpectFolderKept({
-        {{"evaluate", "11"}, "", Refusal("evaluate", "\"11" + rule), 2},
-        {{"evaluate", "1102"}, "", Refusal("evaluate", "\"1102" + rule), 2},
-        {{"evaluate", "1-2"}, "", Refusal("evaluate", "\"1-2" + rule), 2},
-        {{"evaluate", "1q2"}, "", Refusal("evaluate", "\"1q2" + rule), 2},
-    });
+    ExpectRefused("evaluate", {
+                                  {{"11"}, "\"11" + rule},
+                                  {{"1102"}, "\"1102" + rule},
+                                  {{"1-2"}, "\"1-2" + rule},
+                                  {{"1q2"}, "\"1q2" + rule},
+                              });
 }
 
 TEST(CommandLineVerbs, RefuseToShowPrintEvaluateOrGuaranteeWithoutAValidResult) {
