@@ -24,11 +24,11 @@ bool NormalizeWinningRow(std::string& row, const program::EditedSystem& system) 
     row.resize(static_cast<std::size_t>(n));
     bool valid = true;
     for (char& c : row) {
-        if (engine::IsDrawKey(c)) {
-            c = system.drawCharacter;
-        } else if (c != '1' && c != '2') {
+        if (!engine::IsOutcomeKey(c)) {
             c = '-';
             valid = false;
+        } else if (engine::IsDrawKey(c)) {
+            c = system.drawCharacter;
         }
     }
     return valid;
