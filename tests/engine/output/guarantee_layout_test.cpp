@@ -73,10 +73,47 @@ TEST(GuaranteeLayout, TheMinusOneExampleOfFourMatches) {
     EXPECT_EQ(engine::GuaranteeLines(f.Reduced(), table), expected);
 }
 
+// A table as the lines of its parts: the report's header, the class figures under their
+// titles, the guarantee, and the win plan with its titles.
+struct TableParts {
+    const char* system;  // the multi-way system as the header gives it
+    int outcomes;
+    int kept;
+    std::initializer_list<const char*> classes;
+    const char* guarantee;
+    std::initializer_list<const char*> plan;
+};
+
+std::vector<std::string> TableLines(const TableParts& parts) {
+    const std::string outcomes = std::to_string(parts.outcomes);
+    std::vector<std::string> lines = {
+        "",
+        "               Mehrwegsystem              : " + std::string(parts.system),
+        "",
+        "               Gesamtanzahl der Tipreihen : " + outcomes,
+        "",
+        "               Gekürzt  ( MINUS1,  \"S\" )  : " + std::to_string(parts.kept),
+        "",
+        "",
+        "  Garantie über alle " + outcomes + " möglichen Ergebnisse des vollen Systems",
+        "  Alle Zahlen setzen voraus, dass jedes Spielergebnis getippt ist.",
+        "",
+        "                        Ergebnisse mit Gewinn             Gewinne je Ergebnis",
+        "  Klasse  Richtige        Anzahl     Anteil  mindestens  im Mittel  höchstens",
+    };
+    lines.insert(lines.end(), parts.classes.begin(), parts.classes.end());
+    for (const char* line : {"", parts.guarantee, "", "",
+                             "  Gewinnplan: wie oft jede Verteilung der Gewinne vorkommt", ""})
+        lines.emplace_back(line);
+    lines.insert(lines.end(), parts.plan.begin(), parts.plan.end());
+    for (std::string& line : lines) line = cp437::FromUtf8(line);
+    return lines;
+}
+
 struct SmallSystem {
     std::initializer_list<std::string_view> matches;
     std::vector<std::uint16_t> rows;  // as MINUS1 fast keeps them
-    std::vector<std::string> lines;
+    TableParts table;
 };
 
 // Class c means c - 1 wrong matches: one match has classes 1 and 2, two have 1 to 3, three
@@ -85,100 +122,61 @@ TEST(GuaranteeLayout, SystemsOfOneToThreeMatchesShowTheClassesThatExist) {
     const SmallSystem systems[] = {
         {{"102"},
          {1},
-         Cp437({
-             "",
-             "               Mehrwegsystem              : (0, 1)",
-             "",
-             "               Gesamtanzahl der Tipreihen : 3",
-             "",
-             "               Gekürzt  ( MINUS1,  \"S\" )  : 1",
-             "",
-             "",
-             "  Garantie über alle 3 möglichen Ergebnisse des vollen Systems",
-             "  Alle Zahlen setzen voraus, dass jedes Spielergebnis getippt ist.",
-             "",
-             "                        Ergebnisse mit Gewinn             Gewinne je Ergebnis",
-             "  Klasse  Richtige        Anzahl     Anteil  mindestens  im Mittel  höchstens",
-             "       1         1             1     33,3 %           0        0,3          1",
-             "       2         0             2     66,7 %           0        0,7          1",
-             "",
-             "  Garantie : in jedem Ergebnis mindestens Klasse 2 (0 Richtige)",
-             "",
-             "",
-             "  Gewinnplan: wie oft jede Verteilung der Gewinne vorkommt",
-             "",
-             "  Gewinne in Klasse            Ergebnisse",
-             "       1       2        Anzahl     Anteil",
-             "       0       1             2     66,7 %",
-             "       1       0             1     33,3 %",
-         })},
+         {"(0, 1)",
+          3,
+          1,
+          {
+              "       1         1             1     33,3 %           0        0,3          1",
+              "       2         0             2     66,7 %           0        0,7          1",
+          },
+          "  Garantie : in jedem Ergebnis mindestens Klasse 2 (0 Richtige)",
+          {
+              "  Gewinne in Klasse            Ergebnisse",
+              "       1       2        Anzahl     Anteil",
+              "       0       1             2     66,7 %",
+              "       1       0             1     33,3 %",
+          }}},
         {{"102", "102"},
          {1, 3, 5},
-         Cp437({
-             "",
-             "               Mehrwegsystem              : (0, 2)",
-             "",
-             "               Gesamtanzahl der Tipreihen : 9",
-             "",
-             "               Gekürzt  ( MINUS1,  \"S\" )  : 3",
-             "",
-             "",
-             "  Garantie über alle 9 möglichen Ergebnisse des vollen Systems",
-             "  Alle Zahlen setzen voraus, dass jedes Spielergebnis getippt ist.",
-             "",
-             "                        Ergebnisse mit Gewinn             Gewinne je Ergebnis",
-             "  Klasse  Richtige        Anzahl     Anteil  mindestens  im Mittel  höchstens",
-             "       1         2             3     33,3 %           0        0,3          1",
-             "       2         1             8     88,9 %           0        1,3          3",
-             "       3         0             8     88,9 %           0        1,3          2",
-             "",
-             "  Garantie : in jedem Ergebnis mindestens Klasse 2 (1 Richtige)",
-             "",
-             "",
-             "  Gewinnplan: wie oft jede Verteilung der Gewinne vorkommt",
-             "",
-             "       Gewinne in Klasse               Ergebnisse",
-             "       1       2       3        Anzahl     Anteil",
-             "       0       1       2             3     33,3 %",
-             "       1       1       1             2     22,2 %",
-             "       0       2       1             2     22,2 %",
-             "       1       0       2             1     11,1 %",
-             "       0       3       0             1     11,1 %",
-         })},
+         {"(0, 2)",
+          9,
+          3,
+          {
+              "       1         2             3     33,3 %           0        0,3          1",
+              "       2         1             8     88,9 %           0        1,3          3",
+              "       3         0             8     88,9 %           0        1,3          2",
+          },
+          "  Garantie : in jedem Ergebnis mindestens Klasse 2 (1 Richtige)",
+          {
+              "       Gewinne in Klasse               Ergebnisse",
+              "       1       2       3        Anzahl     Anteil",
+              "       0       1       2             3     33,3 %",
+              "       1       1       1             2     22,2 %",
+              "       0       2       1             2     22,2 %",
+              "       1       0       2             1     11,1 %",
+              "       0       3       0             1     11,1 %",
+          }}},
         {{"102", "1 2", " 02"},
          {1, 8, 9},
-         Cp437({
-             "",
-             "               Mehrwegsystem              : (2, 1)",
-             "",
-             "               Gesamtanzahl der Tipreihen : 12",
-             "",
-             "               Gekürzt  ( MINUS1,  \"S\" )  : 3",
-             "",
-             "",
-             "  Garantie über alle 12 möglichen Ergebnisse des vollen Systems",
-             "  Alle Zahlen setzen voraus, dass jedes Spielergebnis getippt ist.",
-             "",
-             "                        Ergebnisse mit Gewinn             Gewinne je Ergebnis",
-             "  Klasse  Richtige        Anzahl     Anteil  mindestens  im Mittel  höchstens",
-             "       1         3             3     25,0 %           0        0,3          1",
-             "       2         2            11     91,7 %           0        1,0          2",
-             "       3         1             9     75,0 %           0        1,3          2",
-             "       4         0             5     41,7 %           0        0,5          2",
-             "",
-             "  Garantie : in jedem Ergebnis mindestens Klasse 2 (2 Richtige)",
-             "",
-             "",
-             "  Gewinnplan: wie oft jede Verteilung der Gewinne vorkommt",
-             "",
-             "               Gewinne in Klasse               Ergebnisse",
-             "       1       2       3       4        Anzahl     Anteil",
-             "       0       1       2       0             6     50,0 %",
-             "       1       1       0       1             2     16,7 %",
-             "       0       1       1       1             2     16,7 %",
-             "       1       0       0       2             1      8,3 %",
-             "       0       2       1       0             1      8,3 %",
-         })},
+         {"(2, 1)",
+          12,
+          3,
+          {
+              "       1         3             3     25,0 %           0        0,3          1",
+              "       2         2            11     91,7 %           0        1,0          2",
+              "       3         1             9     75,0 %           0        1,3          2",
+              "       4         0             5     41,7 %           0        0,5          2",
+          },
+          "  Garantie : in jedem Ergebnis mindestens Klasse 2 (2 Richtige)",
+          {
+              "               Gewinne in Klasse               Ergebnisse",
+              "       1       2       3       4        Anzahl     Anteil",
+              "       0       1       2       0             6     50,0 %",
+              "       1       1       0       1             2     16,7 %",
+              "       0       1       1       1             2     16,7 %",
+              "       1       0       0       2             1      8,3 %",
+              "       0       2       1       0             1      8,3 %",
+          }}},
     };
     for (const SmallSystem& system : systems) {
         testing_support::RunFixture f;
@@ -186,7 +184,7 @@ TEST(GuaranteeLayout, SystemsOfOneToThreeMatchesShowTheClassesThatExist) {
         f.Keep(system.rows);
         const engine::GuaranteeTable table =
             engine::ComputeGuaranteeTable(f.run, f.full, f.kept.Used());
-        EXPECT_EQ(engine::GuaranteeLines(f.Reduced(), table), system.lines)
+        EXPECT_EQ(engine::GuaranteeLines(f.Reduced(), table), TableLines(system.table))
             << system.matches.size();
     }
 }
