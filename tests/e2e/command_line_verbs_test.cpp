@@ -165,7 +165,7 @@ TEST(CommandLineVerbs, RefuseToShowPrintEvaluateOrGuaranteeWithoutAValidResult) 
         {{"show"}, "", "Tipreihenanzeige nicht möglich." + kNotValid, 1},
         {{"print"}, "", "Drucken nicht möglich." + kNotValid, 1},
         {{"evaluate", "1"}, "", "Gewinnermittlung nicht möglich." + kNotValid, 1},
-        {{"guarantee"}, "", "Gewinnermittlung nicht möglich." + kNotValid, 1},
+        {{"guarantee"}, "", "Garantietabelle nicht möglich." + kNotValid, 1},
     };
     for (const VerbCase& c : cases) {
         testing_support::TempDir folder;
