@@ -7,10 +7,14 @@
 #include "program/state/program_state.h"
 
 namespace shell {
-void CheckResultFiles(program::ProgramState& state) {
+engine::ResultStanding CheckResultFiles(program::ProgramState& state) {
     os::RemoveAbandonedReplacements(state.files.Directory(), {engine::kWrittenFileNames.begin(),
                                                               engine::kWrittenFileNames.end()});
-    state.lastResult.valid = true;
+    // The files of a result that was cut short or mixed with another are not used, and
+    // not touched: every later start is to find them as this one did.
+    const engine::ResultStanding standing = engine::JudgeLastResult(state.files);
+    state.lastResult.valid = standing != engine::ResultStanding::kBroken;
+    if (!state.lastResult.valid) return standing;
     if (!os::FileExists(state.paths.report)) state.lastResult.valid = false;
     for (const std::string* path :
          {&state.paths.rowNumbers, &state.paths.winners, &state.paths.systemRecord}) {
@@ -18,9 +22,7 @@ void CheckResultFiles(program::ProgramState& state) {
         state.lastResult.valid = false;
         os::CreateEmptyFile(*path);
     }
-    // The files of a result that was cut short or mixed with another are not used.
-    if (engine::JudgeLastResult(state.files) == engine::ResultStanding::kBroken)
-        state.lastResult.valid = false;
+    return standing;
 }
 
 void ResetReport(program::ProgramState& state) {
@@ -37,7 +39,9 @@ void RestoreLastResult(program::ProgramState& state) {
 }
 
 void PrepareResultFiles(program::ProgramState& state) {
-    CheckResultFiles(state);
+    // Emptied or created empty, the report of a refused result would pass its seal again,
+    // and the rows of the earlier result be taken for a whole one.
+    if (CheckResultFiles(state) == engine::ResultStanding::kBroken) return;
     if (state.autosaveOption == program::kAutosaveOff || !state.lastResult.valid)
         ResetReport(state);
     else
