@@ -14,8 +14,9 @@ int EvaluateVerb(VerbRun& run) {
     if (!TakeOverValidResult(run, frame, results::kNoWinnersText)) return kRefusedStatus;
     // The dialog completes a short row; typed on the command line it is a mistake.
     std::string winningRow = run.arguments.words.front();
-    if (winningRow.size() != state.system.matchCount ||
-        !results::NormalizeWinningRow(winningRow, state.system)) {
+    const program::EditedSystem reduced = results::WinningRowSystem(state);
+    if (winningRow.size() != reduced.matchCount ||
+        !results::NormalizeWinningRow(winningRow, reduced)) {
         frame.ReportError(program::kInputErrorText);
         return kRefusedStatus;
     }
