@@ -1,5 +1,8 @@
 #include "shell/startup_files.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/output/result_seal.h"
 #include "platform/os/binary_file.h"
 #include "platform/os/file_replacement.h"
@@ -42,10 +45,13 @@ void PrepareResultFiles(program::ProgramState& state) {
     // Emptied or created empty, the report of a refused result would pass its seal again,
     // and the rows of the earlier result be taken for a whole one.
     if (CheckResultFiles(state) == engine::ResultStanding::kBroken) return;
-    if (state.autosaveOption == program::kAutosaveOff || !state.lastResult.valid)
-        ResetReport(state);
-    else
-        RestoreLastResult(state);
+    if (state.lastResult.valid && state.autosaveOption == program::kAutosaveOn)
+        return RestoreLastResult(state);
+    // Without autosave the count is not taken over, but a row file without one (as a first
+    // start makes it) holds no result here either.
+    std::array<std::uint8_t, 2> count{};
+    if (!os::ReadFileHead(state.paths.rowNumbers, count)) state.lastResult.valid = false;
+    ResetReport(state);
 }
 
 }  // namespace shell

@@ -19,7 +19,8 @@ void ResetReport(program::ProgramState& state);
 void RestoreLastResult(program::ProgramState& state);
 
 // CheckResultFiles, then RestoreLastResult when autosave is on and the results are valid,
-// ResetReport otherwise; neither for a result that does not match its seal.
+// ResetReport otherwise (the results not valid without a row count in VELTS.TRD); neither
+// for a result that does not match its seal.
 void PrepareResultFiles(program::ProgramState& state);
 
 }  // namespace shell

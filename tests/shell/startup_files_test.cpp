@@ -58,15 +58,20 @@ TEST_F(StartupFiles, AutosaveOnTakesOverTheLastResult) {
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "report\r\n");
 }
 
-TEST_F(StartupFiles, AutosaveOnWithoutARowCountEmptiesTheReport) {
-    for (const std::string& rowNumbers : {std::string(), std::string("\x05", 1)}) {
-        WriteAll(rowNumbers);
-        state_.lastResult.valid = true;
-        shell::PrepareResultFiles(state_);
-        EXPECT_FALSE(state_.lastResult.valid);
-        EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "");
-        EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRD")), rowNumbers);
-    }
+// Without autosave too: the row count is not taken over, but a start after a first start
+// (whose empty files hold no result) is not to find one.
+TEST_F(StartupFiles, WithoutARowCountTheReportIsEmptiedAndTheResultsAreNotValid) {
+    for (std::uint16_t autosave : {program::kAutosaveOn, program::kAutosaveOff})
+        for (const std::string& rowNumbers : {std::string(), std::string("\x05", 1)}) {
+            SCOPED_TRACE(autosave == program::kAutosaveOn ? "autosave" : "no autosave");
+            WriteAll(rowNumbers);
+            state_.autosaveOption = autosave;
+            state_.lastResult.valid = true;
+            shell::PrepareResultFiles(state_);
+            EXPECT_FALSE(state_.lastResult.valid);
+            EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "");
+            EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRD")), rowNumbers);
+        }
 }
 
 TEST_F(StartupFiles, AutosaveOffEmptiesTheReportAndKeepsTheResultsValid) {
