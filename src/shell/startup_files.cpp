@@ -22,7 +22,9 @@ engine::ResultStanding CheckResultFiles(program::ProgramState& state) {
     for (const std::string* path :
          {&state.paths.rowNumbers, &state.paths.winners, &state.paths.systemRecord}) {
         if (os::FileExists(*path)) continue;
-        state.lastResult.valid = false;
+        // Only VELTS.TRG can be missing beside a whole result, and it is no part of it:
+        // refused for it once, the result would be taken over at the next start.
+        if (standing != engine::ResultStanding::kWhole) state.lastResult.valid = false;
         os::CreateEmptyFile(*path);
     }
     return standing;

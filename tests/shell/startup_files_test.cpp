@@ -119,6 +119,9 @@ TEST(StartupResult, AResultIsTakenOverOnlyWhole) {
         {"another system", overwrite("VELTS.TRS", otherSystem), false},
         {"other rows", overwrite("VELTS.TRD", Words({3, 1, 2, 4})), false},
         {"another report", overwrite("VELTS.BLD", "report\r\n"), false},
+        {"winner counts deleted",
+         [](testing_support::EngineFolder& f) { std::filesystem::remove(f.File("VELTS.TRG")); },
+         true},
         {"unsealed, other rows",
          [&](testing_support::EngineFolder& f) {
              f.Write("VELTS.TRP", f.Read("VELTS.TRP").substr(0, 8));
