@@ -8,9 +8,10 @@
 namespace shell {
 
 // What cut-short writes left behind removed; the result files present and whole, or the
-// missing ones (but the report) created empty and the results not valid. A result that
-// does not match its seal is not valid and its files are left as they are. Returns how
-// the last result stands against its seal.
+// missing ones (but the report) created empty and the results not valid (a missing
+// VELTS.TRG beside a whole result leaves them valid). A result that does not match its
+// seal is not valid and its files are left as they are. Returns how the last result
+// stands against its seal.
 engine::ResultStanding CheckResultFiles(program::ProgramState& state);
 // Empties VELTS.BLD.
 void ResetReport(program::ProgramState& state);
