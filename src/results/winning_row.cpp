@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/system/draw_key.h"
+#include "platform/os/binary_file.h"
 
 namespace results {
 namespace {
@@ -16,6 +17,19 @@ char FirstCovered(const program::EditedSystem& system, int m) {
 }
 
 }  // namespace
+
+program::EditedSystem WinningRowSystem(const program::ProgramState& state) {
+    engine::SystemRecordBytes bytes{};
+    if (!os::ReadFileHead(state.paths.systemRecord, bytes)) return state.system;
+    const engine::SystemRecord record = engine::DecodeSystemRecord(bytes);
+    if (record.matchCount < 1 || record.matchCount > engine::kMaxMatches) return state.system;
+    program::EditedSystem system = state.system;
+    system.matchCount = record.matchCount;
+    system.coverage = record.grid;
+    system.ChangeDrawCharacter(state.system.drawCharacter);
+    system.DeriveMultiWayData();
+    return system;
+}
 
 bool NormalizeWinningRow(std::string& row, const program::EditedSystem& system) {
     const int n = system.matchCount;

@@ -1,5 +1,6 @@
 // Ctrl-C stops a long run of `veltron reduce` as Esc stops it on the screens: the abort
-// message, the exit status of an interrupted program, and the previous result whole.
+// message, the exit status of an interrupted program, and the previous result whole. A run
+// killed leaves that result whole too, and `evaluate` takes a row for its matches.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -26,13 +27,11 @@ bool Within(std::chrono::milliseconds time, const std::function<bool()>& conditi
     return false;
 }
 
-TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
-    testing_support::TempDir folder;
-    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "102", "102", "10", "1", "02"}).status, 0);
-    std::map<std::string, std::string> result;
-    for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRP"})
-        result[name] = testing_support::ReadBytes(folder.File(name));
-
+// `veltron reduce --method maximal` of the matches started, its outputs to the files "out"
+// and "errors" of the folder; its process id once the engine's first word, the
+// placeholder of a call under way, is written (from then on Ctrl-C reaches the computation
+// at its next abort point).
+pid_t StartMaximumRun(const testing_support::TempDir& folder, int matches) {
     posix_spawn_file_actions_t outputs;
     posix_spawn_file_actions_init(&outputs);
     posix_spawn_file_actions_addopen(&outputs, 1, folder.File("out").c_str(),
@@ -41,20 +40,29 @@ TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> arguments = {VELTRON_BINARY, "--dir",    folder.Path(),
                                           "reduce",       "--method", "maximal"};
-    for (int m = 0; m < 5; ++m) arguments.push_back("102");
+    for (int m = 0; m < matches; ++m) arguments.push_back("102");
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, VELTRON_BINARY, &outputs, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, VELTRON_BINARY, &outputs, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&outputs);
-
-    // The engine's first word, the placeholder of a call under way, is written once Ctrl-C is
-    // caught: from then on the interrupt reaches the computation at its next abort point.
     EXPECT_TRUE(Within(10s, [&] {
         return testing_support::ReadBytes(folder.File("VELTS.BMS")).find("Abbruch !") !=
                std::string::npos;
     }));
+    return pid;
+}
+
+TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
+    testing_support::TempDir folder;
+    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "102", "102", "10", "1", "02"}).status, 0);
+    std::map<std::string, std::string> result;
+    for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRP"})
+        result[name] = testing_support::ReadBytes(folder.File(name));
+
+    const pid_t pid = StartMaximumRun(folder, 5);
+    ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGINT), 0);
     int status = 0;
     EXPECT_TRUE(Within(2s, [&] { return waitpid(pid, &status, WNOHANG) == pid; }));
@@ -67,6 +75,29 @@ TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
     for (const std::string& name : folder.Names())
         EXPECT_TRUE(name.find(".NEU") == std::string::npos && name != "VELTS.BMS") << name;
     EXPECT_EQ(RunVeltron(folder.Path(), {"show", "--rows"}).status, 0);  // still valid
+}
+
+// The entry of the killed run, six matches, is in VELTS.EST already; the result on disk is
+// the earlier one of five. `evaluate` takes a row of five, as it did before the run.
+TEST(CommandLineInterrupt, EvaluateAfterAKilledRunTakesTheRowOfTheKeptResult) {
+    testing_support::TempDir folder;
+    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "102", "102", "10", "1", "02"}).status, 0);
+    const CommandRun before = RunVeltron(folder.Path(), {"evaluate", "10210"});
+    ASSERT_EQ(before.status, 0);
+
+    const pid_t pid = StartMaximumRun(folder, 6);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const CommandRun after = RunVeltron(folder.Path(), {"evaluate", "10210"});
+    EXPECT_EQ(after.status, 0) << after.errors;
+    EXPECT_EQ(after.out, before.out);
+    const CommandRun longer = RunVeltron(folder.Path(), {"evaluate", "102102"});
+    EXPECT_EQ(longer.status, 1);
+    EXPECT_EQ(longer.out, "");
 }
 
 }  // namespace

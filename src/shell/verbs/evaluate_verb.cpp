@@ -16,11 +16,12 @@ int EvaluateVerb(VerbRun& run) {
     // The dialog completes a short row; typed on the command line it is a mistake.
     const std::string& typed = run.arguments.words.front();
     std::string winningRow = typed;
-    if (winningRow.size() != state.system.matchCount ||
-        !results::NormalizeWinningRow(winningRow, state.system))
+    const program::EditedSystem reduced = results::WinningRowSystem(state);
+    if (winningRow.size() != reduced.matchCount ||
+        !results::NormalizeWinningRow(winningRow, reduced))
         return RefuseVerbArguments(run.errors, "evaluate",
                                    "\"" + typed + "\": die REIHE hat " +
-                                       std::to_string(state.system.matchCount) +
+                                       std::to_string(reduced.matchCount) +
                                        " Zeichen aus 1, 0, x, X, 2, eines je Spiel");
     bool counted = false;
     results::CountWinners(
