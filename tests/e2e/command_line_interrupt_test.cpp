@@ -96,8 +96,11 @@ TEST(CommandLineInterrupt, EvaluateAfterAKilledRunTakesTheRowOfTheKeptResult) {
     EXPECT_EQ(after.status, 0) << after.errors;
     EXPECT_EQ(after.out, before.out);
     const CommandRun longer = RunVeltron(folder.Path(), {"evaluate", "102102"});
-    EXPECT_EQ(longer.status, 1);
+    EXPECT_EQ(longer.status, 2);
     EXPECT_EQ(longer.out, "");
+    EXPECT_EQ(longer.errors,
+              "veltron: evaluate: \"102102\": die REIHE hat 5 Zeichen aus 1, 0, x, X, 2, eines je "
+              "Spiel (veltron --help zeigt den Aufruf)\n");
 }
 
 }  // namespace
