@@ -23,12 +23,16 @@ bool IsFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+// The folder made, and one the program can list, write and enter: without the right to read
+// it neither the folder lock nor the removal of what cut-short writes left behind work.
 void MakeWritableFolder(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) os::EndWithConsoleMessage("Der Ordner " + folder + " kann nicht angelegt werden.");
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         os::EndWithConsoleMessage("In den Ordner " + folder + " kann nicht geschrieben werden.");
+    if (::access(folder.c_str(), R_OK) != 0)
+        os::EndWithConsoleMessage("Der Ordner " + folder + " kann nicht gelesen werden.");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void PutInPlace(EngineCall& run, std::initializer_list<os::FileReplacement*> fil
         if (file->PutInPlace() != 0) return run.StopWithFileMessage(kWriteFailedMessage, target);
     }
     const std::string seal = run.Path(kMethodParameterFileName);
-    if (!os::SyncFolderOf(seal)) run.StopWithFileMessage(kWriteFailedMessage, seal);
+    if (os::SyncFolderOf(seal) != 0) run.StopWithFileMessage(kWriteFailedMessage, seal);
 }
 
 // The seal goes last: until it is in place the previous seal stands, and the files

@@ -46,8 +46,8 @@ inline constexpr std::string_view kReplacementSuffix = ".NEU";
 void RemoveAbandonedReplacements(const std::string& folder,
                                  const std::vector<std::string_view>& names);
 
-// Waits until the renames in the folder of `path` are on the disk; false when they may not
-// be.
-bool SyncFolderOf(const std::string& path);
+// Waits until the renames in the folder of `path` are on the disk: 0, or the errno when they
+// may not be. A folder that may be written but not read is reached through the file.
+int SyncFolderOf(const std::string& path);
 
 }  // namespace os
