@@ -32,6 +32,7 @@ constexpr std::string_view kUsage =
     "      den Bericht der letzten Kürzung ausgeben\n"
     "  print [--output DATEI]\n"
     "      die letzte Kürzung drucken (ohne Halt am Seitenende), oder in DATEI schreiben\n"
+    "      (- für die Standardausgabe; nie in eine Datei des Programms)\n"
     "  evaluate REIHE\n"
     "      die Gewinne der letzten Kürzung zur Gewinnreihe zählen (ein Tip je Spiel)\n"
     "  guarantee\n"
