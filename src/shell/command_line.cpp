@@ -101,6 +101,17 @@ CommandLineAnswer UsageRefusal(std::string_view what) {
             .exitStatus = kUsageErrorStatus};
 }
 
+CommandLineAnswer NoTerminalRefusal() {
+    return {.text =
+                "veltron: Ohne BEFEHL braucht das Programm ein Terminal als Ein- und "
+                "Ausgabe.\n"
+                "Ohne Terminal gehen die Befehle reduce, show, print, evaluate und "
+                "guarantee;\n"
+                "veltron --help zeigt den Aufruf.\n",
+            .onStandardError = true,
+            .exitStatus = kUsageErrorStatus};
+}
+
 std::variant<StartOptions, CommandLineAnswer> ReadCommandLine(
     std::span<const std::string_view> arguments) {
     StartOptions options;

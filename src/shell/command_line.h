@@ -35,4 +35,8 @@ std::variant<StartOptions, CommandLineAnswer> ReadCommandLine(
 // The one line of a usage error: what is wrong, and where the usage is shown.
 CommandLineAnswer UsageRefusal(std::string_view what);
 
+// The screens started without a terminal on standard input and output: they would write
+// the terminal's codes into a file and end at once. The verbs need none.
+CommandLineAnswer NoTerminalRefusal();
+
 }  // namespace shell
