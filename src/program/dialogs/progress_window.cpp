@@ -77,6 +77,8 @@ void ProgressWindow::DrawWaitOnly() {
     WriteAcross(mid - 1, "Druckpause vor Seite " + std::to_string(*waitingPage_), wait);
     WriteAcross(mid, "Weiter mit beliebiger Taste", Color(ui::Role::kWindowText));
     WriteAcross(mid + 1, "Abbruch mit A oder ESC", Color(ui::Role::kWindowHint));
+    WriteAcross(mid + 2, std::string("Rest ohne Halt mit ") + engine::kPrintRestKey,
+                Color(ui::Role::kWindowText));
 }
 
 void ProgressWindow::WriteAcross(int row, std::string_view text, ui::Attr attr) {
