@@ -1,8 +1,9 @@
 // VELTRON: reads its command line, settles the folder of its files, makes sure it runs
 // alone there and loads the settings. A verb then runs its task without the screens.
-// Otherwise it prepares the files and loads its texts while the screen is still the plain
-// console, takes the terminal, runs the application until the user quits, gives the
-// terminal back and releases the texts.
+// Without a verb the screens need a terminal as standard input and output, or the start is
+// refused before any file is touched. Otherwise it prepares the files and loads its texts
+// while the screen is still the plain console, takes the terminal, runs the application
+// until the user quits, gives the terminal back and releases the texts.
 #include <unistd.h>
 
 #include <cstdio>

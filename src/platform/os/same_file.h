@@ -1,7 +1,7 @@
 #pragma once
-// Whether a path reaches one of a set of files, so that nothing is written over them by
-// another name: the same name once every link on the way is followed (a link to a file
-// not made yet as well), or the same file under a second name (a hard link).
+// Whether two paths reach one file, so that nothing is written over a file by another of
+// its names: the same name once every link on the way is followed (a link to a file not
+// made yet as well), or one existing file under a second name (a hard link).
 #include <filesystem>
 #include <string>
 
