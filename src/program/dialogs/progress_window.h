@@ -2,8 +2,9 @@
 // The "AUSFÜHRUNG" window that stands while the engine works: the matches, the method and
 // the Esc hint for a reduction, or only "Bitte warten !" for printing and winner
 // determination. While a printout waits for a key at a page break, the window says which
-// page comes next and which keys go on or end the printout; while the maximum method
-// searches, the size it tries, the sizes it has ruled out and the time so far.
+// page comes next and which keys go on, go on without another wait or end the printout;
+// while the maximum method searches, the size it tries, the sizes it has ruled out and the
+// time so far.
 #include <optional>
 
 #include "engine/call/page_break_display.h"
