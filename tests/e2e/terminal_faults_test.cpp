@@ -125,8 +125,8 @@ TEST(TerminalFaults, ATerminalThatGoesAwayDuringAComputationStopsItAndEndsThePro
 }
 
 // A terminal made smaller while a long run works: the run's keyboard polls see the new
-// size, so the screen is drawn for it while the run goes on, the progress window inside
-// it; afterwards the clock, the status line and the verdict's box stand where a start at
+// size, so the screen is drawn for it while the run goes on, the progress window in its
+// middle; afterwards the clock, the status line and the verdict's box stand where a start at
 // that size has them. Eight two-way matches take the maximum method a few seconds.
 TEST(TerminalFaults, ATerminalResizedDuringARunIsDrawnForItsNewSize) {
     TmuxSession::Options options;
@@ -140,9 +140,10 @@ TEST(TerminalFaults, ATerminalResizedDuringARunIsDrawnForItsNewSize) {
     Answer(session, " WARNUNG ", {"j"});
     ASSERT_TRUE(session.WaitForText(" AUSFÜHRUNG "));
     session.Resize(80, 25);
+    // The progress window of eleven matches in the middle, as a run at this size has it.
     EXPECT_TRUE(session.WaitFor([](const std::vector<std::string>& rows) {
-        return StartPictureAt(rows, 80, 25) && Contains(rows, " AUSFÜHRUNG ") &&
-               Contains(rows, "<ESC-Taste für Abbruch>");
+        return StartPictureAt(rows, 80, 25) && rows[5].substr(17, 5) == cp437::FromUtf8("╔═[■]") &&
+               rows[15].substr(35, 23) == cp437::FromUtf8("<ESC-Taste für Abbruch>");
     }));
     ASSERT_TRUE(session.WaitForText(kReduced, 120s));
     const std::vector<std::string> rows = session.Screen();
