@@ -182,6 +182,15 @@ bool PrivateScheduler::AddPdfQueue(const std::string& queue, const std::string& 
            Admin(kLpadmin, "-d " + queue);
 }
 
+bool PrivateScheduler::SetDefaultMedia(const std::string& queue, const std::string& media) {
+    return Admin(kLpadmin, "-p " + queue + " -o media-default=" + media);
+}
+
+bool PrivateScheduler::SetUserMedia(const std::string& home, const std::string& queue,
+                                    const std::string& media) {
+    return Admin("HOME='" + home + "' lpoptions", "-p " + queue + " -o media=" + media);
+}
+
 bool PrivateScheduler::RemoveQueue(const std::string& queue) {
     return Admin(kLpadmin, "-x " + queue);
 }
