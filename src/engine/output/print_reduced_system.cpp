@@ -86,6 +86,8 @@ void PrintReducedSystem(EngineCall& run, const ReducedSystem& reduced) {
     });
     if (!endedByUser) out.FeedToNextPage();
     const bool finished = printer.FinishJob();
+    if (!out.Failed() && !finished && printer.MayStillPrint())
+        return run.StopWithMessage(kPrinterMayStillPrint);
     if (out.Failed() || !finished) return run.StopWithMessage(kPrinterFailed);
     run.Memory().ReleaseTo(mark);
 }

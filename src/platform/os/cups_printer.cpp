@@ -172,6 +172,7 @@ CupsPrinter::~CupsPrinter() = default;
 
 bool CupsPrinter::StartJob() {
     job_.reset();
+    mayStillPrint_ = false;
     cupsSetServer(settings_.server.empty() ? nullptr : settings_.server.c_str());
     auto job = std::make_unique<Job>(settings_);
     // Creating a job alone fails alike for "no scheduler" and "no queue"; asking first
@@ -183,9 +184,14 @@ bool CupsPrinter::StartJob() {
     const char* queue = job->dest->name;
     job->AddTextPageOptions();
     if (job->gaveUp) return false;
+    // On the destination already asked for: cupsCreateJob would ask for it twice more, and
+    // when that is given up, ask every destination on a connection of its own, without limit.
     job->StartCall();
-    int id = cupsCreateJob(job->http, queue, kJobTitle, job->options.count, job->options.list);
-    if (id == 0) return false;
+    int id = 0;
+    if (cupsCreateDestJob(job->http, job->dest, job->info, &id, kJobTitle, job->options.count,
+                          job->options.list) > IPP_STATUS_OK_EVENTS_COMPLETE ||
+        job->gaveUp)
+        return false;
     job->StartCall();
     if (cupsStartDocument(job->http, queue, id, kJobTitle, CUPS_FORMAT_TEXT, 1) !=
         HTTP_STATUS_CONTINUE) {
@@ -222,6 +228,8 @@ bool CupsPrinter::FinishJob() {
     const bool printed =
         answer && !job->gaveUp && ippGetStatusCode(answer) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     ippDelete(answer);
+    // Every line was handed to the connection: a scheduler that only answers late has them.
+    mayStillPrint_ = !printed && job->gaveUp;
     return printed;
 }
 

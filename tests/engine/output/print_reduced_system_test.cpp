@@ -292,6 +292,21 @@ TEST(PrintReducedSystem, AFailureDuringTheJobEndsItWithItsMessage) {
     }
 }
 
+TEST(PrintReducedSystem, AJobNeverConfirmedAtItsEndSaysThatItMayStillPrint) {
+    // Told as a failure, the printout would be sent again and printed twice.
+    EngineFolder f;
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    f.Write("VELTS.TRD", Words({2, 1, 9}));
+    f.printer.failAtFinish = true;
+    f.printer.unconfirmedAtFinish = true;
+    engine::RunEngine(TextRequest("2"), f.services);
+    EXPECT_EQ(f.Message(),
+              "Keine Antwort vom Drucker. Der Ausdruck kann trotzdem noch erscheinen !");
+    EXPECT_EQ(f.printer.lines.size(), 72u);
+    EXPECT_EQ(f.printer.jobsFinished, 1);
+    EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
+}
+
 TEST(PrintReducedSystem, ThePrintoutAfterARestartShowsTheParametersOfTheReduction) {
     EngineFolder f;
     f.WriteSystemRecord(
