@@ -15,6 +15,7 @@
 #include "reference/mixes.h"
 #include "session_checks.h"
 #include "support/engine_folder.h"
+#include "support/engine_messages.h"
 #include "support/reduced_system_layout.h"
 #include "support/screen_text.h"
 #include "support/shown_message.h"
@@ -138,7 +139,7 @@ TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangU
     if (!ended) kill(pid, SIGKILL);
 }
 
-TEST_F(PrintThroughScheduler, EscGivesUpASchedulerThatStopsAnsweringAndThePrintoutFails) {
+TEST_F(PrintThroughScheduler, EscGivesUpASchedulerThatStopsAnsweringAndSaysItMayStillPrint) {
     TmuxSession session(options);
     ASSERT_NO_FATAL_FAILURE(ReduceElevenMatchesWithAPageBreak(session));
     session.Keys({"C-F6"});
@@ -147,9 +148,27 @@ TEST_F(PrintThroughScheduler, EscGivesUpASchedulerThatStopsAnsweringAndThePrinto
     session.Keys({"x"});  // the page break
     session.Keys({"Escape"});
     // Well before the printer's own limit of ten seconds.
-    ASSERT_TRUE(session.WaitForText("fehlgeschlagen !", std::chrono::seconds(5)));
+    const std::string unanswered = "Keine Antwort vom Drucker.";
+    ASSERT_TRUE(session.WaitForText(unanswered, std::chrono::seconds(5)));
+    EXPECT_EQ(
+        testing_support::ShownMessage(session.Screen()),
+        testing_support::MessageOf("Information", testing_support::kPrintMayStillPrintMessage));
     session.Keys({"Enter"});
-    ASSERT_TRUE(session.WaitWithoutText("fehlgeschlagen !"));
+    ASSERT_TRUE(session.WaitWithoutText(unanswered));
+
+    // Rightly so: once the scheduler goes on, the whole printout comes, the same as one
+    // printed after it.
+    scheduler->Thaw();
+    ASSERT_TRUE(WaitForJobs(1));
+    const std::string givenUp = Captured();
+    EXPECT_EQ(std::count(givenUp.begin(), givenUp.end(), '\n'), 2 * 72);
+    session.Keys({"C-F6"});
+    ASSERT_TRUE(session.WaitForText("Druckpause vor Seite 2"));
+    session.Keys({"x"});
+    Answer(session, kPrinted, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kPrinted));
+    ASSERT_TRUE(WaitForJobs(2));
+    EXPECT_EQ(Captured(), givenUp + givenUp);
     ExpectCleanExit(session);
 }
 

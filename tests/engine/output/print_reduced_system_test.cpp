@@ -9,6 +9,7 @@
 #include "engine/output/reduction_result.h"
 #include "platform/os/cp437.h"
 #include "platform/os/printer.h"
+#include "support/engine_messages.h"
 #include "support/no_regular_file.h"
 #include "support/run_fixture.h"
 
@@ -300,8 +301,7 @@ TEST(PrintReducedSystem, AJobNeverConfirmedAtItsEndSaysThatItMayStillPrint) {
     f.printer.failAtFinish = true;
     f.printer.unconfirmedAtFinish = true;
     engine::RunEngine(TextRequest("2"), f.services);
-    EXPECT_EQ(f.Message(),
-              "Keine Antwort vom Drucker. Der Ausdruck kann trotzdem noch erscheinen !");
+    EXPECT_EQ(f.Message(), testing_support::kPrintMayStillPrintMessage);
     EXPECT_EQ(f.printer.lines.size(), 72u);
     EXPECT_EQ(f.printer.jobsFinished, 1);
     EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
