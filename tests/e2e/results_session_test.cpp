@@ -172,6 +172,31 @@ TEST_F(PrintThroughScheduler, EscGivesUpASchedulerThatStopsAnsweringAndSaysItMay
     ExpectCleanExit(session);
 }
 
+TEST_F(PrintThroughScheduler, EscEndsTheWaitWhereTheSchedulerStopsAnsweringAtTheJobsStart) {
+    // Before the requests for the destination's details and for the job: where the job
+    // was once asked for again, and that given up, on a connection without limit.
+    for (int send : {3, 5}) {
+        SCOPED_TRACE("frozen before send " + std::to_string(send));
+        ASSERT_NO_FATAL_FAILURE(StartScheduler());
+        TmuxSession::Options frozen = options;
+        frozen.environment = {"CUPS_SERVER=" + scheduler->Socket(),
+                              std::string("LD_PRELOAD=") + VELTRON_FREEZE_BEFORE_SEND,
+                              "VELTRON_FREEZE_PID=" + std::to_string(scheduler->Pid()),
+                              "VELTRON_FREEZE_BEFORE_SEND=" + std::to_string(send),
+                              "ASAN_OPTIONS=verify_asan_link_order=0"};
+        TmuxSession session(frozen);
+        ASSERT_NO_FATAL_FAILURE(ReduceTheWorkedExample(session));
+        session.Keys({"C-F6"});
+        ASSERT_TRUE(scheduler->WaitUntilFrozen());
+        session.Keys({"Escape"});
+        // Well before the printer's own limit of ten seconds.
+        ASSERT_TRUE(session.WaitForText(kNotReady, std::chrono::seconds(5)));
+        session.Keys({"Enter"});
+        ASSERT_TRUE(session.WaitWithoutText(kNotReady));
+        ExpectCleanExit(session);
+    }
+}
+
 TEST(ResultsSession, WithNoSchedulerThePrinterIsNotReadyAndTheProgramGoesOn) {
     testing_support::TempDir nowhere;  // a socket where nothing listens
     TmuxSession::Options options;

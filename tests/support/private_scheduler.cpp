@@ -164,6 +164,13 @@ void PrivateScheduler::Thaw() {
     if (pid_ >= 0) kill(pid_, SIGCONT);
 }
 
+bool PrivateScheduler::WaitUntilFrozen() const {
+    return pid_ >= 0 && WaitUntil([&] {
+               int status = 0;
+               return waitpid(pid_, &status, WUNTRACED | WNOHANG) == pid_ && WIFSTOPPED(status);
+           });
+}
+
 bool PrivateScheduler::Admin(const std::string& program, const std::string& arguments) {
     std::string command = program + " -h '" + Socket() + "' " + arguments + " >>'" +
                           dir_.File("log/admin") + "' 2>&1";

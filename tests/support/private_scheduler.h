@@ -69,6 +69,10 @@ public:
     void Freeze();
     // Lets a frozen scheduler go on.
     void Thaw();
+    // The scheduler's process, for a test that freezes it from elsewhere.
+    pid_t Pid() const { return pid_; }
+    // Waits until the scheduler has been stopped so from elsewhere; false after a timeout.
+    bool WaitUntilFrozen() const;
 
 private:
     std::string CaptureFile(const std::string& queue) const { return dir_.File(queue + ".prn"); }
