@@ -91,7 +91,7 @@ struct CupsPrinter::Job {
 
     // The destination's default paper in points, A4 when it tells none (a raw queue tells
     // none, and ignores the options it was wanted for). The job asks for that paper by the
-    // same name, so that a default kept on the client (lpoptions) is the one printed on.
+    // same name: a default kept for the user (lpoptions) reaches the scheduler only so.
     struct Paper {
         double width = 595.28;
         double length = 841.89;
@@ -101,12 +101,20 @@ struct CupsPrinter::Job {
         StartCall();
         info = cupsCopyDestInfo(http, dest);
         if (!info) return paper;
-        ipp_attribute_t* media = cupsFindDestDefault(http, dest, info, "media");
-        const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
+        const char* name = DefaultMediaName();
         const pwg_media_t* size = name ? MediaNamed(name) : nullptr;
         if (!size) return paper;
         options.count = cupsAddOption("media", name, options.count, &options.list);
         return {Points(size->width), Points(size->length)};
+    }
+
+    // As lp takes it: the destination's options first, which hold the user's own defaults
+    // (lpoptions) and the scheduler's media-default, then the default of its driver.
+    const char* DefaultMediaName() {
+        if (const char* name = cupsGetOption("media", dest->num_options, dest->options))
+            return name;
+        ipp_attribute_t* media = cupsFindDestDefault(http, dest, info, "media");
+        return media ? ippGetString(media, 0, nullptr) : nullptr;
     }
 
     // The paper a media name stands for, read as the filters read it: in any case, as the
