@@ -111,22 +111,24 @@ bool Print(os::CupsPrinter& printer, const std::vector<std::string>& lines) {
     return printer.FinishJob();
 }
 
-TEST_F(CupsPrinterLimitsOnAQueue, AJobGivesUpWhereverTheSchedulerFreezesAndLeavesNoPrintoutUntold) {
-    const std::vector<std::string> lines = {"first line", "second line"};
-    const std::string printout = "first line\r\nsecond line\r\n";
-    // Every request of the job, its document's chunks and its end: each call of send.
-    int sends = 0;
-    {
-        SendWatch watch([&](int call, int) { sends = call; });
-        os::CupsPrinter printer({.server = scheduler->Socket()});
-        ASSERT_TRUE(Print(printer, lines));
-    }
-    ASSERT_GT(sends, 8);
-    for (int at = 1; at <= sends; ++at)
-        for (Patience patience :
-             {Patience{.limit = kShortestLimit}, Patience{.giveUp = true, .limit = kLongLimit}}) {
-            SCOPED_TRACE("frozen before send " + std::to_string(at) +
-                         (patience.giveUp ? ", given up" : ", limit"));
+class CupsPrinterFrozenBeforeEachSend : public testing_support::CaptureQueueTest {
+protected:
+    // A job of two lines with the scheduler frozen just before each call of send it makes,
+    // in turn, each time on a fresh scheduler: it fails on its own connection, and prints
+    // afterwards only when it said that it may.
+    void ExpectEachFreezeGivenUp(Patience patience) {
+        const std::vector<std::string> lines = {"first line", "second line"};
+        const std::string printout = "first line\r\nsecond line\r\n";
+        // Every request of the job, its document's chunks and its end: each call of send.
+        int sends = 0;
+        {
+            SendWatch watch([&](int call, int) { sends = call; });
+            os::CupsPrinter printer({.server = scheduler->Socket()});
+            ASSERT_TRUE(Print(printer, lines));
+        }
+        ASSERT_GT(sends, 8);
+        for (int at = 1; at <= sends; ++at) {
+            SCOPED_TRACE("frozen before send " + std::to_string(at));
             ASSERT_NO_FATAL_FAILURE(StartScheduler());
             CountingPrinter p(scheduler->Socket(), patience);
             std::set<int> sockets;
@@ -156,6 +158,15 @@ TEST_F(CupsPrinterLimitsOnAQueue, AJobGivesUpWhereverTheSchedulerFreezesAndLeave
                 EXPECT_EQ(Captured(), printout + "next\r\n");
             }
         }
+    }
+};
+
+TEST_F(CupsPrinterFrozenBeforeEachSend, TheJobFailsWithinTheLimit) {
+    ExpectEachFreezeGivenUp({.limit = kShortestLimit});
+}
+
+TEST_F(CupsPrinterFrozenBeforeEachSend, TheJobFailsAsSoonAsItIsGivenUp) {
+    ExpectEachFreezeGivenUp({.giveUp = true, .limit = kLongLimit});
 }
 
 TEST_F(CupsPrinterLimitsOnAQueue, ASchedulerThatAnswersLateWithinTheLimitPrintsTheJob) {
