@@ -1,6 +1,7 @@
 // The printout through a queue with a driver, as most players print today: the real
 // program prints a four-page system into a CUPS scheduler of the test's own whose queue
-// has cups-filters' PDF driver, on A4 and on Letter paper, and every page of the printout
+// has cups-filters' PDF driver, on A4 and on Letter paper (Letter also as a user names it
+// for herself, lpoptions -o media=letter), and every page of the printout
 // is one page of the PDF, beginning with the block the printout puts at its top. Skips
 // where the scheduler or the driver cannot run (not root, packages not installed).
 #include <gtest/gtest.h>
@@ -72,6 +73,8 @@ protected:
 };
 
 TEST_F(PrintThroughADriver, EveryPageOfThePrintoutIsOnePageOfThePdfOnA4AndOnLetter) {
+    testing_support::TempDir home;  // where the user's own printer defaults are kept
+    options.environment.push_back("HOME=" + home.Path());
     TmuxSession session(options);
     ASSERT_NO_FATAL_FAILURE(ReduceTenMatchesToFourPages(session));
     const std::vector<std::uint16_t> rows =
@@ -83,12 +86,17 @@ TEST_F(PrintThroughADriver, EveryPageOfThePrintoutIsOnePageOfThePdfOnA4AndOnLett
 
     struct Paper {
         std::string media;
-        std::string shownAs;  // by pdfinfo
+        std::string shownAs;        // by pdfinfo
+        bool setByTheUser = false;  // with lpoptions, over the driver's A4
     };
-    for (const Paper& paper : {Paper{"A4", "595 x 842 pts"}, Paper{"Letter", "612 x 792 pts"}}) {
+    for (const Paper& paper : {Paper{"A4", "595 x 842 pts"}, Paper{"Letter", "612 x 792 pts"},
+                               Paper{"letter", "612 x 792 pts", true}}) {
         SCOPED_TRACE(paper.media);
         const std::string queue = "pdf" + paper.media;
-        ASSERT_TRUE(scheduler->AddPdfQueue(queue, paper.media));
+        ASSERT_TRUE(scheduler->AddPdfQueue(queue, paper.setByTheUser ? "A4" : paper.media));
+        if (paper.setByTheUser) {
+            ASSERT_TRUE(scheduler->SetUserMedia(home.Path(), queue, paper.media));
+        }
         session.Keys({"C-F6"});
         ASSERT_TRUE(session.WaitForText("Druckpause vor Seite 2"));
         session.Keys({"x", "x", "x"});  // one for each page break, taken as they come

@@ -16,6 +16,7 @@
 #include "reference/mixes.h"
 #include "session_checks.h"
 #include "support/engine_folder.h"
+#include "support/engine_messages.h"
 #include "support/reduced_system_layout.h"
 #include "support/screen_text.h"
 #include "support/shown_message.h"
@@ -163,7 +164,7 @@ TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangU
     if (!ended) kill(pid, SIGKILL);
 }
 
-TEST_F(PrintThroughScheduler, EscGivesUpASchedulerThatStopsAnsweringAndThePrintoutFails) {
+TEST_F(PrintThroughScheduler, EscGivesUpASchedulerThatStopsAnsweringAndSaysItMayStillPrint) {
     TmuxSession session(options);
     ASSERT_NO_FATAL_FAILURE(ReduceElevenMatchesWithAPageBreak(session));
     session.Keys({"C-F6"});
@@ -172,10 +173,53 @@ TEST_F(PrintThroughScheduler, EscGivesUpASchedulerThatStopsAnsweringAndThePrinto
     session.Keys({"x"});  // the page break
     session.Keys({"Escape"});
     // Well before the printer's own limit of ten seconds.
-    ASSERT_TRUE(session.WaitForText("fehlgeschlagen !", std::chrono::seconds(5)));
+    const std::string unanswered = "Keine Antwort vom Drucker.";
+    ASSERT_TRUE(session.WaitForText(unanswered, std::chrono::seconds(5)));
+    EXPECT_EQ(
+        testing_support::ShownMessage(session.Screen()),
+        testing_support::MessageOf("Information", testing_support::kPrintMayStillPrintMessage));
     session.Keys({"Enter"});
-    ASSERT_TRUE(session.WaitWithoutText("fehlgeschlagen !"));
+    ASSERT_TRUE(session.WaitWithoutText(unanswered));
+
+    // Rightly so: once the scheduler goes on, the whole printout comes, the same as one
+    // printed after it.
+    scheduler->Thaw();
+    ASSERT_TRUE(WaitForJobs(1));
+    const std::string givenUp = Captured();
+    EXPECT_EQ(std::count(givenUp.begin(), givenUp.end(), '\n'), 2 * 72);
+    session.Keys({"C-F6"});
+    ASSERT_TRUE(session.WaitForText("Druckpause vor Seite 2"));
+    session.Keys({"x"});
+    Answer(session, kPrinted, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kPrinted));
+    ASSERT_TRUE(WaitForJobs(2));
+    EXPECT_EQ(Captured(), givenUp + givenUp);
     ExpectCleanExit(session);
+}
+
+TEST_F(PrintThroughScheduler, EscEndsTheWaitWhereTheSchedulerStopsAnsweringAtTheJobsStart) {
+    // Before the requests for the destination's details and for the job: where the job
+    // was once asked for again, and that given up, on a connection without limit.
+    for (int send : {3, 5}) {
+        SCOPED_TRACE("frozen before send " + std::to_string(send));
+        ASSERT_NO_FATAL_FAILURE(StartScheduler());
+        TmuxSession::Options frozen = options;
+        frozen.environment = {"CUPS_SERVER=" + scheduler->Socket(),
+                              std::string("LD_PRELOAD=") + VELTRON_FREEZE_BEFORE_SEND,
+                              "VELTRON_FREEZE_PID=" + std::to_string(scheduler->Pid()),
+                              "VELTRON_FREEZE_BEFORE_SEND=" + std::to_string(send),
+                              "ASAN_OPTIONS=verify_asan_link_order=0"};
+        TmuxSession session(frozen);
+        ASSERT_NO_FATAL_FAILURE(ReduceTheWorkedExample(session));
+        session.Keys({"C-F6"});
+        ASSERT_TRUE(scheduler->WaitUntilFrozen());
+        session.Keys({"Escape"});
+        // Well before the printer's own limit of ten seconds.
+        ASSERT_TRUE(session.WaitForText(kNotReady, std::chrono::seconds(5)));
+        session.Keys({"Enter"});
+        ASSERT_TRUE(session.WaitWithoutText(kNotReady));
+        ExpectCleanExit(session);
+    }
 }
 
 TEST(ResultsSession, WithNoSchedulerThePrinterIsNotReadyAndTheProgramGoesOn) {

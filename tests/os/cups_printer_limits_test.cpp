@@ -1,9 +1,10 @@
 // The CUPS printer against a print service that stops answering: a scheduler of the
-// test's own stopped with SIGSTOP, which keeps its connections open, and a port whose
-// connections are never taken. Every call fails within its limit, or as soon as the
-// give-up check says so, and a job that was not finished never counts as printed. The
-// limits are short here; a failure still arrives well inside the generous margin, while
-// libcups alone would wait a minute or more.
+// test's own stopped with SIGSTOP, which keeps its connections open, at a chosen point or
+// just before any one call of send that a job makes, and a port whose connections are
+// never taken. Every call fails within its limit, or as soon as the give-up check says so,
+// on the job's own connection, and a job that was not finished never counts as printed nor
+// prints untold. The limits are short here; a failure still arrives well inside the
+// generous margin, while libcups alone would wait a minute or more.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,20 +13,24 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/os/cups_printer.h"
 #include "support/capture_queue_test.h"
+#include "support/send_watch.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::SendWatch;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kShortLimit = 1s;
-constexpr std::chrono::milliseconds kLongLimit = 10min;  // only giving up ends the wait
+constexpr std::chrono::milliseconds kShortestLimit = 300ms;  // for tests of many cases
+constexpr std::chrono::milliseconds kLongLimit = 10min;      // only giving up ends the wait
 constexpr auto kMargin = 15s;
 
 // How a printer waits: what its give-up check answers, and its limit.
@@ -96,6 +101,72 @@ TEST_F(CupsPrinterLimitsOnAQueue, ASchedulerThatStopsAnsweringFailsTheCallWithin
             EXPECT_GT(p.asked, 0);
         }
     }
+}
+
+// The whole job: true when it printed.
+bool Print(os::CupsPrinter& printer, const std::vector<std::string>& lines) {
+    if (!printer.StartJob()) return false;
+    for (const std::string& line : lines)
+        if (!printer.WriteLine(line)) break;
+    return printer.FinishJob();
+}
+
+class CupsPrinterFrozenBeforeEachSend : public testing_support::CaptureQueueTest {
+protected:
+    // A job of two lines with the scheduler frozen just before each call of send it makes,
+    // in turn, each time on a fresh scheduler: it fails on its own connection, and prints
+    // afterwards only when it said that it may.
+    void ExpectEachFreezeGivenUp(Patience patience) {
+        const std::vector<std::string> lines = {"first line", "second line"};
+        const std::string printout = "first line\r\nsecond line\r\n";
+        // Every request of the job, its document's chunks and its end: each call of send.
+        int sends = 0;
+        {
+            SendWatch watch([&](int call, int) { sends = call; });
+            os::CupsPrinter printer({.server = scheduler->Socket()});
+            ASSERT_TRUE(Print(printer, lines));
+        }
+        ASSERT_GT(sends, 8);
+        for (int at = 1; at <= sends; ++at) {
+            SCOPED_TRACE("frozen before send " + std::to_string(at));
+            ASSERT_NO_FATAL_FAILURE(StartScheduler());
+            CountingPrinter p(scheduler->Socket(), patience);
+            std::set<int> sockets;
+            {
+                SendWatch watch([&](int call, int socket) {
+                    if (call == at) scheduler->Freeze();
+                    // A call that left the job's connection waits on one without the limit:
+                    // let it end.
+                    if (sockets.insert(socket).second && sockets.size() > 1) scheduler->Thaw();
+                });
+                EXPECT_FALSE(Print(p.printer, lines));
+            }
+            EXPECT_EQ(sockets.size(), 1u) << "a request on a connection of its own";
+            if (patience.giveUp) {
+                EXPECT_GT(p.asked, 0);
+            }
+            // Once the scheduler goes on, the job given up prints only when it was told that
+            // it may, and then whole. A job of its own, printed next, comes after it.
+            const bool mayStillPrint = p.printer.MayStillPrint();
+            scheduler->Thaw();
+            os::CupsPrinter next({.server = scheduler->Socket()});
+            ASSERT_TRUE(Print(next, {"next"}));
+            ASSERT_TRUE(WaitForJobs(1));
+            if (Captured() != "next\r\n") {
+                EXPECT_TRUE(mayStillPrint) << "told that it failed, and printed";
+                ASSERT_TRUE(WaitForJobs(2));
+                EXPECT_EQ(Captured(), printout + "next\r\n");
+            }
+        }
+    }
+};
+
+TEST_F(CupsPrinterFrozenBeforeEachSend, TheJobFailsWithinTheLimit) {
+    ExpectEachFreezeGivenUp({.limit = kShortestLimit});
+}
+
+TEST_F(CupsPrinterFrozenBeforeEachSend, TheJobFailsAsSoonAsItIsGivenUp) {
+    ExpectEachFreezeGivenUp({.giveUp = true, .limit = kLongLimit});
 }
 
 TEST_F(CupsPrinterLimitsOnAQueue, ASchedulerThatAnswersLateWithinTheLimitPrintsTheJob) {

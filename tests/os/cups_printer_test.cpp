@@ -59,10 +59,9 @@ TEST_F(CupsPrinterQueue, ARawQueueReceivesTheJobByteForByte) {
     EXPECT_EQ(Captured(), Printed(lines) + "second\r\n");
 }
 
-TEST_F(CupsPrinterQueue, ADriverQueuePutsEachPrinterPageOnOneSheetOfItsDefaultPaper) {
-    SKIP_WITHOUT_PDF_QUEUE();
-    // Three pages of lines numbered by page and line, "2 07", and filled with digits to the
-    // widest line of a printout.
+// Three pages of lines numbered by page and line, "2 07", and filled with digits to the
+// widest line of a printout.
+std::vector<std::vector<std::string>> NumberedPages() {
     std::vector<std::vector<std::string>> pages(3);
     for (std::size_t page = 0; page < pages.size(); ++page)
         for (int line = 1; line <= os::kPrinterPageLines; ++line) {
@@ -72,6 +71,43 @@ TEST_F(CupsPrinterQueue, ADriverQueuePutsEachPrinterPageOnOneSheetOfItsDefaultPa
                 text += static_cast<char>('0' + text.size() % 10);
             pages[page].push_back(text);
         }
+    return pages;
+}
+
+class CupsPrinterDriverQueue : public testing_support::CaptureQueueTest {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_PDF_QUEUE();
+        CaptureQueueTest::SetUp();
+    }
+
+    // Prints the numbered pages on the default queue, which prints into the queue named:
+    // each printer page must be one sheet of the paper pdfinfo shows so ("612 x 792 pts").
+    void ExpectEachPageOnOneSheet(const std::string& queue, const std::string& shownAs) {
+        const std::vector<std::vector<std::string>> pages = NumberedPages();
+        os::CupsPrinter printer({.server = scheduler->Socket()});
+        ASSERT_TRUE(printer.StartJob());
+        for (const std::vector<std::string>& page : pages)
+            for (const std::string& line : page) ASSERT_TRUE(printer.WriteLine(line));
+        ASSERT_TRUE(printer.FinishJob());
+        ASSERT_TRUE(scheduler->WaitForJobs(queue, 1));
+
+        const testing_support::PdfPages pdf =
+            testing_support::ReadPdfPages(scheduler->Captured(queue));
+        EXPECT_TRUE(pdf.paper.starts_with(shownAs)) << pdf.paper;
+        ASSERT_EQ(pdf.lines.size(), pages.size());
+        const std::map<char, char> table = testing_support::CodeTable(pdf.lines[0], pages[0]);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            SCOPED_TRACE("page " + std::to_string(page + 1));
+            std::vector<std::string> shown;
+            for (const std::string& line : pdf.lines[page])
+                shown.push_back(testing_support::ReadThrough(table, line));
+            EXPECT_EQ(shown, pages[page]);
+        }
+    }
+};
+
+TEST_F(CupsPrinterDriverQueue, PutsEachPrinterPageOnOneSheetOfItsDefaultPaper) {
     struct Paper {
         const char* media;
         const char* shownAs;  // by pdfinfo
@@ -82,25 +118,28 @@ TEST_F(CupsPrinterQueue, ADriverQueuePutsEachPrinterPageOnOneSheetOfItsDefaultPa
         SCOPED_TRACE(paper.media);
         const std::string queue = std::string("pdf") + paper.media;
         ASSERT_TRUE(scheduler->AddPdfQueue(queue, paper.media));
-        os::CupsPrinter printer({.server = scheduler->Socket()});
-        ASSERT_TRUE(printer.StartJob());
-        for (const std::vector<std::string>& page : pages)
-            for (const std::string& line : page) ASSERT_TRUE(printer.WriteLine(line));
-        ASSERT_TRUE(printer.FinishJob());
-        ASSERT_TRUE(scheduler->WaitForJobs(queue, 1));
+        ExpectEachPageOnOneSheet(queue, paper.shownAs);
+    }
+}
 
-        const testing_support::PdfPages pdf =
-            testing_support::ReadPdfPages(scheduler->Captured(queue));
-        EXPECT_TRUE(pdf.paper.starts_with(paper.shownAs)) << pdf.paper;
-        ASSERT_EQ(pdf.lines.size(), pages.size());
-        const std::map<char, char> table = testing_support::CodeTable(pdf.lines[0], pages[0]);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            SCOPED_TRACE("page " + std::to_string(page + 1));
-            std::vector<std::string> shown;
-            for (const std::string& line : pdf.lines[page])
-                shown.push_back(testing_support::ReadThrough(table, line));
-            EXPECT_EQ(shown, pages[page]);
-        }
+TEST_F(CupsPrinterDriverQueue, TakesTheDefaultPaperByTheNameAnAdministratorTypes) {
+    // Set on the scheduler over a driver's default of another size; libcups knows none of
+    // these names as they are typed, and the filters read every one of them.
+    struct Paper {
+        const char* typed;
+        const char* driverDefault;
+        const char* shownAs;  // by pdfinfo
+    };
+    int queues = 0;
+    for (const Paper& paper :
+         {Paper{"letter", "A4", "612 x 792 pts"}, Paper{"Letter", "A4", "612 x 792 pts"},
+          Paper{"a4", "Letter", "595 x 842 pts"}, Paper{"A4", "Letter", "595 x 842 pts"},
+          Paper{"legal", "A4", "612 x 1008 pts"}, Paper{"a5", "Letter", "420 x 595 pts"}}) {
+        SCOPED_TRACE(paper.typed);
+        const std::string queue = "pdf" + std::to_string(++queues);
+        ASSERT_TRUE(scheduler->AddPdfQueue(queue, paper.driverDefault));
+        ASSERT_TRUE(scheduler->SetDefaultMedia(queue, paper.typed));
+        ExpectEachPageOnOneSheet(queue, paper.shownAs);
     }
 }
 

@@ -22,6 +22,8 @@ inline constexpr std::string_view kPrintFinishedMessage =
     "Die Ergebnisübertragung zum Drucker ist beendet."_cp437;
 inline constexpr std::string_view kPrintFailedMessage =
     "Die Ergebnisübertragung zum Drucker ist fehlgeschlagen !"_cp437;
+inline constexpr std::string_view kPrintMayStillPrintMessage =
+    "Keine Antwort vom Drucker. Der Ausdruck kann trotzdem noch erscheinen !";
 
 // The row count right-aligned in six characters, then the success text.
 std::string SuccessMessage(std::size_t count);

@@ -164,6 +164,13 @@ void PrivateScheduler::Thaw() {
     if (pid_ >= 0) kill(pid_, SIGCONT);
 }
 
+bool PrivateScheduler::WaitUntilFrozen() const {
+    return pid_ >= 0 && WaitUntil([&] {
+               int status = 0;
+               return waitpid(pid_, &status, WUNTRACED | WNOHANG) == pid_ && WIFSTOPPED(status);
+           });
+}
+
 bool PrivateScheduler::Admin(const std::string& program, const std::string& arguments) {
     std::string command = program + " -h '" + Socket() + "' " + arguments + " >>'" +
                           dir_.File("log/admin") + "' 2>&1";
@@ -180,6 +187,15 @@ bool PrivateScheduler::AddPdfQueue(const std::string& queue, const std::string& 
     return Admin(kLpadmin, "-p " + queue + " -E -v 'capture:" + CaptureFile(queue) + "' -P '" +
                                kPdfDriver + "' -o media=" + media) &&
            Admin(kLpadmin, "-d " + queue);
+}
+
+bool PrivateScheduler::SetDefaultMedia(const std::string& queue, const std::string& media) {
+    return Admin(kLpadmin, "-p " + queue + " -o media-default=" + media);
+}
+
+bool PrivateScheduler::SetUserMedia(const std::string& home, const std::string& queue,
+                                    const std::string& media) {
+    return Admin("HOME='" + home + "' lpoptions", "-p " + queue + " -o media=" + media);
 }
 
 bool PrivateScheduler::RemoveQueue(const std::string& queue) {

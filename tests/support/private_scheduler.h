@@ -45,6 +45,12 @@ public:
     // by default ("A4", "Letter"), printing into Captured(queue); made the default
     // destination. What it captures is the PDF within the printer's job commands.
     bool AddPdfQueue(const std::string& queue, const std::string& media);
+    // The queue's default paper as an administrator names it on the scheduler
+    // (lpadmin -o media-default=NAME), in the place of its driver's.
+    bool SetDefaultMedia(const std::string& queue, const std::string& media);
+    // The queue's default paper as a user names it for the programs of that home folder
+    // (lpoptions -o media=NAME, kept in HOME/.cups/lpoptions).
+    bool SetUserMedia(const std::string& home, const std::string& queue, const std::string& media);
     // Deletes the queue (and with it the default destination, if it was that).
     bool RemoveQueue(const std::string& queue);
     // A cups-client command on this scheduler, e.g. Admin("cupsdisable", "testq").
@@ -63,6 +69,10 @@ public:
     void Freeze();
     // Lets a frozen scheduler go on.
     void Thaw();
+    // The scheduler's process, for a test that freezes it from elsewhere.
+    pid_t Pid() const { return pid_; }
+    // Waits until the scheduler has been stopped so from elsewhere; false after a timeout.
+    bool WaitUntilFrozen() const;
 
 private:
     std::string CaptureFile(const std::string& queue) const { return dir_.File(queue + ".prn"); }

@@ -96,6 +96,8 @@ void PrintReducedSystem(EngineCall& run, const ReducedSystem& reduced) {
     });
     if (answer != PageBreakAnswer::kEnd) out.FeedToNextPage();
     const bool finished = printer.FinishJob();
+    if (!out.Failed() && !finished && printer.MayStillPrint())
+        return run.StopWithMessage(kPrinterMayStillPrint);
     if (out.Failed() || !finished) return run.StopWithMessage(kPrinterFailed);
     run.Memory().ReleaseTo(mark);
 }

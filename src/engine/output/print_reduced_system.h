@@ -16,6 +16,9 @@ namespace engine {
 inline constexpr std::string_view kPrinterNotReady = "      Drucker nicht bereit !";
 inline constexpr std::string_view kPrinterFailed =
     "Die Ergebnisübertragung zum Drucker ist fehlgeschlagen !"_cp437;
+// The whole printout was sent but its receipt never confirmed: trying again may print it twice.
+inline constexpr std::string_view kPrinterMayStillPrint =
+    "Keine Antwort vom Drucker. Der Ausdruck kann trotzdem noch erscheinen !";
 
 // Prints the rows of the reduced system with its method parameters. A printer that is not
 // ready, or that fails during the job, stops the call.

@@ -1,6 +1,7 @@
 #include "platform/os/cups_printer.h"
 
 #include <cups/cups.h>
+#include <strings.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -33,6 +34,12 @@ bool AcceptsJobs(const cups_dest_t& dest) {
     return !(state && std::atoi(state) == IPP_PSTATE_STOPPED);
 }
 
+bool NamedAs(const pwg_media_t& media, const char* name) {
+    for (const char* known : {media.pwg, media.legacy, media.ppd})
+        if (known && strcasecmp(known, name) == 0) return true;
+    return false;
+}
+
 // Hundredths of a millimetre, as libcups gives paper sizes, in points.
 double Points(int hundredthsOfMillimetre) {
     return hundredthsOfMillimetre * 72.0 / 2540.0;
@@ -47,6 +54,7 @@ struct CupsPrinter::Job {
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
     ~Job() {
+        if (info) cupsFreeDestInfo(info);
         if (dest) cupsFreeDests(1, dest);
         if (http) httpClose(http);
     }
@@ -82,7 +90,8 @@ struct CupsPrinter::Job {
     }
 
     // The destination's default paper in points, A4 when it tells none (a raw queue tells
-    // none, and ignores the options it was wanted for).
+    // none, and ignores the options it was wanted for). The job asks for that paper by the
+    // same name: a default kept for the user (lpoptions) reaches the scheduler only so.
     struct Paper {
         double width = 595.28;
         double length = 841.89;
@@ -90,15 +99,40 @@ struct CupsPrinter::Job {
     Paper DefaultPaper() {
         Paper paper;
         StartCall();
-        cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+        info = cupsCopyDestInfo(http, dest);
         if (!info) return paper;
+        const char* name = DefaultMediaName();
+        const pwg_media_t* size = name ? MediaNamed(name) : nullptr;
+        if (!size) return paper;
+        options.count = cupsAddOption("media", name, options.count, &options.list);
+        return {Points(size->width), Points(size->length)};
+    }
+
+    // As lp takes it: the destination's options first, which hold the user's own defaults
+    // (lpoptions) and the scheduler's media-default, then the default of its driver.
+    const char* DefaultMediaName() {
+        if (const char* name = cupsGetOption("media", dest->num_options, dest->options))
+            return name;
         ipp_attribute_t* media = cupsFindDestDefault(http, dest, info, "media");
-        const char* name = media ? ippGetString(media, 0, nullptr) : nullptr;
-        cups_size_t size;
-        if (name && cupsGetDestMediaByName(http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size))
-            paper = {Points(size.width), Points(size.length)};
-        cupsFreeDestInfo(info);
-        return paper;
+        return media ? ippGetString(media, 0, nullptr) : nullptr;
+    }
+
+    // The paper a media name stands for, read as the filters read it: in any case, as the
+    // PWG, legacy or PPD name of one of the destination's sizes ("letter" and "Letter" for
+    // na_letter_8.5x11in, "a4" for iso_a4_210x297mm), else as libcups' own lookups read it.
+    // Those are case-sensitive, and an administrator types the names in any case.
+    const pwg_media_t* MediaNamed(const char* name) {
+        const int count = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+        for (int i = 0; i < count; ++i) {
+            cups_size_t size;
+            if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+                continue;
+            const pwg_media_t* media = pwgMediaForPWG(size.media);
+            if (media && NamedAs(*media, name)) return media;
+        }
+        if (const pwg_media_t* media = pwgMediaForPWG(name)) return media;
+        if (const pwg_media_t* media = pwgMediaForLegacy(name)) return media;
+        return pwgMediaForPPD(name);
     }
 
     // The number as short as it reads back: "18", "6.477".
@@ -135,6 +169,7 @@ struct CupsPrinter::Job {
     bool gaveUp = false;
     http_t* http = nullptr;
     cups_dest_t* dest = nullptr;
+    cups_dinfo_t* info = nullptr;
     Options options;
     bool failed = false;
 };
@@ -145,6 +180,7 @@ CupsPrinter::~CupsPrinter() = default;
 
 bool CupsPrinter::StartJob() {
     job_.reset();
+    mayStillPrint_ = false;
     cupsSetServer(settings_.server.empty() ? nullptr : settings_.server.c_str());
     auto job = std::make_unique<Job>(settings_);
     // Creating a job alone fails alike for "no scheduler" and "no queue"; asking first
@@ -156,9 +192,14 @@ bool CupsPrinter::StartJob() {
     const char* queue = job->dest->name;
     job->AddTextPageOptions();
     if (job->gaveUp) return false;
+    // On the destination already asked for: cupsCreateJob would ask for it twice more, and
+    // when that is given up, ask every destination on a connection of its own, without limit.
     job->StartCall();
-    int id = cupsCreateJob(job->http, queue, kJobTitle, job->options.count, job->options.list);
-    if (id == 0) return false;
+    int id = 0;
+    if (cupsCreateDestJob(job->http, job->dest, job->info, &id, kJobTitle, job->options.count,
+                          job->options.list) > IPP_STATUS_OK_EVENTS_COMPLETE ||
+        job->gaveUp)
+        return false;
     job->StartCall();
     if (cupsStartDocument(job->http, queue, id, kJobTitle, CUPS_FORMAT_TEXT, 1) !=
         HTTP_STATUS_CONTINUE) {
@@ -195,6 +236,8 @@ bool CupsPrinter::FinishJob() {
     const bool printed =
         answer && !job->gaveUp && ippGetStatusCode(answer) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     ippDelete(answer);
+    // Every line was handed to the connection: a scheduler that only answers late has them.
+    mayStillPrint_ = !printed && job->gaveUp;
     return printed;
 }
 

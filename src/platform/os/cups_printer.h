@@ -43,11 +43,14 @@ public:
     bool StartJob() override;
     bool WriteLine(std::string_view line) override;
     bool FinishJob() override;
+    // When the scheduler did not answer the end of the job in time: it may have all of it.
+    bool MayStillPrint() const override { return mayStillPrint_; }
 
 private:
     struct Job;
     CupsPrinterSettings settings_;
     std::unique_ptr<Job> job_;
+    bool mayStillPrint_ = false;
 };
 
 }  // namespace os

@@ -22,6 +22,9 @@ public:
     virtual bool WriteLine(std::string_view line) = 0;
     // Ends the job, so that what was sent is printed. False when the job failed on the way.
     virtual bool FinishJob() = 0;
+    // After a FinishJob that failed: true when the printer was given the whole job but never
+    // confirmed it, so that it may still print it.
+    virtual bool MayStillPrint() const { return false; }
 };
 
 }  // namespace os

@@ -9,6 +9,7 @@
 #include "engine/output/reduction_result.h"
 #include "platform/os/cp437.h"
 #include "platform/os/printer.h"
+#include "support/engine_messages.h"
 #include "support/no_regular_file.h"
 #include "support/run_fixture.h"
 
@@ -290,6 +291,20 @@ TEST(PrintReducedSystem, AFailureDuringTheJobEndsItWithItsMessage) {
         EXPECT_EQ(f.printer.jobsFinished, 1);
         EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
     }
+}
+
+TEST(PrintReducedSystem, AJobNeverConfirmedAtItsEndSaysThatItMayStillPrint) {
+    // Told as a failure, the printout would be sent again and printed twice.
+    EngineFolder f;
+    f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+    f.Write("VELTS.TRD", Words({2, 1, 9}));
+    f.printer.failAtFinish = true;
+    f.printer.unconfirmedAtFinish = true;
+    engine::RunEngine(TextRequest("2"), f.services);
+    EXPECT_EQ(f.Message(), testing_support::kPrintMayStillPrintMessage);
+    EXPECT_EQ(f.printer.lines.size(), 72u);
+    EXPECT_EQ(f.printer.jobsFinished, 1);
+    EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
 }
 
 TEST(PrintReducedSystem, ThePrintoutAfterARestartShowsTheParametersOfTheReduction) {

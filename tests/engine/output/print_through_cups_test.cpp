@@ -14,8 +14,8 @@
 
 using namespace std::chrono_literals;
 using testing_support::EngineFolder;
-using testing_support::kPrintFailedMessage;
 using testing_support::kPrintFinishedMessage;
+using testing_support::kPrintMayStillPrintMessage;
 using testing_support::MakeSystemRecord;
 using testing_support::PrivateScheduler;
 using testing_support::TextRequest;
@@ -74,9 +74,10 @@ TEST_F(PrintThroughCups, TheRawQueueCapturesThePrintoutByteForByte) {
     EXPECT_EQ(f.Message(), "      Drucker nicht bereit !");
 }
 
-// The printer's limit shortened: the call still fails within a generous margin, where
-// libcups alone would wait a minute and then report the lost job as printed.
-TEST_F(PrintThroughCups, ASchedulerThatStopsAnsweringAtThePageBreakFailsThePrintout) {
+// The printer's limit shortened: the call still ends within a generous margin, where
+// libcups alone would wait a minute and then report the lost job as printed. Every line was
+// handed over, so the job may still print, and it does once the scheduler goes on.
+TEST_F(PrintThroughCups, ASchedulerThatStopsAnsweringAtThePageBreakMayStillPrintTheJob) {
     EngineFolder f;
     WriteTwoPageSystem(f);
     FreezingAtThePageBreak keyboard(*scheduler);
@@ -84,6 +85,12 @@ TEST_F(PrintThroughCups, ASchedulerThatStopsAnsweringAtThePageBreakFailsThePrint
     engine::EngineServices services{f.files, keyboard, f.speaker, f.clock, f.heap, cups};
     const auto start = std::chrono::steady_clock::now();
     engine::RunEngine(TextRequest("2"), services);
-    EXPECT_EQ(f.Message(), kPrintFailedMessage);
+    EXPECT_EQ(f.Message(), kPrintMayStillPrintMessage);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+    scheduler->Thaw();
+    ASSERT_TRUE(WaitForJobs(1));
+    f.keyboard.Press('x');
+    engine::RunEngine(TextRequest("2"), f.services);  // the same printout, into memory
+    ASSERT_EQ(f.printer.lines.size(), 2u * 72);
+    EXPECT_EQ(Captured(), f.printer.Bytes());
 }

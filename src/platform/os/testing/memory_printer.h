@@ -15,6 +15,7 @@ public:
     bool StartJob() override;
     bool WriteLine(std::string_view line) override;
     bool FinishJob() override;
+    bool MayStillPrint() const override { return unconfirmedAtFinish; }
 
     // Everything sent, each line with its CR LF.
     std::string Bytes() const;
@@ -23,6 +24,8 @@ public:
     // The line (counted from 0 over all jobs) from which writing fails.
     std::size_t failFromLine = std::numeric_limits<std::size_t>::max();
     bool failAtFinish = false;
+    // With failAtFinish: the failure is one of a job that may still print.
+    bool unconfirmedAtFinish = false;
 
     std::vector<std::string> lines;  // the lines that were taken
     int jobsStarted = 0;
