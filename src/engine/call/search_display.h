@@ -10,6 +10,7 @@ struct SearchState {
     std::uint32_t size = 0;           // the number of rows being tried
     std::uint32_t firstSize = 0;      // the sizes from here up to size - 1 have no covering
     std::chrono::seconds elapsed{0};  // since the search began
+    std::uint32_t best = 0;           // the rows of the smallest covering found so far, if any
     bool operator==(const SearchState&) const = default;
 };
 

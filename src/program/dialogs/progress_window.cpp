@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/system/method_facts.h"
 #include "platform/os/cp437.h"
 #include "program/commands/command_context.h"
 #include "program/dialogs/dialog_bounds.h"
@@ -11,10 +12,6 @@
 namespace program {
 namespace {
 
-constexpr std::array<std::string_view, 5> kMethodNames = {
-    "MINUS1 Schnellverfahren", "MINUS1 Maximalverfahren", "MINUS2-Verfahren",
-    "Permutationssysteme",     "Grundtipsysteme",
-};
 constexpr int kDesktopRows = 23;
 
 }  // namespace
@@ -40,7 +37,7 @@ void ProgressWindow::Draw() {
         WriteStr(6, first + i, number + system_.MatchCoverageText(i), text);
     }
     WriteStr(18, mid - 4, "Kürzung :"_cp437, text);
-    WriteStr(18, mid - 3, kMethodNames[engine::MethodIndex(system_.method)], text);
+    WriteStr(18, mid - 3, engine::FactsOf(system_.method).progressName, text);
     WriteStr(20, mid, "Bitte warten !", wait);
     WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kWindowHint));
     if (search_) DrawSearch(mid);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/call/engine_call.h"
+#include "engine/system/method_facts.h"
 #include "input/match_input.h"
 #include "input/method_parameters.h"
 #include "input/permutation_input.h"
@@ -22,18 +23,6 @@ namespace {
 // The widest a field of "EINGABEN" and of the permutation picture takes.
 constexpr std::size_t kMatchFieldLength = 3;
 constexpr std::size_t kPermutationFieldLength = 2;
-
-struct MethodName {
-    std::string_view name;
-    engine::ReductionMethod method;
-};
-constexpr std::array<MethodName, 5> kMethodNames = {{
-    {"schnell", engine::ReductionMethod::kMinus1Fast},
-    {"maximal", engine::ReductionMethod::kMinus1Maximum},
-    {"minus2", engine::ReductionMethod::kMinus2},
-    {"permutation", engine::ReductionMethod::kPermutation},
-    {"grundtip", engine::ReductionMethod::kBasicTip},
-}};
 
 int Refused(program::CommandFrame& frame, std::string_view text) {
     frame.ReportError(text);
@@ -107,8 +96,8 @@ int ReduceVerb(VerbRun& run) {
 
     std::optional<engine::ReductionMethod> method;
     if (const std::string* name = arguments.Value("method")) {
-        for (const MethodName& known : kMethodNames)
-            if (known.name == *name) method = known.method;
+        for (const engine::MethodFacts& known : engine::kMethodFacts)
+            if (known.commandLineName == *name) method = known.method;
         if (!method) return UsageError(run, "unbekanntes Verfahren " + *name);
     }
     if (const std::string* draw = arguments.Value("draw"))
