@@ -25,6 +25,7 @@ ProgressWindow::ProgressWindow(const ui::Rect& bounds, const EditedSystem& syste
 void ProgressWindow::Draw() {
     Window::Draw();
     if (layout_ == ProgressLayout::kWaitOnly) return DrawWaitOnly();
+    if (layout_ == ProgressLayout::kImprovement) return DrawImprovement();
     int h = Size().y;
     int mid = h / 2;
     ui::Attr text = Color(ui::Role::kWindowText);
@@ -57,11 +58,29 @@ void ProgressWindow::DrawSearch(int mid) {
             tooSmall += " - " + std::to_string(search_->size - 1);
         WriteStr(18, mid + 1, "Zu klein : " + tooSmall, text);
     }
+    WriteElapsed(18, mid + 2);
+}
+
+void ProgressWindow::DrawImprovement() {
+    const int mid = Size().y / 2;
+    const ui::Attr text = Color(ui::Role::kWindowText);
+    const ui::Attr hint = Color(ui::Role::kWindowHint);
+    WriteAcross(mid - 4, "Verbessern der letzten Kürzung"_cp437, text);
+    WriteAcross(mid, "Bitte warten !", Color(ui::Role::kWindowHighlight));
+    WriteAcross(mid + 3, "<Enter-Taste übernimmt die beste>"_cp437, hint);
+    WriteAcross(mid + 4, "<ESC-Taste für Abbruch>"_cp437, hint);
+    if (!search_) return;
+    WriteStr(12, mid - 2, "Beste    : " + std::to_string(search_->best) + " Reihen", text);
+    WriteStr(12, mid + 1, "Schranke : " + std::to_string(search_->firstSize) + " Reihen", text);
+    WriteElapsed(12, mid + 2);
+}
+
+void ProgressWindow::WriteElapsed(int x, int row) {
     const long long seconds = search_->elapsed.count();
     char time[64];
     std::snprintf(time, sizeof time, "Laufzeit : %lld:%02lld:%02lld", seconds / 3600,
                   seconds / 60 % 60, seconds % 60);
-    WriteStr(18, mid + 2, time, text);
+    WriteStr(x, row, time, Color(ui::Role::kWindowText));
 }
 
 void ProgressWindow::WaitingForPage(int page) {
@@ -91,6 +110,10 @@ ProgressWindow* OpenProgressWindow(const CommandContext& context, ProgressLayout
     const ProgramState& state = context.state;
     int top = 10;
     int bottom = 17;
+    if (layout == ProgressLayout::kImprovement) {
+        top = 5;
+        bottom = 18;
+    }
     if (layout == ProgressLayout::kReduction) {
         int n = state.system.matchCount;
         top = (kDesktopRows - (n + 4)) / 2;
