@@ -23,7 +23,7 @@ inline constexpr std::chrono::seconds kDefaultImprovementTime{300};
 inline constexpr std::int32_t kMaxImprovementSeconds = 99'999;
 
 inline constexpr std::string_view kNoImprovementText =
-    "Verbesserung nicht möglich, da keine gültigen Ergebnisse vorhanden !"_cp437;
+    "Verbesserung nicht möglich. Bitte neue Kürzung durchführen !"_cp437;
 
 // The time a text gives, 1 to kMaxImprovementSeconds seconds; empty for anything else.
 std::optional<std::chrono::seconds> ImprovementTime(std::string_view text);
