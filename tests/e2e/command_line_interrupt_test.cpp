@@ -26,9 +26,10 @@ bool Within(std::chrono::milliseconds time, const std::function<bool()>& conditi
     return false;
 }
 
-TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
-    testing_support::TempDir folder;
-    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "102", "102", "10", "1", "02"}).status, 0);
+// Runs the long call in the folder, sends Ctrl-C once the engine is under way, and checks
+// the abort and that the result before it is still whole.
+void ExpectCtrlCKeepsTheResult(const testing_support::TempDir& folder,
+                               std::vector<std::string> call) {
     std::map<std::string, std::string> result;
     for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRP"})
         result[name] = testing_support::ReadBytes(folder.File(name));
@@ -39,9 +40,8 @@ TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&outputs, 2, folder.File("errors").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> arguments = {VELTRON_BINARY, "--dir",    folder.Path(),
-                                          "reduce",       "--method", "maximal"};
-    for (int m = 0; m < 5; ++m) arguments.push_back("102");
+    std::vector<std::string> arguments = {VELTRON_BINARY, "--dir", folder.Path()};
+    arguments.insert(arguments.end(), call.begin(), call.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -67,6 +67,22 @@ TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
     for (const std::string& name : folder.Names())
         EXPECT_TRUE(name.find(".NEU") == std::string::npos && name != "VELTS.BMS") << name;
     EXPECT_EQ(RunVeltron(folder.Path(), {"show", "--rows"}).status, 0);  // still valid
+}
+
+TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
+    testing_support::TempDir folder;
+    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "102", "102", "10", "1", "02"}).status, 0);
+    ExpectCtrlCKeepsTheResult(folder,
+                              {"reduce", "--method", "maximal", "102", "102", "102", "102", "102"});
+}
+
+TEST(CommandLineInterrupt, CtrlCStopsAnImprovementAndKeepsTheResultItStartedFrom) {
+    testing_support::TempDir folder;
+    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "--method", "schnell", "102", "102", "102",
+                                         "102", "102", "102", "102"})
+                  .status,
+              0);
+    ExpectCtrlCKeepsTheResult(folder, {"improve"});
 }
 
 }  // namespace
