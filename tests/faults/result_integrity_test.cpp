@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -94,16 +95,16 @@ Standing ResultOf(std::initializer_list<std::string_view> matches) {
     return StartAgain(folder);
 }
 
-// The changed system reduced in a child process with the fault armed. Struck, the child
-// was killed, or it went on to the end of the run, or the program ended with its I/O error
-// report (a system record that cannot be written).
+// An engine call in a child process with the fault armed, its verdict the call's. Struck, the
+// child was killed, or it went on to the end of the run, or the program ended with its I/O
+// error report (a system record that cannot be written).
 enum class Outcome { kStruck, kNotReached };
 
-Outcome ReduceWithFault(EngineFolder& folder, int point, faults::Fault fault) {
+Outcome RunWithFault(int point, faults::Fault fault, const std::function<std::string()>& call) {
     pid_t child = ::fork();
     if (child == 0) {
         faults::Arm(point, fault);
-        const std::string verdict = Reduce(folder, kChanged);
+        const std::string verdict = call();
         // Struck, the run fails, and says so.
         if (faults::Struck()) ::_exit(verdict.find(testing_support::kSuccessText) == 6 ? 2 : 1);
         ::_exit(0);
@@ -113,6 +114,21 @@ Outcome ReduceWithFault(EngineFolder& folder, int point, faults::Fault fault) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 2) << "a failure reported as success";
     return WEXITSTATUS(status) == 0 ? Outcome::kNotReached : Outcome::kStruck;
+}
+
+Outcome ReduceWithFault(EngineFolder& folder, int point, faults::Fault fault) {
+    return RunWithFault(point, fault, [&] { return Reduce(folder, kChanged); });
+}
+
+// The improvement run on the last result, with an effort that gives the same rows each time.
+std::string Improve(EngineFolder& folder) {
+    engine::EngineRequest request;
+    request.mode = engine::EngineMode::kImprove;
+    request.improvement.stallMovesPerRow = 500;
+    engine::RunEngine(request, folder.services);
+    std::string verdict = folder.Message();
+    std::filesystem::remove(folder.File("VELTS.BMS"));
+    return verdict;
 }
 
 // What the folder holds before the changed system is reduced: a first start's files alone,
@@ -173,6 +189,41 @@ TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
             EXPECT_GT(point, 8);
             EXPECT_GT(keptCount, 0);
         }
+    }
+}
+
+TEST(ResultIntegrity, AnImprovementCutShortAnywhereLeavesAWholeResultOrARefusal) {
+    EngineFolder reduced;
+    FirstStart(reduced);
+    Reduce(reduced, kChanged);
+    const Standing started = StartAgain(reduced);
+    ASSERT_EQ(Improve(reduced), testing_support::SuccessMessage(27));
+    const Standing improved = StartAgain(reduced);
+    ASSERT_TRUE(improved.valid);
+    ASSERT_NE(improved.printout, started.printout);
+    for (faults::Fault fault : {faults::Fault::kKill, faults::Fault::kDiskFull}) {
+        int keptCount = 0;
+        int point = 1;
+        for (;; ++point) {
+            SCOPED_TRACE(
+                (fault == faults::Fault::kKill ? "killed at point " : "disk full at point ") +
+                std::to_string(point));
+            EngineFolder folder;
+            FirstStart(folder);
+            Reduce(folder, kChanged);
+            if (RunWithFault(point, fault, [&] { return Improve(folder); }) == Outcome::kNotReached)
+                break;
+            const Standing standing = StartAgain(folder);
+            if (standing == started) {
+                ++keptCount;
+            } else if (standing.valid) {
+                EXPECT_EQ(standing, improved) << "a mixed result was used";
+            }
+            for (const std::string& name : folder.dir.Names())
+                EXPECT_EQ(name.find(".NEU"), std::string::npos) << name;
+        }
+        EXPECT_GT(point, 6);
+        EXPECT_GT(keptCount, 0);
     }
 }
 
