@@ -4,7 +4,7 @@
 # clang; and the fuzz targets, sanitized under clang, each for a few seconds. The cases
 # labelled "large", the long comparisons against the literal procedures, run in the first
 # build only. Warnings are errors in all. After the first build's tests, its Debian package
-# is built, unpacked into a scratch root and tried as installed.
+# is built, unpacked into a scratch root and tried as installed, lintian among those tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

@@ -7,13 +7,11 @@
 namespace input {
 namespace {
 
-constexpr std::size_t kFieldLength = 3;
-
 // The outcome columns a text names: "1", the draw keys "0", "x", "X" (as the draw
 // character) and "2", in any order and repetition; everything else is ignored.
 engine::MatchCoverage CoverageOf(std::string_view text, char drawCharacter) {
     engine::MatchCoverage columns = {program::kBlank, program::kBlank, program::kBlank};
-    for (char c : text.substr(0, kFieldLength)) {
+    for (char c : text.substr(0, kMatchFieldLength)) {
         if (c == '1')
             columns[0] = '1';
         else if (engine::IsDrawKey(c))
@@ -25,6 +23,11 @@ engine::MatchCoverage CoverageOf(std::string_view text, char drawCharacter) {
 }
 
 }  // namespace
+
+bool IsTypedMatch(std::string_view text) {
+    return !text.empty() && text.size() <= kMatchFieldLength &&
+           std::all_of(text.begin(), text.end(), engine::IsOutcomeKey);
+}
 
 bool ValidateMatchInput(program::EditedSystem& system, MatchInputTexts& texts) {
     std::array<engine::MatchCoverage, engine::kMaxMatches> scratch{};

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kWidth = 50;
 constexpr int kHeight = 18;
-constexpr int kFieldLength = 3;
 // The shortcut of match m is its m-th character: Alt-1 to Alt-9, then Alt-A to Alt-D.
 constexpr std::string_view kShortcuts = "123456789ABCD";
 
@@ -38,7 +37,8 @@ bool MatchInputDialog(const program::CommandContext& context, MatchInputTexts& t
         std::snprintf(caption, sizeof caption, "%2d. Spiel", m);
         dialog->Insert(std::make_unique<ui::StaticText>(ui::Rect(7, y, 16, y + 1), caption));
         auto* field = dialog->Insert(std::make_unique<program::OutcomeInputLine>(
-            ui::Rect(19, y, 24, y + 1), kFieldLength, system, context.devices.speaker));
+            ui::Rect(19, y, 24, y + 1), static_cast<int>(kMatchFieldLength), system,
+            context.devices.speaker));
         dialog->Insert(std::make_unique<ui::Label>(
             ui::Rect(16, y, 18, y + 1), std::string{'~', kShortcuts[m - 1], '~'}, field));
         fields.push_back(field);

@@ -23,8 +23,8 @@ bool PermutationDialog(const program::CommandContext& context) {
                                                  std::string("~A~uswärtssiege"_cp437)};
     std::array<ui::InputLine*, 3> fields{};
     for (int i = 0; i < 3; ++i) {
-        fields[i] =
-            dialog->Insert(std::make_unique<ui::InputLine>(ui::Rect(43, 9 + i, 47, 10 + i), 2));
+        fields[i] = dialog->Insert(std::make_unique<ui::InputLine>(
+            ui::Rect(43, 9 + i, 47, 10 + i), static_cast<int>(kPermutationFieldLength)));
         dialog->Insert(
             std::make_unique<ui::Label>(ui::Rect(27, 9 + i, 42, 10 + i), captions[i], fields[i]));
     }

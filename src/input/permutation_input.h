@@ -10,6 +10,7 @@ namespace input {
 
 // Home wins, draws, away wins, as typed: at most two characters each, as the fields hold.
 using PermutationTexts = std::array<std::string, 3>;
+inline constexpr std::size_t kPermutationFieldLength = 2;
 
 // Reads the three texts into the system's permutation counts (-1 for an empty field, 0
 // for one that is no number; they keep these values whatever the verdict) and tells

@@ -25,7 +25,7 @@ void CountWinners(program::ProgramState& state, program::CommandFrame& frame,
 // cannot be opened or read is reported and leaves the counters it did not reach (false).
 bool ReadWinnerCounts(program::ProgramState& state, program::CommandFrame& frame);
 
-// Refused with kNoWinnersText while there is no valid result; the guarantee command too.
+// Refused with kNoWinnersText while there is no valid result.
 void DetermineWinners(const program::CommandContext& context);
 
 }  // namespace results

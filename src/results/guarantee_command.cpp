@@ -5,7 +5,6 @@
 #include "engine/output/guarantee_layout.h"
 #include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
-#include "results/determine_winners.h"
 #include "results/guarantee_request.h"
 #include "results/output_window.h"
 
@@ -25,7 +24,7 @@ private:
 }  // namespace
 
 void ShowGuarantee(const program::CommandContext& context) {
-    if (!context.state.lastResult.valid) return program::BeepError(context, kNoWinnersText);
+    if (!context.state.lastResult.valid) return program::BeepError(context, kNoGuaranteeText);
     auto lines = std::make_unique<program::LineTable>(context.state.heap,
                                                       static_cast<int>(engine::kMaxGuaranteeLines));
     TableLines sink(*lines);

@@ -3,8 +3,13 @@
 #include <string_view>
 
 #include "engine/call/engine_request.h"
+#include "platform/os/cp437.h"
 
 namespace results {
+
+// The refusal while there is no valid result, worded as the other commands' refusals.
+inline constexpr std::string_view kNoGuaranteeText =
+    "Garantietabelle nicht möglich. Bitte neue Kürzung durchführen !"_cp437;
 
 // The verdict of a call that made the table.
 inline constexpr std::string_view kGuaranteeMade = "OK";

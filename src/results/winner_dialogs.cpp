@@ -22,11 +22,12 @@ namespace {
 
 constexpr int kDialogHeight = 17;
 
-// "Anzahl der Tipreihen" and "Gekürzt" at the given column.
-void InsertRowCounts(ui::Dialog& dialog, const program::ProgramState& state, int left, int right) {
+// "Anzahl der Tipreihen" of the system shown and "Gekürzt" at the given column.
+void InsertRowCounts(ui::Dialog& dialog, const program::ProgramState& state,
+                     const program::EditedSystem& system, int left, int right) {
     dialog.Insert(std::make_unique<ui::StaticText>(
         ui::Rect(left, 3, right, 4),
-        "Anzahl der Tipreihen : " + std::to_string(state.lastResult.fullSystemRowCount)));
+        "Anzahl der Tipreihen : " + std::to_string(system.Counts().rows)));
     dialog.Insert(std::make_unique<ui::StaticText>(
         ui::Rect(left, 4, right, 5), std::string("Gekürzt              : "_cp437) +
                                          std::to_string(state.lastResult.reducedRowCount)));
@@ -40,23 +41,24 @@ std::string WinnerClassText(int prizeClass, std::uint16_t wins) {
 
 bool EnterWinningRow(const program::CommandContext& context, std::string& winningRow) {
     const program::ProgramState& state = context.state;
+    const program::EditedSystem reduced = WinningRowSystem(state);
     winningRow = " ";
     auto dialog = program::MakeCentredDialog(state, 60, kDialogHeight, "GEWINNERMITTLUNG");
-    program::InsertMatchList(*dialog, state.system, kDialogHeight);
-    InsertRowCounts(*dialog, state, 22, 58);
+    program::InsertMatchList(*dialog, reduced, kDialogHeight);
+    InsertRowCounts(*dialog, state, reduced, 22, 58);
     dialog->Insert(
         std::make_unique<ui::Button>(ui::Rect(21, 12, 36, 14), "~O~k", ui::cm::kOk, true));
     dialog->Insert(std::make_unique<ui::Button>(ui::Rect(41, 12, 56, 14), "Abbrechen",
                                                 ui::cm::kCancel, false));
     auto* input = dialog->Insert(std::make_unique<program::OutcomeInputLine>(
-        ui::Rect(28, 8, 47, 9), 13, state.system, context.devices.speaker));
+        ui::Rect(28, 8, 47, 9), 13, reduced, context.devices.speaker));
     dialog->Insert(std::make_unique<ui::Label>(ui::Rect(31, 7, 43, 8), "~G~ewinnreihe", input));
 
     return program::RunUntilValid(
         context, dialog, [&] { input->SetData(winningRow); },
         [&] {
             winningRow = input->Data();
-            return NormalizeWinningRow(winningRow, state.system);
+            return NormalizeWinningRow(winningRow, reduced);
         });
 }
 
@@ -65,15 +67,16 @@ void ShowWinnerResults(const program::CommandContext& context, const std::string
     ReadWinnerCounts(context.state, frame);
     const program::ProgramState& state = context.state;
     auto dialog = program::MakeCentredDialog(state, 68, kDialogHeight, "GEWINNERGEBNISSE");
-    program::InsertMatchList(*dialog, state.system, kDialogHeight);
-    const int t = program::MatchListTop(kDialogHeight, state.system.matchCount);
-    for (int m = 1; m <= state.system.matchCount; ++m) {
+    const program::EditedSystem reduced = WinningRowSystem(state);
+    program::InsertMatchList(*dialog, reduced, kDialogHeight);
+    const int t = program::MatchListTop(kDialogHeight, reduced.matchCount);
+    for (int m = 1; m <= reduced.matchCount; ++m) {
         const auto at = static_cast<std::size_t>(m - 1);
         dialog->Insert(std::make_unique<ui::StaticText>(
             ui::Rect(20, t + m, 22, t + m + 1),
             at < winningRow.size() ? winningRow.substr(at, 1) : ""));
     }
-    InsertRowCounts(*dialog, state, 32, 63);
+    InsertRowCounts(*dialog, state, reduced, 32, 63);
     for (int c = 1; c <= 3; ++c)
         dialog->Insert(std::make_unique<ui::StaticText>(
             ui::Rect(32, 6 + c, 63, 7 + c),

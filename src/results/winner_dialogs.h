@@ -1,7 +1,8 @@
 #pragma once
 // The two dialogs of the winner determination: "GEWINNERMITTLUNG" asks for the winning
 // row, "GEWINNERGEBNISSE" shows the wins of the reduced system in prize classes 1 to 3.
-// Both list the matches as the entry stands.
+// Both list the matches of the system the last result was reduced from (WinningRowSystem),
+// which the row is checked against.
 #include <cstdint>
 #include <string>
 

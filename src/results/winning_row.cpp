@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/system/draw_key.h"
+#include "platform/os/binary_file.h"
 
 namespace results {
 namespace {
@@ -17,6 +18,19 @@ char FirstCovered(const program::EditedSystem& system, int m) {
 
 }  // namespace
 
+program::EditedSystem WinningRowSystem(const program::ProgramState& state) {
+    engine::SystemRecordBytes bytes{};
+    if (!os::ReadFileHead(state.paths.systemRecord, bytes)) return state.system;
+    const engine::SystemRecord record = engine::DecodeSystemRecord(bytes);
+    if (record.matchCount < 1 || record.matchCount > engine::kMaxMatches) return state.system;
+    program::EditedSystem system = state.system;
+    system.matchCount = record.matchCount;
+    system.coverage = record.grid;
+    system.ChangeDrawCharacter(state.system.drawCharacter);
+    system.DeriveMultiWayData();
+    return system;
+}
+
 bool NormalizeWinningRow(std::string& row, const program::EditedSystem& system) {
     const int n = system.matchCount;
     if (row == " ") row.clear();
@@ -24,11 +38,11 @@ bool NormalizeWinningRow(std::string& row, const program::EditedSystem& system) 
     row.resize(static_cast<std::size_t>(n));
     bool valid = true;
     for (char& c : row) {
-        if (engine::IsDrawKey(c)) {
-            c = system.drawCharacter;
-        } else if (c != '1' && c != '2') {
+        if (!engine::IsOutcomeKey(c)) {
             c = '-';
             valid = false;
+        } else if (engine::IsDrawKey(c)) {
+            c = system.drawCharacter;
         }
     }
     return valid;

@@ -103,6 +103,11 @@ CommandLineAnswer UsageRefusal(std::string_view what) {
             .exitStatus = kUsageErrorStatus};
 }
 
+int RefuseVerbArguments(std::FILE* errors, std::string_view verb, std::string_view what) {
+    std::fputs(UsageRefusal(std::string(verb) + ": " + std::string(what)).text.c_str(), errors);
+    return kUsageErrorStatus;
+}
+
 std::variant<StartOptions, CommandLineAnswer> ReadCommandLine(
     std::span<const std::string_view> arguments) {
     StartOptions options;

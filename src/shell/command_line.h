@@ -4,6 +4,7 @@
 // the screen ever being taken or a file touched. `veltron [--dir DIR] [VERB [OPTIONS]
 // [WORDS]]`: the options before the verb hold for the verb and for the screens; without a
 // verb the screens start.
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,5 +35,8 @@ std::variant<StartOptions, CommandLineAnswer> ReadCommandLine(
 
 // The one line of a usage error: what is wrong, and where the usage is shown.
 CommandLineAnswer UsageRefusal(std::string_view what);
+
+// A verb's usage error ("veltron: VERB: WHAT ...") written to `errors`; its exit status.
+int RefuseVerbArguments(std::FILE* errors, std::string_view verb, std::string_view what);
 
 }  // namespace shell

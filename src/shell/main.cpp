@@ -74,8 +74,9 @@ int main(int argc, char* argv[]) {
     input::ProcessSettings(state, "initial", "nein", nullptr);
     if (start.verb) return shell::RunVerb(*start.verb, start.verbArguments, state, stdout, stderr);
     shell::PrepareResultFiles(state);
-    // Their failures are console lines: the screen must still be the plain console.
-    program::LoadReportLines(state);
+    // Their failures are console lines: the screen must still be the plain console. Only a
+    // valid result's report is shown; a refused one is not read (nor created when missing).
+    if (state.lastResult.valid) program::LoadReportLines(state);
     program::LoadHelpLines(state);
     RunOnTheTerminal(state);
     program::FreeHelpLines(state);

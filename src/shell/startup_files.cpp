@@ -1,5 +1,8 @@
 #include "shell/startup_files.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/output/result_seal.h"
 #include "platform/os/binary_file.h"
 #include "platform/os/file_replacement.h"
@@ -7,20 +10,24 @@
 #include "program/state/program_state.h"
 
 namespace shell {
-void CheckResultFiles(program::ProgramState& state) {
+engine::ResultStanding CheckResultFiles(program::ProgramState& state) {
     os::RemoveAbandonedReplacements(state.files.Directory(), {engine::kWrittenFileNames.begin(),
                                                               engine::kWrittenFileNames.end()});
-    state.lastResult.valid = true;
+    // The files of a result that was cut short or mixed with another are not used, and
+    // not touched: every later start is to find them as this one did.
+    const engine::ResultStanding standing = engine::JudgeLastResult(state.files);
+    state.lastResult.valid = standing != engine::ResultStanding::kBroken;
+    if (!state.lastResult.valid) return standing;
     if (!os::FileExists(state.paths.report)) state.lastResult.valid = false;
     for (const std::string* path :
          {&state.paths.rowNumbers, &state.paths.winners, &state.paths.systemRecord}) {
         if (os::FileExists(*path)) continue;
-        state.lastResult.valid = false;
+        // Only VELTS.TRG can be missing beside a whole result, and it is no part of it:
+        // refused for it once, the result would be taken over at the next start.
+        if (standing != engine::ResultStanding::kWhole) state.lastResult.valid = false;
         os::CreateEmptyFile(*path);
     }
-    // The files of a result that was cut short or mixed with another are not used.
-    if (engine::JudgeLastResult(state.files) == engine::ResultStanding::kBroken)
-        state.lastResult.valid = false;
+    return standing;
 }
 
 void ResetReport(program::ProgramState& state) {
@@ -37,11 +44,16 @@ void RestoreLastResult(program::ProgramState& state) {
 }
 
 void PrepareResultFiles(program::ProgramState& state) {
-    CheckResultFiles(state);
-    if (state.autosaveOption == program::kAutosaveOff || !state.lastResult.valid)
-        ResetReport(state);
-    else
-        RestoreLastResult(state);
+    // Emptied or created empty, the report of a refused result would pass its seal again,
+    // and the rows of the earlier result be taken for a whole one.
+    if (CheckResultFiles(state) == engine::ResultStanding::kBroken) return;
+    if (state.lastResult.valid && state.autosaveOption == program::kAutosaveOn)
+        return RestoreLastResult(state);
+    // Without autosave the count is not taken over, but a row file without one (as a first
+    // start makes it) holds no result here either.
+    std::array<std::uint8_t, 2> count{};
+    if (!os::ReadFileHead(state.paths.rowNumbers, count)) state.lastResult.valid = false;
+    ResetReport(state);
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 // Ctrl-C stops a long run of `veltron reduce` as Esc stops it on the screens: the abort
-// message, the exit status of an interrupted program, and the previous result whole.
+// message, the exit status of an interrupted program, and the previous result whole. A run
+// killed leaves that result whole too, and `evaluate` takes a row for its matches.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -26,14 +27,10 @@ bool Within(std::chrono::milliseconds time, const std::function<bool()>& conditi
     return false;
 }
 
-// Runs the long call in the folder, sends Ctrl-C once the engine is under way, and checks
-// the abort and that the result before it is still whole.
-void ExpectCtrlCKeepsTheResult(const testing_support::TempDir& folder,
-                               std::vector<std::string> call) {
-    std::map<std::string, std::string> result;
-    for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRP"})
-        result[name] = testing_support::ReadBytes(folder.File(name));
-
+// `veltron --dir FOLDER CALL...` started, its outputs to the files "out" and "errors" of the
+// folder; its process id once the engine's first word, the placeholder of a call under way,
+// is written (from then on Ctrl-C reaches the computation at its next abort point).
+pid_t StartRun(const testing_support::TempDir& folder, const std::vector<std::string>& call) {
     posix_spawn_file_actions_t outputs;
     posix_spawn_file_actions_init(&outputs);
     posix_spawn_file_actions_addopen(&outputs, 1, folder.File("out").c_str(),
@@ -46,15 +43,31 @@ void ExpectCtrlCKeepsTheResult(const testing_support::TempDir& folder,
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, VELTRON_BINARY, &outputs, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, VELTRON_BINARY, &outputs, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&outputs);
-
-    // The engine's first word, the placeholder of a call under way, is written once Ctrl-C is
-    // caught: from then on the interrupt reaches the computation at its next abort point.
     EXPECT_TRUE(Within(10s, [&] {
         return testing_support::ReadBytes(folder.File("VELTS.BMS")).find("Abbruch !") !=
                std::string::npos;
     }));
+    return pid;
+}
+
+// The maximum method of three-way matches.
+pid_t StartMaximumRun(const testing_support::TempDir& folder, int matches) {
+    std::vector<std::string> call = {"reduce", "--method", "maximal"};
+    call.insert(call.end(), static_cast<std::size_t>(matches), "102");
+    return StartRun(folder, call);
+}
+
+// Ctrl-C during the call: the abort message, status 130, and the result before it whole.
+void ExpectCtrlCKeepsTheResult(const testing_support::TempDir& folder,
+                               const std::vector<std::string>& call) {
+    std::map<std::string, std::string> result;
+    for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRP"})
+        result[name] = testing_support::ReadBytes(folder.File(name));
+
+    const pid_t pid = StartRun(folder, call);
+    ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGINT), 0);
     int status = 0;
     EXPECT_TRUE(Within(2s, [&] { return waitpid(pid, &status, WNOHANG) == pid; }));
@@ -83,6 +96,32 @@ TEST(CommandLineInterrupt, CtrlCStopsAnImprovementAndKeepsTheResultItStartedFrom
                   .status,
               0);
     ExpectCtrlCKeepsTheResult(folder, {"improve"});
+}
+
+// The entry of the killed run, six matches, is in VELTS.EST already; the result on disk is
+// the earlier one of five. `evaluate` takes a row of five, as it did before the run.
+TEST(CommandLineInterrupt, EvaluateAfterAKilledRunTakesTheRowOfTheKeptResult) {
+    testing_support::TempDir folder;
+    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "102", "102", "10", "1", "02"}).status, 0);
+    const CommandRun before = RunVeltron(folder.Path(), {"evaluate", "10210"});
+    ASSERT_EQ(before.status, 0);
+
+    const pid_t pid = StartMaximumRun(folder, 6);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const CommandRun after = RunVeltron(folder.Path(), {"evaluate", "10210"});
+    EXPECT_EQ(after.status, 0) << after.errors;
+    EXPECT_EQ(after.out, before.out);
+    const CommandRun longer = RunVeltron(folder.Path(), {"evaluate", "102102"});
+    EXPECT_EQ(longer.status, 2);
+    EXPECT_EQ(longer.out, "");
+    EXPECT_EQ(longer.errors,
+              "veltron: evaluate: \"102102\": die REIHE hat 5 Zeichen aus 1, 0, x, X, 2, eines je "
+              "Spiel (veltron --help zeigt den Aufruf)\n");
 }
 
 }  // namespace

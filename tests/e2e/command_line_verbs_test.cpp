@@ -29,10 +29,24 @@ void ExpectRun(const CommandRun& run, const VerbCase& c) {
 
 const std::string kNotValid = " Bitte neue Kürzung durchführen !\n";
 
-TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFile) {
+// The usage error that names an argument and its rule, as a verb writes it.
+std::string Refusal(const std::string& verb, const std::string& what) {
+    return "veltron: " + verb + ": " + what + " (veltron --help zeigt den Aufruf)\n";
+}
+
+// Each case run on a folder with a result, which it leaves as it was, file for file.
+void ExpectFolderKept(const std::vector<VerbCase>& cases) {
     testing_support::TempDir folder;
     ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "10", "1", "02"}).status, 0);
-    const VerbCase cases[] = {
+    for (const VerbCase& c : cases) {
+        const auto before = FolderFiles(folder.Path());
+        ExpectRun(RunVeltron(folder.Path(), c.arguments), c);
+        EXPECT_EQ(FolderFiles(folder.Path()), before) << ::testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFile) {
+    ExpectFolderKept({
         {{"--help"}, "Aufruf: veltron [--dir ORDNER]...", "", 0},
         {{"--version"}, "VELTRON  Version 3.0\n", "", 0},
         {{"--farbe"},
@@ -47,8 +61,6 @@ TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFil
          "",
          "veltron: reduce: --draw braucht 0 oder X (veltron --help zeigt den Aufruf)\n",
          2},
-        {{"reduce", "1", "3"}, "", "Eingabefehler !\n", 1},
-        {{"reduce", "1", "1022"}, "", "Eingabefehler !\n", 1},
         {{"reduce", "1", "1"}, "", "Das System ist nicht reduzierbar !\n", 1},
         {{"reduce", "102", "102", "102", "102", "102", "102", "102", "102", "102", "102", "102"},
          "",
@@ -56,24 +68,96 @@ TEST(CommandLineVerbs, AnswerARefusedOrBadInputWithTheProgramsTextAndChangeNoFil
          1},
         {{"reduce", "--method", "minus2", "102", "1"}, "", "Keine MINUS2 Kürzung möglich !\n", 1},
         {{"reduce", "--method", "grundtip", "10", "1"}, "", "Keine Grundtipkürzung möglich !\n", 1},
-        {{"reduce", "--method", "permutation", "--perm", "4,,", "102", "102", "102"},
-         "",
-         "Eingabefehler !\n",
-         1},
-        {{"reduce", "--method", "permutation", "102", "102"}, "", "Eingabefehler !\n", 1},
-        {{"reduce", "--method", "grundtip", "--klasse", "3", "102", "102", "102"},
-         "",
-         "Eingabefehler !\n",
-         1},
-        {{"evaluate", "1102"}, "", "Eingabefehler !\n", 1},
-        {{"evaluate", "11"}, "", "Eingabefehler !\n", 1},
-        {{"evaluate", "1-2"}, "", "Eingabefehler !\n", 1},
-    };
-    for (const VerbCase& c : cases) {
-        const auto before = FolderFiles(folder.Path());
-        ExpectRun(RunVeltron(folder.Path(), c.arguments), c);
-        EXPECT_EQ(FolderFiles(folder.Path()), before) << ::testing::PrintToString(c.arguments);
+    });
+}
+
+struct ArgumentRefusal {
+    std::vector<std::string> arguments;  // after the verb
+    std::string what;                    // the argument and its rule
+};
+
+// Each refuses the whole call with a usage error that says what, on a folder whose
+// result it keeps.
+void ExpectRefused(const std::string& verb, const std::vector<ArgumentRefusal>& refusals) {
+    std::vector<VerbCase> cases;
+    for (const ArgumentRefusal& r : refusals) {
+        std::vector<std::string> arguments = {verb};
+        arguments.insert(arguments.end(), r.arguments.begin(), r.arguments.end());
+        cases.push_back({arguments, "", Refusal(verb, r.what), 2});
     }
+    ExpectFolderKept(cases);
+}
+
+TEST(CommandLineVerbs, RefuseAMatchThatItsFieldWouldNotTakeAndTakeEveryOtherOne) {
+    const std::string rule = "\": ein SPIEL hat ein bis drei Zeichen aus 1, 0, x, X, 2";
+    ExpectRefused("reduce", {
+                                {{"102", "1q2"}, "\"1q2" + rule},
+                                {{"1z"}, "\"1z" + rule},
+                                {{"1a", "102"}, "\"1a" + rule},
+                                {{"1", "3"}, "\"3" + rule},
+                                {{"1", "1022"}, "\"1022" + rule},  // more than the field holds
+                                {{"1 2", "1"}, "\"1 2" + rule},    // the field refuses a blank
+                                {{"102", ""}, "\"" + rule},
+                                {{"1", "2\t"}, "\"2\t" + rule},
+                                {{"1", "1,2"}, "\"1,2" + rule},
+                                {{"1", "1\xC3\xBC"}, "\"1\xC3\xBC" + rule},  // "1ü"
+                                {{"1", "00X2"}, "\"00X2" + rule},
+                            });
+    // Every key that the field takes, in any order and repetition.
+    testing_support::TempDir folder;
+    ExpectRun(RunVeltron(folder.Path(), {"reduce", "--rows", "1x", "0X2", "21", "111", "X"}),
+              {{}, "1 0 1 1 0\n0 2 2 1 0\n", "", 0});
+    ExpectRun(RunVeltron(folder.Path(), {"reduce", "--draw", "X", "--rows", "0", "x", "1X"}),
+              {{}, "X X 1\n", "", 0});
+}
+
+TEST(CommandLineVerbs, RefuseAMethodsArgumentNamingItAndItsRule) {
+    const std::string perm = "--method=permutation";
+    const std::string basicTip = "--method=grundtip";
+    const std::vector<std::string> three = {"102", "102", "102"};
+    const auto with = [](std::vector<std::string> options,
+                         const std::vector<std::string>& matches) {
+        options.insert(options.end(), matches.begin(), matches.end());
+        return options;
+    };
+    const std::string permRule =
+        ": drei Zahlen H,U,A bis 3,3,3, zusammen die Zahl der Mehrwege (3); ein leerer Teil: "
+        "beliebig, nicht alle leer";
+    ExpectRefused(
+        "reduce",
+        {
+            {with({perm, "--perm", "9,9,9"}, three), "--perm 9,9,9" + permRule},
+            {with({perm, "--perm", "1,2"}, three), "--perm 1,2" + permRule},
+            {with({perm, "--perm", "4,,"}, three), "--perm 4,," + permRule},
+            {with({perm, "--perm", ",,"}, three), "--perm ,," + permRule},
+            {with({perm, "--perm=1,1,111"}, three), "--perm 1,1,111" + permRule},
+            {{perm, "--perm", "0,0,3", "10", "10", "10"},
+             "--perm 0,0,3: drei Zahlen H,U,A bis 3,3,0, zusammen die Zahl der Mehrwege (3); "
+             "ein leerer Teil: beliebig, nicht alle leer"},
+            {with({perm}, three), "das Verfahren permutation braucht --perm H,U,A"},
+            {with({"--method", "minus2", "--perm", "2,,"}, three),
+             "--perm gilt nur für das Verfahren permutation"},
+            {with({"--perm", "2,,"}, three),  // the stored method: MINUS1 fast
+             "--perm gilt nur für das Verfahren permutation"},
+            {with({perm, "--perm", "2,,", "--klasse", "1"}, three),
+             "--klasse gilt nur für das Verfahren grundtip"},
+            {with({basicTip, "--klasse", "3"}, three),
+             "--klasse 3: bei 3 Mehrwegen gibt es die Klassen 1 und 2"},
+            {{basicTip, "--klasse", "2", "102", "102", "1"},
+             "--klasse 2: bei 2 Mehrwegen gibt es nur die Klasse 1"},
+            {with({basicTip, "--klasse", "0", "102", "102"}, three),
+             "--klasse 0: bei 5 Mehrwegen gibt es die Klassen 1, 2, 3 und 4"},
+        });
+}
+
+TEST(CommandLineVerbs, RefuseAWinningRowNamingItAndItsRule) {
+    const std::string rule = "\": die REIHE hat 3 Zeichen aus 1, 0, x, X, 2, eines je Spiel";
+    ExpectRefused("evaluate", {
+                                  {{"11"}, "\"11" + rule},
+                                  {{"1102"}, "\"1102" + rule},
+                                  {{"1-2"}, "\"1-2" + rule},
+                                  {{"1q2"}, "\"1q2" + rule},
+                              });
 }
 
 TEST(CommandLineVerbs, RefuseToShowPrintEvaluateOrGuaranteeWithoutAValidResult) {
@@ -81,7 +165,7 @@ TEST(CommandLineVerbs, RefuseToShowPrintEvaluateOrGuaranteeWithoutAValidResult) 
         {{"show"}, "", "Tipreihenanzeige nicht möglich." + kNotValid, 1},
         {{"print"}, "", "Drucken nicht möglich." + kNotValid, 1},
         {{"evaluate", "1"}, "", "Gewinnermittlung nicht möglich." + kNotValid, 1},
-        {{"guarantee"}, "", "Gewinnermittlung nicht möglich." + kNotValid, 1},
+        {{"guarantee"}, "", "Garantietabelle nicht möglich." + kNotValid, 1},
     };
     for (const VerbCase& c : cases) {
         testing_support::TempDir folder;

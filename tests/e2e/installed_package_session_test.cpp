@@ -35,14 +35,35 @@ protected:
     const std::string root_ = Variable("VELTRON_PACKAGE_ROOT");
 };
 
-TEST_F(InstalledPackage, HoldsTheProgramItsHelpAndItsManualPageOnly) {
+TEST_F(InstalledPackage, HoldsTheProgramItsHelpItsManualPageAndItsDocumentsOnly) {
     EXPECT_FALSE(fs::exists(root_ + "/usr/bin/VELTS.HLP"));
     EXPECT_TRUE(fs::is_regular_file(root_ + "/usr/share/veltron/VELTS.HLP"));
-    EXPECT_TRUE(fs::is_regular_file(root_ + "/usr/share/man/man1/veltron.1"));
+    for (const char* document : {"changelog.gz", "copyright"})
+        EXPECT_TRUE(fs::is_regular_file(root_ + "/usr/share/doc/veltron/" + document)) << document;
+    // The manual page of this source, gzip-compressed as Debian wants it.
+    const std::string page = root_ + "/usr/share/man/man1/veltron.1.gz";
+    ASSERT_TRUE(fs::is_regular_file(page));
+    const fs::path source = fs::path(VELTRON_HELP_FILE).parent_path().parent_path();
+    EXPECT_EQ(testing_support::CommandOutput("gzip -dc '" + page + "'"),
+              testing_support::ReadBytes((source / "man/veltron.1").string()));
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root_))
         files += entry.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(files, 3);
+    EXPECT_EQ(files, 5);
+}
+
+TEST_F(InstalledPackage, LintianFindsNoErrorAndNoWarning) {
+    // Standard error only warns that lintian runs as root; the findings come on standard output.
+    EXPECT_EQ(testing_support::CommandOutput("lintian --fail-on error,warning '" + package_ +
+                                             "' 2>/dev/null; echo status $?"),
+              "status 0\n");
+}
+
+TEST_F(InstalledPackage, ChangelogBeginsWithThePackagesVersion) {
+    const std::string changelog = root_ + "/usr/share/doc/veltron/changelog.gz";
+    EXPECT_EQ(testing_support::CommandOutput("gzip -dc '" + changelog +
+                                             "' | dpkg-parsechangelog -l - -S Version"),
+              testing_support::CommandOutput("dpkg-deb -f '" + package_ + "' Version"));
 }
 
 TEST_F(InstalledPackage, DependsOnThePackagesOfItsSharedLibraries) {

@@ -1,12 +1,13 @@
 // The path every user takes, in the real program: start in an empty folder, type a system,
-// reduce it by each method, read the report; abort a long run; and a system record file
-// that cannot be written.
+// reduce it by each method, read the report; abort a long run; a result that fails its
+// seal; and a system record file that cannot be written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/system/neighbourhoods.h"
@@ -20,6 +21,7 @@
 #include "support/reduced_system_layout.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
+#include "veltron_command.h"
 
 namespace e2e {
 namespace {
@@ -232,6 +234,50 @@ TEST(ReductionSession, AnAbortedRunLeavesThePreviousResultWholeForTheNextStart) 
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(" GEWINNERGEBNISSE "));
     ExpectCleanExit(session);
+}
+
+// The files of the file set in the folder: not the program and its help text.
+std::map<std::string, std::string> FilesOfTheSet(const std::string& folder) {
+    std::map<std::string, std::string> files = FolderFiles(folder);
+    std::erase_if(files, [](const auto& file) {
+        return !file.first.starts_with("VELTS.") || file.first == "VELTS.HLP";
+    });
+    return files;
+}
+
+// A result that does not match its seal, with the report of a run cut short after its
+// first rename or with the report deleted: the start refuses it and leaves every file as
+// it was, so that the command line, after it, refuses it the same way.
+TEST(ReductionSession, AStartLeavesAResultThatFailsItsSealAsItIs) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& folder)> breakTheResult;
+    } cases[] = {
+        {"a report of another run",
+         [](const std::string& folder) {
+             testing_support::WriteBytes(folder + "VELTS.BLD", "Bericht\r\n");
+         }},
+        {"the report deleted",
+         [](const std::string& folder) { std::filesystem::remove(folder + "VELTS.BLD"); }},
+    };
+    for (const auto& [what, breakTheResult] : cases) {
+        SCOPED_TRACE(what);
+        std::map<std::string, std::string> left;
+        TmuxSession::Options options;
+        options.prepareProgramFolder = [&](const std::string& folder) {
+            ASSERT_EQ(RunVeltron(folder, {"reduce", "102", "102", "10"}).status, 0);
+            breakTheResult(folder);
+            left = FilesOfTheSet(folder);
+        };
+        TmuxSession session(options);
+        DismissFirstEntry(session);
+        session.Keys({"F6"});
+        Answer(session, "Tipreihenanzeige nicht m", {"Enter"});
+        ASSERT_TRUE(session.WaitWithoutText("Tipreihenanzeige nicht m"));
+        ExpectCleanExit(session);
+        EXPECT_EQ(FilesOfTheSet(session.ProgramFolder()), left);
+        EXPECT_EQ(RunVeltron(session.ProgramFolder(), {"show"}).status, 1);
+    }
 }
 
 TEST(ReductionSession, ASystemRecordFileThatCannotBeWrittenEndsWithTheIoErrorReport) {

@@ -226,8 +226,8 @@ TEST(ResultsSession, F8ShowsTheGuaranteeOfTheLastReductionInTheNextOutputWindow)
 
     ChooseMatchCount(session, 4, 5);  // the result is gone
     session.Keys({"F8"});
-    Answer(session, "Gewinnermittlung nicht möglich.", {"Enter"});
-    ASSERT_TRUE(session.WaitWithoutText("Gewinnermittlung nicht möglich."));
+    Answer(session, "Garantietabelle nicht möglich.", {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Garantietabelle nicht möglich."));
     EXPECT_FALSE(session.WaitForText(" AUSGABE ", std::chrono::milliseconds(300)));
     ExpectCleanExit(session);
 }

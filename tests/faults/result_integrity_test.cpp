@@ -1,7 +1,8 @@
 // A reduction cut short at every point where it changes the disk (killed there, or the disk
 // full there), or aborted with Esc, and then the program started again: its tip rows,
 // printout and winner counts are the previous result whole, or the new one whole, or the
-// results are refused. Never the rows of one system read in the other.
+// results are refused. Never the rows of one system read in the other. A start that
+// refuses changes nothing, so every later start and every verb refuses the same way.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +18,14 @@
 #include "engine/call/run_engine.h"
 #include "faults/fault_injector.h"
 #include "input/system_record_file.h"
+#include "platform/os/cp437.h"
 #include "platform/os/keyboard.h"
 #include "program/state/program_state.h"
 #include "program/viewers/report_loader.h"
 #include "shell/startup_files.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
+#include "support/verb_on_folder.h"
 
 namespace {
 
@@ -93,6 +97,38 @@ Standing ResultOf(std::initializer_list<std::string_view> matches) {
     FirstStart(folder);
     Reduce(folder, matches);
     return StartAgain(folder);
+}
+
+// The folder's files by name with their bytes, but for what cut-short writes left aside,
+// which a start removes.
+std::map<std::string, std::string> FolderFiles(const EngineFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : folder.dir.Names())
+        if (name.find(".NEU") == std::string::npos) files[name] = folder.Read(name);
+    return files;
+}
+
+// The command line's readers after that start: each refuses as it did, or shows the
+// report it took over, prints, and counts the winners it counted.
+void ExpectTheVerbsToAgree(const EngineFolder& folder, const Standing& standing) {
+    using testing_support::RunVerbOn;
+    const int status = standing.valid ? 0 : shell::kRefusedStatus;
+    std::string report;
+    for (const std::string& line : standing.report) report += cp437::ToUtf8(line) + "\n";
+    const testing_support::VerbOutcome shown = RunVerbOn(folder.dir.Path(), "show", {});
+    EXPECT_EQ(shown.status, status) << "show";
+    EXPECT_EQ(shown.out, report);
+    testing_support::TempDir elsewhere;
+    EXPECT_EQ(
+        RunVerbOn(folder.dir.Path(), "print", {{{"output", elsewhere.File("druck")}}, {}}).status,
+        status)
+        << "print";
+    EXPECT_EQ(RunVerbOn(folder.dir.Path(), "evaluate", {{}, {kWinningRow}}).status, status)
+        << "evaluate";
+    if (standing.valid) {
+        EXPECT_EQ(folder.Read("VELTS.TRG"), standing.winners);
+    }
+    EXPECT_EQ(RunVerbOn(folder.dir.Path(), "guarantee", {}).status, status) << "guarantee";
 }
 
 // An engine call in a child process with the fault armed, its verdict the call's. Struck, the
@@ -175,6 +211,7 @@ TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
                 const Outcome outcome = ReduceWithFault(folder, point, fault);
                 if (outcome == Outcome::kNotReached) break;
 
+                const std::map<std::string, std::string> left = FolderFiles(folder);
                 const Standing standing = StartAgain(folder);
                 if (standing == kept) {
                     ++keptCount;
@@ -184,6 +221,11 @@ TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
                 // Nothing the cut-short writes left behind survives the start.
                 for (const std::string& name : folder.dir.Names())
                     EXPECT_EQ(name.find(".NEU"), std::string::npos) << name;
+                EXPECT_EQ(StartAgain(folder), standing) << "the next start judged otherwise";
+                ExpectTheVerbsToAgree(folder, standing);
+                if (!standing.valid) {
+                    EXPECT_EQ(FolderFiles(folder), left) << "a reader changed it";
+                }
             }
             // Every step of the reduction was reached; most of them keep what was there.
             EXPECT_GT(point, 8);

@@ -7,7 +7,7 @@ namespace reference {
 
 LiteralGuarantee GuaranteeOverEveryOutcome(const engine::FullSystem& system, const Rows& kept) {
     LiteralGuarantee table;
-    table.classes = system.matchCount >= 4 ? 4 : 3;
+    table.classes = std::min(system.matchCount + 1, engine::kMaxPrizeClasses);
     for (auto& figures : table.byClass) figures.least = UINT16_MAX;
     for (int c = table.classes; c < engine::kMaxPrizeClasses; ++c) table.byClass[c].least = 0;
     std::map<engine::ClassWins, std::uint32_t> combinations;

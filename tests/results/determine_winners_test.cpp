@@ -202,6 +202,39 @@ TEST(DetermineWinners, ADrawCharacterChangedSinceTheReductionStillMatches) {
                                                  }));
 }
 
+// After a restart the entry can be another system than the result's: VELTS.EST holds the
+// entry of a later run that was cut short. The row is for the result's matches, and the
+// dialogs list those.
+TEST(DetermineWinners, TheRowIsForTheSystemOfTheResultNotTheEntry) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);
+    f.state.system.matchCount = 5;
+    f.state.system.coverage[3] = {'1', '0', '2'};
+    f.state.system.coverage[4] = {'1', '0', '2'};
+    program::CountFullSystemRows(f.state);  // as the start counts them, 36
+    f.StartScripted({{kOne, kTwo, kZero, kTwo, keys::kEnter}, {keys::kEnter}});
+    DetermineWinners(f.Context());
+    ASSERT_EQ(f.engine.requests.size(), 1u);
+    EXPECT_EQ(f.engine.requests[0].winningRow, "1202");
+    ASSERT_EQ(f.screens.size(), 2u);
+    EXPECT_EQ(Area(f.screens[0], 7, 1, 31, 28)[0], "Anzahl der Tipreihen : 12   ");
+    EXPECT_EQ(
+        Area(f.screens[0], 10, 5, 14, 8),
+        (std::vector<std::string>{" 1.  10 ", " 2.    2", " 3.  102", " 4.   02", "        "}));
+    EXPECT_EQ(ResultsShown(f.screens[1], 10, 5), (std::vector<std::string>{
+                                                     " 1.  10        1",
+                                                     " 2.    2       2",
+                                                     " 3.  102       0",
+                                                     " 4.   02       2",
+                                                     "                ",
+                                                     "Anzahl der Tipreihen : 12 ",
+                                                     "Gekürzt              : 5  ",
+                                                     "Gewinne der Klasse 1 : 1  ",
+                                                     "Gewinne der Klasse 2 : 0  ",
+                                                     "Gewinne der Klasse 3 : 4  ",
+                                                 }));
+}
+
 TEST(DetermineWinners, AnEngineFailureIsShownInsteadOfTheResults) {
     ReducedSystemFixture f;
     f.Reduced(kFourMatches, kFiveRows);

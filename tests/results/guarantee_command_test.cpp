@@ -71,14 +71,14 @@ TEST_F(Guarantee, OpensTheTableInANumberedOutputWindow) {
     EXPECT_EQ(state.heap.FreeTotal(), free);
 }
 
-TEST_F(Guarantee, RefusedAsTheWinnerCommandWithoutAValidResult) {
+TEST_F(Guarantee, RefusedInItsOwnWordsWithoutAValidResult) {
     Reduced(kFourMatches, kSevenRows);
     state.lastResult.valid = false;
     StartScripted({{keys::kEnter}});
     ShowGuarantee(Context());
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(ShownMessage(screens[0]),
-              Box("Error", "Gewinnermittlung nicht möglich. Bitte neue Kürzung durchführen !"));
+              Box("Error", "Garantietabelle nicht möglich. Bitte neue Kürzung durchführen !"));
     EXPECT_EQ(speaker.log.size(), 5u);
     EXPECT_TRUE(engine.requests.empty());
     EXPECT_TRUE(OutputWindows().empty());

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <sstream>
 
+#include "support/command_output.h"
 #include "support/temp_dir.h"
 
 using testing_support::ReadBytes;
@@ -27,4 +30,22 @@ TEST(HelpFile, CodePage437LinesEndedByCrLfThatFitTheWindow) {
         for (char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "line " << lineNumber;
     }
     EXPECT_NE(text.find("K\x81rzungsverfahren"), std::string::npos);  // umlauts in code page 437
+}
+
+// A verb the program knows but F1 never names is one the player at the screen cannot find.
+TEST(HelpFile, NamesEveryVerbThatTheUsageLists) {
+    const std::string text = ReadBytes(VELTRON_HELP_FILE);
+    std::istringstream usage(
+        testing_support::CommandOutput(std::string(VELTRON_BINARY) + " --help"));
+    const std::regex verbLine("  ([a-z]+)( .*)?");
+    int verbs = 0;
+    for (std::string line; std::getline(usage, line);) {
+        std::smatch match;
+        if (!std::regex_match(line, match, verbLine)) continue;
+        ++verbs;
+        EXPECT_NE(text.find("veltron " + match[1].str() + " "), std::string::npos) << match[1];
+    }
+    EXPECT_GT(verbs, 0);  // the usage still lists its verbs this way
+    EXPECT_NE(text.find("\"veltron --help\""), std::string::npos);
+    EXPECT_NE(text.find("\"man veltron\""), std::string::npos);
 }

@@ -1,34 +1,24 @@
 // `veltron print --output FILE` writes the bytes the print command sends to the printer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "input/settings_file.h"
 #include "platform/ui/core/keys.h"
 #include "results/print_system.h"
 #include "shell/startup_files.h"
-#include "shell/verbs/run_verb.h"
-#include "shell/verbs/verb_table.h"
 #include "support/shell_fixture.h"
+#include "support/verb_on_folder.h"
 
 namespace shell {
 namespace {
 
-// The verb on a program state of its own, as a second program on the folder would run it.
-int RunVerbOn(const std::string& folder, std::string_view verb, VerbArguments arguments) {
-    program::ProgramState state{os::ProgramFiles(folder)};
-    input::ProcessSettings(state, "initial", "nein", nullptr);
-    std::FILE* out = std::tmpfile();
-    const int status = RunVerb(*FindVerb(verb), arguments, state, out, stderr);
-    std::fclose(out);
-    return status;
-}
+using testing_support::RunVerbOn;
 
 TEST(PrintVerb, WritesTheBytesOfThePrintCommandToTheFile) {
     testing_support::ShellFixture f;
-    ASSERT_EQ(RunVerbOn(f.dir.Path(), "reduce", {{}, std::vector<std::string>(7, "102")}), 0);
+    ASSERT_EQ(RunVerbOn(f.dir.Path(), "reduce", {{}, std::vector<std::string>(7, "102")}).status,
+              0);
     const std::string output = f.dir.File("druck.txt");
-    ASSERT_EQ(RunVerbOn(f.dir.Path(), "print", {{{"output", output}}, {}}), 0);
+    ASSERT_EQ(RunVerbOn(f.dir.Path(), "print", {{{"output", output}}, {}}).status, 0);
 
     input::ProcessSettings(f.state, "initial", "nein", nullptr);
     PrepareResultFiles(f.state);

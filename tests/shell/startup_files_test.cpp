@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "engine/call/run_engine.h"
 #include "support/console_on_stderr.h"
@@ -57,15 +58,20 @@ TEST_F(StartupFiles, AutosaveOnTakesOverTheLastResult) {
     EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "report\r\n");
 }
 
-TEST_F(StartupFiles, AutosaveOnWithoutARowCountEmptiesTheReport) {
-    for (const std::string& rowNumbers : {std::string(), std::string("\x05", 1)}) {
-        WriteAll(rowNumbers);
-        state_.lastResult.valid = true;
-        shell::PrepareResultFiles(state_);
-        EXPECT_FALSE(state_.lastResult.valid);
-        EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "");
-        EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRD")), rowNumbers);
-    }
+// Without autosave too: the row count is not taken over, but a start after a first start
+// (whose empty files hold no result) is not to find one.
+TEST_F(StartupFiles, WithoutARowCountTheReportIsEmptiedAndTheResultsAreNotValid) {
+    for (std::uint16_t autosave : {program::kAutosaveOn, program::kAutosaveOff})
+        for (const std::string& rowNumbers : {std::string(), std::string("\x05", 1)}) {
+            SCOPED_TRACE(autosave == program::kAutosaveOn ? "autosave" : "no autosave");
+            WriteAll(rowNumbers);
+            state_.autosaveOption = autosave;
+            state_.lastResult.valid = true;
+            shell::PrepareResultFiles(state_);
+            EXPECT_FALSE(state_.lastResult.valid);
+            EXPECT_EQ(ReadBytes(dir_.File("VELTS.BLD")), "");
+            EXPECT_EQ(ReadBytes(dir_.File("VELTS.TRD")), rowNumbers);
+        }
 }
 
 TEST_F(StartupFiles, AutosaveOffEmptiesTheReportAndKeepsTheResultsValid) {
@@ -90,7 +96,8 @@ TEST_F(StartupFiles, AMissingReportAloneMakesTheResultsInvalid) {
 
 // A result written by a reduction is taken over only whole: each of its files as the
 // reduction left it, the report possibly emptied by a start without autosave. A parameter
-// file of an older version carries no seal: the files are judged as before.
+// file of an older version carries no seal: the files are judged as before. A result
+// refused is left as it is, with autosave or without, and the next start refuses it too.
 TEST(StartupResult, AResultIsTakenOverOnlyWhole) {
     struct Case {
         const char* name;
@@ -112,6 +119,9 @@ TEST(StartupResult, AResultIsTakenOverOnlyWhole) {
         {"another system", overwrite("VELTS.TRS", otherSystem), false},
         {"other rows", overwrite("VELTS.TRD", Words({3, 1, 2, 4})), false},
         {"another report", overwrite("VELTS.BLD", "report\r\n"), false},
+        {"winner counts deleted",
+         [](testing_support::EngineFolder& f) { std::filesystem::remove(f.File("VELTS.TRG")); },
+         true},
         {"unsealed, other rows",
          [&](testing_support::EngineFolder& f) {
              f.Write("VELTS.TRP", f.Read("VELTS.TRP").substr(0, 8));
@@ -119,18 +129,27 @@ TEST(StartupResult, AResultIsTakenOverOnlyWhole) {
          },
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        testing_support::EngineFolder f;
-        f.WriteSystemRecord(testing_support::MakeSystemRecord({"102", "102"}));
-        f.Write("VELTS.TRG", "");
-        engine::RunEngine(testing_support::TextRequest(), f.services);
-        ASSERT_EQ(f.Message().substr(0, 6), "     3");
-        c.change(f);
-        program::ProgramState state{f.files};
-        shell::PrepareResultFiles(state);
-        EXPECT_EQ(state.lastResult.valid, c.valid);
-    }
+    for (const Case& c : cases)
+        for (std::uint16_t autosave : {program::kAutosaveOn, program::kAutosaveOff}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (autosave == program::kAutosaveOn ? "" : ", no autosave"));
+            testing_support::EngineFolder f;
+            f.WriteSystemRecord(testing_support::MakeSystemRecord({"102", "102"}));
+            f.Write("VELTS.TRG", "");
+            engine::RunEngine(testing_support::TextRequest(), f.services);
+            ASSERT_EQ(f.Message().substr(0, 6), "     3");
+            c.change(f);
+            std::map<std::string, std::string> files;
+            for (const std::string& name : f.dir.Names()) files[name] = f.Read(name);
+            for (const char* start : {"first start", "next start"}) {
+                program::ProgramState state{f.files};
+                state.autosaveOption = autosave;
+                shell::PrepareResultFiles(state);
+                EXPECT_EQ(state.lastResult.valid, c.valid) << start;
+            }
+            if (c.valid) continue;
+            for (const auto& [name, bytes] : files) EXPECT_EQ(f.Read(name), bytes) << name;
+        }
 }
 
 // A first start makes its empty files anew: links in their places are replaced by the

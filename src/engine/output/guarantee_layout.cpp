@@ -9,14 +9,26 @@ namespace {
 
 constexpr std::string_view kIndent = "  ";
 
-// Tenths, rounded half up, with a decimal comma.
-std::string Tenths(std::uint64_t numerator, std::uint64_t denominator) {
-    const std::uint64_t tenths = (20 * numerator + denominator) / (2 * denominator);
+std::uint64_t RoundedTenths(std::uint64_t numerator, std::uint64_t denominator) {
+    return (20 * numerator + denominator) / (2 * denominator);
+}
+
+std::string WithComma(std::uint64_t tenths) {
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
 }
 
+// Tenths, rounded half up, with a decimal comma.
+std::string Tenths(std::uint64_t numerator, std::uint64_t denominator) {
+    return WithComma(RoundedTenths(numerator, denominator));
+}
+
+// A percentage in tenths; "100,0 %" only for the whole and "0,0 %" only for none, so a
+// share that rounds to either is marked as just short of it.
 std::string Share(std::uint64_t part, std::uint64_t whole) {
-    return Tenths(100 * part, whole) + " %";
+    const std::uint64_t tenths = RoundedTenths(100 * part, whole);
+    if (tenths == 1000 && part < whole) return "> 99,9 %";
+    if (tenths == 0 && part > 0) return "< 0,1 %";
+    return WithComma(tenths) + " %";
 }
 
 int RightMatches(const ReducedSystem& reduced, int prizeClass) {
@@ -53,8 +65,11 @@ std::string GuaranteeLine(const ReducedSystem& reduced, int guaranteedClass) {
 
 void AddWinPlan(const GuaranteeTable& table, std::vector<std::string>& lines) {
     const std::size_t classColumns = 6 + 8 * (static_cast<std::size_t>(table.classes) - 1);
-    lines.push_back(std::string(kIndent) + RightAligned("Gewinne in Klasse", classColumns) +
-                    RightAligned("Ergebnisse", 25));
+    // "Ergebnisse" ends above the share even when the title is wider than two classes.
+    const std::string heading =
+        std::string(kIndent) + RightAligned("Gewinne in Klasse", classColumns);
+    lines.push_back(
+        heading + RightAligned("Ergebnisse", kIndent.size() + classColumns + 25 - heading.size()));
     std::string titles = std::string(kIndent) + RightAligned(1, 6);
     for (int c = 2; c <= table.classes; ++c) titles += RightAligned(c, 8);
     lines.push_back(titles + RightAligned("Anzahl", 14) + RightAligned("Anteil", 11));

@@ -92,10 +92,8 @@ GuaranteeTable ComputeGuaranteeTable(EngineCall& run, const FullSystem& full,
     CountWins(full, wins);
     GuaranteeTable table;
     table.outcomes = full.fullSize;
-    table.classes = full.matchCount >= kMaxPrizeClasses ? kMaxPrizeClasses : kMaxPrizeClasses - 1;
-    // Below four matches three wrong ones win nothing.
-    const PackedWins counted = ~PackedWins{0} << (kClassBits * (kMaxPrizeClasses - table.classes));
-    for (PackedWins& outcome : wins) outcome &= counted;
+    // The counts hold no wins beyond these classes: a row is wrong only in multi-way matches.
+    table.classes = std::min(full.matchCount + 1, kMaxPrizeClasses);
     SumUp(wins, table);
     table.plan = WinPlan(run, wins);
     run.RefreshMemoryView();

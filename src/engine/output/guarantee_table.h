@@ -1,8 +1,9 @@
 #pragma once
 // What a reduced system guarantees: over every outcome of its full system (every
 // combination of the tipped outcomes, so the single-way matches are always right), how many
-// kept rows win in each prize class. Class c has c - 1 wrong matches; class 4 counts from
-// four matches on.
+// kept rows win in each prize class. Class c has c - 1 wrong matches, so it exists when the
+// system has at least c - 1 matches: classes 1 and 2 for one match, 1 to 3 for two, all four
+// from three on.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -34,7 +35,7 @@ struct WinPlanLine {
 
 struct GuaranteeTable {
     std::uint32_t outcomes = 0;  // the rows of the full system
-    int classes = 0;             // 3, or 4 from four matches on
+    int classes = 0;             // one more than the matches, at most four
     std::array<ClassFigures, kMaxPrizeClasses> byClass{};
     // The best class c that every outcome gives some row, c or better; 0 for none.
     int guaranteedClass = 0;

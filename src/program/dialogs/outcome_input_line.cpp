@@ -28,7 +28,7 @@ void OutcomeInputLine::HandleEvent(ui::Event& event) {
         if (engine::IsDrawKey(static_cast<char>(c))) {
             event.keyCode = static_cast<std::uint16_t>(
                 (event.keyCode & 0xFF00) | static_cast<std::uint8_t>(system_.drawCharacter));
-        } else if (c == '1' || c == '2' || (c >= 1 && c <= 31)) {
+        } else if (engine::IsOutcomeKey(static_cast<char>(c)) || (c >= 1 && c <= 31)) {
             // taken as it is
         } else if (std::find(kEditingKeys.begin(), kEditingKeys.end(), event.keyCode) !=
                    kEditingKeys.end()) {

@@ -3,6 +3,7 @@
 #include "results/determine_winners.h"
 #include "results/winner_dialogs.h"
 #include "results/winning_row.h"
+#include "shell/command_line.h"
 #include "shell/verbs/console_frame.h"
 #include "shell/verbs/verbs.h"
 
@@ -13,12 +14,15 @@ int EvaluateVerb(VerbRun& run) {
     ConsoleFrame frame(state, run.errors);
     if (!TakeOverValidResult(run, frame, results::kNoWinnersText)) return kRefusedStatus;
     // The dialog completes a short row; typed on the command line it is a mistake.
-    std::string winningRow = run.arguments.words.front();
-    if (winningRow.size() != state.system.matchCount ||
-        !results::NormalizeWinningRow(winningRow, state.system)) {
-        frame.ReportError(program::kInputErrorText);
-        return kRefusedStatus;
-    }
+    const std::string& typed = run.arguments.words.front();
+    std::string winningRow = typed;
+    const program::EditedSystem reduced = results::WinningRowSystem(state);
+    if (winningRow.size() != reduced.matchCount ||
+        !results::NormalizeWinningRow(winningRow, reduced))
+        return RefuseVerbArguments(run.errors, "evaluate",
+                                   "\"" + typed + "\": die REIHE hat " +
+                                       std::to_string(reduced.matchCount) +
+                                       " Zeichen aus 1, 0, x, X, 2, eines je Spiel");
     bool counted = false;
     results::CountWinners(
         state, frame, winningRow,

@@ -5,7 +5,6 @@
 
 #include "platform/os/cp437.h"
 #include "program/commands/engine_run.h"
-#include "results/determine_winners.h"
 #include "results/guarantee_request.h"
 #include "shell/verbs/console_frame.h"
 #include "shell/verbs/verbs.h"
@@ -23,7 +22,7 @@ public:
 
 int GuaranteeVerb(VerbRun& run) {
     ConsoleFrame frame(run.state, run.errors);
-    if (!TakeOverValidResult(run, frame, results::kNoWinnersText)) return kRefusedStatus;
+    if (!TakeOverValidResult(run, frame, results::kNoGuaranteeText)) return kRefusedStatus;
     CollectedLines table;
     bool made = false;
     program::EngineRunSteps steps;

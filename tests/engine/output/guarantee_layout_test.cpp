@@ -73,7 +73,124 @@ TEST(GuaranteeLayout, TheMinusOneExampleOfFourMatches) {
     EXPECT_EQ(engine::GuaranteeLines(f.Reduced(), table), expected);
 }
 
-// Below four matches there is no class 4; without rows no class is guaranteed.
+// A table as the lines of its parts: the report's header, the class figures under their
+// titles, the guarantee, and the win plan with its titles.
+struct TableParts {
+    const char* system;  // the multi-way system as the header gives it
+    int outcomes;
+    int kept;
+    std::initializer_list<const char*> classes;
+    const char* guarantee;
+    std::initializer_list<const char*> plan;
+};
+
+std::vector<std::string> TableLines(const TableParts& parts) {
+    const std::string outcomes = std::to_string(parts.outcomes);
+    std::vector<std::string> lines = {
+        "",
+        "               Mehrwegsystem              : " + std::string(parts.system),
+        "",
+        "               Gesamtanzahl der Tipreihen : " + outcomes,
+        "",
+        "               Gekürzt  ( MINUS1,  \"S\" )  : " + std::to_string(parts.kept),
+        "",
+        "",
+        "  Garantie über alle " + outcomes + " möglichen Ergebnisse des vollen Systems",
+        "  Alle Zahlen setzen voraus, dass jedes Spielergebnis getippt ist.",
+        "",
+        "                        Ergebnisse mit Gewinn             Gewinne je Ergebnis",
+        "  Klasse  Richtige        Anzahl     Anteil  mindestens  im Mittel  höchstens",
+    };
+    lines.insert(lines.end(), parts.classes.begin(), parts.classes.end());
+    for (const char* line : {"", parts.guarantee, "", "",
+                             "  Gewinnplan: wie oft jede Verteilung der Gewinne vorkommt", ""})
+        lines.emplace_back(line);
+    lines.insert(lines.end(), parts.plan.begin(), parts.plan.end());
+    for (std::string& line : lines) line = cp437::FromUtf8(line);
+    return lines;
+}
+
+struct SmallSystem {
+    std::initializer_list<std::string_view> matches;
+    std::vector<std::uint16_t> rows;  // as MINUS1 fast keeps them
+    TableParts table;
+};
+
+// Class c means c - 1 wrong matches: one match has classes 1 and 2, two have 1 to 3, three
+// have all four. The wider title of a two-class win plan keeps "Ergebnisse" above its share.
+TEST(GuaranteeLayout, SystemsOfOneToThreeMatchesShowTheClassesThatExist) {
+    const SmallSystem systems[] = {
+        {{"102"},
+         {1},
+         {"(0, 1)",
+          3,
+          1,
+          {
+              "       1         1             1     33,3 %           0        0,3          1",
+              "       2         0             2     66,7 %           0        0,7          1",
+          },
+          "  Garantie : in jedem Ergebnis mindestens Klasse 2 (0 Richtige)",
+          {
+              "  Gewinne in Klasse            Ergebnisse",
+              "       1       2        Anzahl     Anteil",
+              "       0       1             2     66,7 %",
+              "       1       0             1     33,3 %",
+          }}},
+        {{"102", "102"},
+         {1, 3, 5},
+         {"(0, 2)",
+          9,
+          3,
+          {
+              "       1         2             3     33,3 %           0        0,3          1",
+              "       2         1             8     88,9 %           0        1,3          3",
+              "       3         0             8     88,9 %           0        1,3          2",
+          },
+          "  Garantie : in jedem Ergebnis mindestens Klasse 2 (1 Richtige)",
+          {
+              "       Gewinne in Klasse               Ergebnisse",
+              "       1       2       3        Anzahl     Anteil",
+              "       0       1       2             3     33,3 %",
+              "       1       1       1             2     22,2 %",
+              "       0       2       1             2     22,2 %",
+              "       1       0       2             1     11,1 %",
+              "       0       3       0             1     11,1 %",
+          }}},
+        {{"102", "1 2", " 02"},
+         {1, 8, 9},
+         {"(2, 1)",
+          12,
+          3,
+          {
+              "       1         3             3     25,0 %           0        0,3          1",
+              "       2         2            11     91,7 %           0        1,0          2",
+              "       3         1             9     75,0 %           0        1,3          2",
+              "       4         0             5     41,7 %           0        0,5          2",
+          },
+          "  Garantie : in jedem Ergebnis mindestens Klasse 2 (2 Richtige)",
+          {
+              "               Gewinne in Klasse               Ergebnisse",
+              "       1       2       3       4        Anzahl     Anteil",
+              "       0       1       2       0             6     50,0 %",
+              "       1       1       0       1             2     16,7 %",
+              "       0       1       1       1             2     16,7 %",
+              "       1       0       0       2             1      8,3 %",
+              "       0       2       1       0             1      8,3 %",
+          }}},
+    };
+    for (const SmallSystem& system : systems) {
+        testing_support::RunFixture f;
+        f.System(system.matches);
+        f.Keep(system.rows);
+        const engine::GuaranteeTable table =
+            engine::ComputeGuaranteeTable(f.run, f.full, f.kept.Used());
+        EXPECT_EQ(engine::GuaranteeLines(f.Reduced(), table), TableLines(system.table))
+            << system.matches.size();
+    }
+}
+
+// A fixed match is never wrong, yet three matches have a class 4; without rows no class is
+// guaranteed.
 TEST(GuaranteeLayout, ThreeMatchesWithoutRows) {
     testing_support::RunFixture f;
     f.System({"102", "1  ", "1 2"}, engine::ReductionMethod::kBasicTip);
@@ -91,15 +208,44 @@ TEST(GuaranteeLayout, ThreeMatchesWithoutRows) {
                   "       1         3             0      0,0 %           0        0,0          0",
                   "       2         2             0      0,0 %           0        0,0          0",
                   "       3         1             0      0,0 %           0        0,0          0",
+                  "       4         0             0      0,0 %           0        0,0          0",
                   "",
                   "  Garantie : keine, nicht jedes Ergebnis bringt einen Gewinn",
                   "",
                   "",
                   "  Gewinnplan: wie oft jede Verteilung der Gewinne vorkommt",
                   "",
-                  "       Gewinne in Klasse               Ergebnisse",
-                  "       1       2       3        Anzahl     Anteil",
-                  "       0       0       0             6    100,0 %",
+                  "               Gewinne in Klasse               Ergebnisse",
+                  "       1       2       3       4        Anzahl     Anteil",
+                  "       0       0       0       0             6    100,0 %",
+              }));
+}
+
+// Only all outcomes are "100,0 %" and only none "0,0 %": a share that would round to
+// either is marked. 27,648 outcomes are the most of 13 matches that MINUS1 fast takes.
+TEST(GuaranteeLayout, OnlyTheWholeIsAHundredPercentAndOnlyNoneIsNought) {
+    testing_support::RunFixture f;
+    f.System({"102", "102", "102", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ",
+              "10 "});
+    engine::GuaranteeTable table;
+    table.outcomes = 27648;
+    table.classes = 4;
+    table.byClass = {{{0, 0, 0, 0}, {13, 0, 1, 13}, {27635, 0, 20, 300000}, {27648, 1, 69, 27648}}};
+    const std::vector<engine::WinPlanLine> plan = {{{0, 0, 1, 1}, 27634}, {{0, 1, 1, 1}, 14}};
+    table.plan = plan;
+    const std::vector<std::string> lines = engine::GuaranteeLines(f.Reduced(), table);
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 13, lines.begin() + 17),
+              Cp437({
+                  "       1        13             0      0,0 %           0        0,0          0",
+                  "       2        12            13    < 0,1 %           0        0,0          1",
+                  "       3        11         27635   > 99,9 %           0       10,9         20",
+                  "       4        10         27648    100,0 %           1        1,0         69",
+              }));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.end()),
+              Cp437({
+                  "       0       0       1       1         27634     99,9 %",
+                  "       0       1       1       1            14      0,1 %",
               }));
 }
 
@@ -112,12 +258,12 @@ TEST(GuaranteeLayout, AWinPlanOfMoreThan1000LinesIsCutWithANote) {
     table.outcomes = 2187;
     table.classes = 4;
     constexpr std::size_t kFirstPlanLine = 25;
-    const std::string last = "       0       0       0     999             1      0,0 %";
+    const std::string last = "       0       0       0     999             1    < 0,1 %";
 
     table.plan = std::span(plan).first(1000);
     std::vector<std::string> shown = engine::GuaranteeLines(f.Reduced(), table);
     ASSERT_EQ(shown.size(), kFirstPlanLine + 1000);
-    EXPECT_EQ(shown[kFirstPlanLine], "       0       0       0       0             1      0,0 %");
+    EXPECT_EQ(shown[kFirstPlanLine], "       0       0       0       0             1    < 0,1 %");
     EXPECT_EQ(shown.back(), last);
 
     table.plan = plan;
