@@ -32,6 +32,7 @@ constexpr std::string_view kUsage =
     "      den Bericht der letzten Kürzung ausgeben\n"
     "  print [--output DATEI]\n"
     "      die letzte Kürzung drucken (ohne Halt am Seitenende), oder in DATEI schreiben\n"
+    "      (- für die Standardausgabe; nie in eine Datei des Programms)\n"
     "  evaluate REIHE\n"
     "      die Gewinne der letzten Kürzung zur Gewinnreihe zählen (ein Tip je Spiel)\n"
     "  guarantee\n"
@@ -106,6 +107,17 @@ CommandLineAnswer UsageRefusal(std::string_view what) {
 int RefuseVerbArguments(std::FILE* errors, std::string_view verb, std::string_view what) {
     std::fputs(UsageRefusal(std::string(verb) + ": " + std::string(what)).text.c_str(), errors);
     return kUsageErrorStatus;
+}
+
+CommandLineAnswer NoTerminalRefusal() {
+    return {.text =
+                "veltron: Ohne BEFEHL braucht das Programm ein Terminal als Ein- und "
+                "Ausgabe.\n"
+                "Ohne Terminal gehen die Befehle reduce, show, print, evaluate, guarantee "
+                "und improve;\n"
+                "veltron --help zeigt den Aufruf.\n",
+            .onStandardError = true,
+            .exitStatus = kUsageErrorStatus};
 }
 
 std::variant<StartOptions, CommandLineAnswer> ReadCommandLine(

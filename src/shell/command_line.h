@@ -39,4 +39,8 @@ CommandLineAnswer UsageRefusal(std::string_view what);
 // A verb's usage error ("veltron: VERB: WHAT ...") written to `errors`; its exit status.
 int RefuseVerbArguments(std::FILE* errors, std::string_view verb, std::string_view what);
 
+// The screens started without a terminal on standard input and output: they would write
+// the terminal's codes into a file and end at once. The verbs need none.
+CommandLineAnswer NoTerminalRefusal();
+
 }  // namespace shell

@@ -1,8 +1,11 @@
 // VELTRON: reads its command line, settles the folder of its files, makes sure it runs
 // alone there and loads the settings. A verb then runs its task without the screens.
-// Otherwise it prepares the files and loads its texts while the screen is still the plain
-// console, takes the terminal, runs the application until the user quits, gives the
-// terminal back and releases the texts.
+// Without a verb the screens need a terminal as standard input and output, or the start is
+// refused before any file is touched. Otherwise it prepares the files and loads its texts
+// while the screen is still the plain console, takes the terminal, runs the application
+// until the user quits, gives the terminal back and releases the texts.
+#include <unistd.h>
+
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -53,7 +56,10 @@ void RunOnTheTerminal(program::ProgramState& state) {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const auto commandLine = shell::ReadCommandLine(arguments);
+    auto commandLine = shell::ReadCommandLine(arguments);
+    if (const auto* screens = std::get_if<shell::StartOptions>(&commandLine);
+        screens && !screens->verb && !(::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)))
+        commandLine = shell::NoTerminalRefusal();
     if (const auto* answer = std::get_if<shell::CommandLineAnswer>(&commandLine)) {
         std::fputs(answer->text.c_str(), answer->onStandardError ? stderr : stdout);
         return answer->exitStatus;

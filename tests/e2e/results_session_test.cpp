@@ -1,8 +1,9 @@
 // A reduced system printed and evaluated in the real program, as a user does it: Ctrl-F6
-// through a CUPS scheduler of the test's own into a raw queue, also with the terminal gone
-// at a page break and with Esc for a scheduler that stops answering; Ctrl-F6 with no
-// scheduler at all; F7 with a winning row; F8 with the guarantee table. The tests that
-// need the scheduler skip where it cannot run (not root, CUPS not installed).
+// through a CUPS scheduler of the test's own into a raw queue, also with R at a page break
+// for the rest at once, with the terminal gone at a page break and with Esc for a scheduler
+// that stops answering; Ctrl-F6 with no scheduler at all; F7 with a winning row; F8 with the
+// guarantee table. The tests that need the scheduler skip where it cannot run (not root,
+// CUPS not installed).
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -20,6 +21,7 @@
 #include "support/shown_message.h"
 #include "support/temp_dir.h"
 #include "tmux_session.h"
+#include "veltron_command.h"
 
 namespace e2e {
 namespace {
@@ -109,9 +111,9 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
     session.Keys({"C-F6"});
     ASSERT_TRUE(session.WaitForText("Druckpause vor Seite 2"));
     EXPECT_EQ(testing_support::FramedLines(session.Screen(), "AUSFÜHRUNG"),
-              (std::vector<std::string>{"", "           Druckpause vor Seite 2",
-                                        "        Weiter mit beliebiger Taste",
-                                        "           Abbruch mit A oder ESC", ""}));
+              (std::vector<std::string>{
+                  "", "           Druckpause vor Seite 2", "        Weiter mit beliebiger Taste",
+                  "           Abbruch mit A oder ESC", "            Rest ohne Halt mit R"}));
     session.Keys({"x"});
     Answer(session, kPrinted, {"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(kPrinted));
@@ -122,6 +124,29 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
     EXPECT_EQ(Captured(), firstJob + secondJob);
     EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
     ExpectCleanExit(session);
+}
+
+// R at the first page break: the four pages left go to the printer without another wait,
+// the same bytes as those of `veltron print`, which never waits.
+TEST_F(PrintThroughScheduler, RAtAPageBreakPrintsEveryPageLeftWithoutStopping) {
+    TmuxSession session(options);
+    // Seven three-way matches among eleven, MINUS1 fast: 239 rows on five pages.
+    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
+    for (int m = 1; m <= 7; ++m) session.Keys({"-l 102", "Tab"});
+    session.Keys({"Enter"});
+    Answer(session, " AUSWAHL ", {"Enter"});
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    session.Keys({"C-F6"});
+    Answer(session, "Druckpause vor Seite 2", {"r"});
+    Answer(session, kPrinted, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kPrinted));
+    ASSERT_TRUE(WaitForJobs(1));
+    ExpectCleanExit(session);
+    const CommandRun printout = RunVeltron(session.ProgramFolder(), {"print", "--output", "-"});
+    ASSERT_EQ(printout.status, 0) << printout.errors;
+    EXPECT_EQ(std::count(printout.out.begin(), printout.out.end(), '\n'), 5 * 72);
+    EXPECT_EQ(Captured(), printout.out);
 }
 
 TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangUpsAreIgnored) {

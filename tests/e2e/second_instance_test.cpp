@@ -1,8 +1,10 @@
 // One program per folder: a second start in the folder of a running program ends on the
 // plain console and leaves the files alone; the first runs on, a start in another folder is
-// not held up, and a program that was killed holds nothing.
+// not held up, and a program that was killed holds nothing. A folder that cannot be locked
+// for want of the right to read it is refused, not used without the lock.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +12,10 @@
 
 #include "platform/os/cp437.h"
 #include "session_checks.h"
+#include "support/ordinary_user.h"
+#include "support/temp_dir.h"
 #include "tmux_session.h"
+#include "veltron_command.h"
 
 namespace e2e {
 namespace {
@@ -66,6 +71,29 @@ TEST(SecondInstance, StartsOnceTheFirstHasBeenKilled) {
     ASSERT_TRUE(session.WaitFor(Started));
     DismissFirstEntry(session);
     ExpectCleanExit(session);
+}
+
+// As an ordinary user in a folder of the user's own: with the right to read it the program
+// runs; a folder that may only be written and entered cannot be locked and is refused before
+// any file of it is written.
+TEST(SecondInstance, AFolderWithoutTheRightToReadItIsRefusedNotUsedUnlocked) {
+    const auto user = testing_support::FindOrdinaryUser();
+    const auto runAs = user ? testing_support::RunAsUserCommand(*user) : std::nullopt;
+    if (!runAs)
+        GTEST_SKIP() << "running the program as an ordinary user needs root, the user "
+                        "nobody and /usr/bin/setpriv";
+    for (const mode_t mode : {0700, 0300}) {
+        SCOPED_TRACE(mode);
+        const bool readable = (mode & S_IRUSR) != 0;
+        testing_support::TempDir folder;
+        ASSERT_TRUE(testing_support::GiveFolderTo(*user, folder.Path(), mode));
+        const CommandRun run =
+            RunVeltronBy(*runAs, folder.Path(), {"reduce", "102", "102", "10", "1", "02"});
+        EXPECT_EQ(run.errors,
+                  readable ? "" : "Der Ordner " + folder.Path() + " kann nicht gelesen werden.\n");
+        EXPECT_EQ(run.status, readable ? 0 : 1);
+        EXPECT_EQ(folder.Names().empty(), !readable);
+    }
 }
 
 }  // namespace

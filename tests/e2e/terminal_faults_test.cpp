@@ -1,5 +1,5 @@
 // The program in terminals of several kinds and under trouble: modified keys, damaged
-// files, input that ends, signals, terminals with 8 colours or none.
+// files, a terminal that goes away, signals, terminals with 8 colours or none.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -77,15 +77,6 @@ TEST(TerminalFaults, AFifoAsTheRowNumberFileStartsOrEndsAtOnce) {
             ExpectCleanExit(session);
         }
     }
-}
-
-TEST(TerminalFaults, InputAtItsEndEndsTheProgramAsAHangUpDoes) {
-    TmuxSession::Options options;
-    options.input = "</dev/null";
-    TmuxSession session(options);
-    ASSERT_TRUE(session.WaitForText("SESSION-DONE", 1s));
-    EXPECT_TRUE(Contains(session.Screen(), "VELTRON-EXIT=129"));
-    ExpectTerminalGivenBack(session);
 }
 
 TEST(TerminalFaults, ATerminalThatGoesAwayEndsTheProgramThoughHangUpsAreIgnored) {

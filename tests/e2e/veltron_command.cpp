@@ -16,11 +16,16 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-}  // namespace
+std::vector<std::string> InFolder(const std::string& folder,
+                                  const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = {"--dir", folder};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return all;
+}
 
-CommandRun RunVeltron(const std::vector<std::string>& arguments) {
+CommandRun Run(const std::string& runAs, const std::vector<std::string>& arguments) {
     testing_support::TempDir scratch;
-    std::string command = "cd " + Quoted(scratch.Path()) + " && " + Quoted(VELTRON_BINARY);
+    std::string command = "cd " + Quoted(scratch.Path()) + " && " + runAs + Quoted(VELTRON_BINARY);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     command +=
         " >" + Quoted(scratch.File("out")) + " 2>" + Quoted(scratch.File("errors")) + " </dev/null";
@@ -30,10 +35,19 @@ CommandRun RunVeltron(const std::vector<std::string>& arguments) {
             WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
+}  // namespace
+
+CommandRun RunVeltron(const std::vector<std::string>& arguments) {
+    return Run("", arguments);
+}
+
 CommandRun RunVeltron(const std::string& folder, const std::vector<std::string>& arguments) {
-    std::vector<std::string> all = {"--dir", folder};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    return RunVeltron(all);
+    return Run("", InFolder(folder, arguments));
+}
+
+CommandRun RunVeltronBy(const std::string& runAs, const std::string& folder,
+                        const std::vector<std::string>& arguments) {
+    return Run(runAs + " ", InFolder(folder, arguments));
 }
 
 std::map<std::string, std::string> FolderFiles(const std::string& folder) {

@@ -17,6 +17,10 @@ struct CommandRun {
 CommandRun RunVeltron(const std::string& folder, const std::vector<std::string>& arguments);
 // `veltron ARGUMENTS...`, started from a scratch folder.
 CommandRun RunVeltron(const std::vector<std::string>& arguments);
+// `veltron --dir FOLDER ARGUMENTS...` run by the command `runAs` (the program and its
+// arguments after it), e.g. as another user.
+CommandRun RunVeltronBy(const std::string& runAs, const std::string& folder,
+                        const std::vector<std::string>& arguments);
 
 // Every file of a folder by name, with its bytes.
 std::map<std::string, std::string> FolderFiles(const std::string& folder);

@@ -2,7 +2,9 @@
 // full there), or aborted with Esc, and then the program started again: its tip rows,
 // printout and winner counts are the previous result whole, or the new one whole, or the
 // results are refused. Never the rows of one system read in the other. A start that
-// refuses changes nothing, so every later start and every verb refuses the same way.
+// refuses changes nothing, so every later start and every verb refuses the same way. A full
+// disk is named in the verdict, unless the result was put in place before: then it is the
+// success.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,10 +13,12 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/call/file_messages.h"
 #include "engine/call/run_engine.h"
 #include "faults/fault_injector.h"
 #include "input/system_record_file.h"
@@ -45,7 +49,8 @@ void FirstStart(EngineFolder& folder) {
 }
 
 // A reduction as the run command makes it: the new system record written aside, the
-// engine putting it in place with its result, and its verdict taken from VELTS.BMS.
+// engine putting it in place with its result, and its verdict taken from VELTS.BMS, or from
+// the engine where the disk had no room for it.
 std::string Reduce(EngineFolder& folder, std::initializer_list<std::string_view> matches) {
     program::EditedSystem system;
     system.matchCount = static_cast<std::uint16_t>(matches.size());
@@ -57,8 +62,10 @@ std::string Reduce(EngineFolder& folder, std::initializer_list<std::string_view>
         input::WriteSystemRecordFile(system, bytes, folder.File("VELTS.TRS"));
     engine::EngineRequest request = TextRequest();
     request.newSystemRecord = &record;
+    std::optional<std::string> verdictAside;
+    request.verdictAside = &verdictAside;
     engine::RunEngine(request, folder.services);
-    std::string verdict = folder.Message();
+    std::string verdict = verdictAside.value_or(folder.Message());
     std::filesystem::remove(folder.File("VELTS.BMS"));
     return verdict;
 }
@@ -133,27 +140,44 @@ void ExpectTheVerbsToAgree(const EngineFolder& folder, const Standing& standing)
 
 // An engine call in a child process with the fault armed, its verdict the call's. Struck, the
 // child was killed, or it went on to the end of the run, or the program ended with its I/O
-// error report (a system record that cannot be written).
-enum class Outcome { kStruck, kNotReached };
+// error report (a system record that cannot be written). A run struck once its result was in
+// place (at its final message) is done, and says so.
+enum class Outcome { kStruck, kStruckWhenDone, kNotReached };
 
-Outcome RunWithFault(int point, faults::Fault fault, const std::function<std::string()>& call) {
+constexpr int kNotReachedStatus = 0;
+constexpr int kFailedStatus = 1;
+constexpr int kSucceededStatus = 2;
+constexpr int kFullDiskUnnamedStatus = 3;
+
+Outcome RunWithFault(const EngineFolder& folder, int point, faults::Fault fault,
+                     const std::function<std::string()>& call) {
     pid_t child = ::fork();
     if (child == 0) {
         faults::Arm(point, fault);
         const std::string verdict = call();
-        // Struck, the run fails, and says so.
-        if (faults::Struck()) ::_exit(verdict.find(testing_support::kSuccessText) == 6 ? 2 : 1);
-        ::_exit(0);
+        if (!faults::Struck()) ::_exit(kNotReachedStatus);
+        if (verdict.find(testing_support::kSuccessText) == 6) ::_exit(kSucceededStatus);
+        const bool named =
+            verdict.starts_with(std::string(engine::kDiskFullMessage) + folder.dir.Path());
+        ::_exit(fault == faults::Fault::kDiskFull && !named ? kFullDiskUnnamedStatus
+                                                            : kFailedStatus);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 2) << "a failure reported as success";
-    return WEXITSTATUS(status) == 0 ? Outcome::kNotReached : Outcome::kStruck;
+    EXPECT_NE(WEXITSTATUS(status), kFullDiskUnnamedStatus) << "a full disk not named";
+    switch (WEXITSTATUS(status)) {
+        case kNotReachedStatus:
+            return Outcome::kNotReached;
+        case kSucceededStatus:
+            return Outcome::kStruckWhenDone;
+        default:
+            return Outcome::kStruck;
+    }
 }
 
 Outcome ReduceWithFault(EngineFolder& folder, int point, faults::Fault fault) {
-    return RunWithFault(point, fault, [&] { return Reduce(folder, kChanged); });
+    return RunWithFault(folder, point, fault, [&] { return Reduce(folder, kChanged); });
 }
 
 // The improvement run on the last result, with an effort that gives the same rows each time.
@@ -161,8 +185,10 @@ std::string Improve(EngineFolder& folder) {
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kImprove;
     request.improvement.stallMovesPerRow = 500;
+    std::optional<std::string> verdictAside;
+    request.verdictAside = &verdictAside;
     engine::RunEngine(request, folder.services);
-    std::string verdict = folder.Message();
+    std::string verdict = verdictAside.value_or(folder.Message());
     std::filesystem::remove(folder.File("VELTS.BMS"));
     return verdict;
 }
@@ -213,7 +239,9 @@ TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
 
                 const std::map<std::string, std::string> left = FolderFiles(folder);
                 const Standing standing = StartAgain(folder);
-                if (standing == kept) {
+                if (outcome == Outcome::kStruckWhenDone) {
+                    EXPECT_EQ(standing, changed) << "a success reported for a result not in place";
+                } else if (standing == kept) {
                     ++keptCount;
                 } else if (standing.valid) {
                     EXPECT_EQ(standing, changed) << "a mixed result was used";
@@ -253,10 +281,13 @@ TEST(ResultIntegrity, AnImprovementCutShortAnywhereLeavesAWholeResultOrARefusal)
             EngineFolder folder;
             FirstStart(folder);
             Reduce(folder, kChanged);
-            if (RunWithFault(point, fault, [&] { return Improve(folder); }) == Outcome::kNotReached)
-                break;
+            const Outcome outcome =
+                RunWithFault(folder, point, fault, [&] { return Improve(folder); });
+            if (outcome == Outcome::kNotReached) break;
             const Standing standing = StartAgain(folder);
-            if (standing == started) {
+            if (outcome == Outcome::kStruckWhenDone) {
+                EXPECT_EQ(standing, improved) << "a success reported for a result not in place";
+            } else if (standing == started) {
                 ++keptCount;
             } else if (standing.valid) {
                 EXPECT_EQ(standing, improved) << "a mixed result was used";

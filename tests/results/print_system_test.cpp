@@ -98,7 +98,8 @@ TEST(PrintSystem, AtEachPageBreakTheProgressWindowSaysWhatTheWaitIsFor) {
     const auto pageBreak = [](const std::string& page) {
         return std::vector<std::string>{"", std::string(11, ' ') + "Druckpause vor Seite " + page,
                                         std::string(8, ' ') + "Weiter mit beliebiger Taste",
-                                        std::string(11, ' ') + "Abbruch mit A oder ESC", ""};
+                                        std::string(11, ' ') + "Abbruch mit A oder ESC",
+                                        std::string(12, ' ') + "Rest ohne Halt mit R"};
     };
     ASSERT_EQ(atWaits.size(), 2u);
     EXPECT_EQ(atWaits[0], pageBreak("2"));
@@ -107,6 +108,46 @@ TEST(PrintSystem, AtEachPageBreakTheProgressWindowSaysWhatTheWaitIsFor) {
     EXPECT_EQ(
         ShownMessage(f.screens[0]),
         "Information\n" + cp437::FromUtf8("Die Ergebnisübertragung zum\nDrucker ist beendet."));
+}
+
+// R or r at a page break prints every page left at once, with no further wait: the lines
+// are those of a printout that got a key at every page break.
+TEST(PrintSystem, TheRestKeyPrintsAllPagesLeftWithoutAnotherWait) {
+    // Thirteen matches, 45 rows a page: 200 rows take five pages, four page breaks.
+    std::vector<std::uint16_t> rows(200);
+    for (std::uint16_t r = 0; r < 200; ++r) rows[r] = r + 1;
+    const auto print = [&](std::initializer_list<std::uint16_t> keys, std::size_t& waits) {
+        ReducedSystemFixture f;
+        f.Reduced({"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ",
+                   "10 ", "1 2"},
+                  rows);
+        f.StartScripted({{keys::kEnter}});
+        WatchedKeyboard keyboard;
+        for (std::uint16_t key : keys) keyboard.Press(key);
+        keyboard.atWait = [&] { ++waits; };
+        const program::CommandContext context = f.Context();
+        PrintSystem(
+            {context.app,
+             context.state,
+             {context.devices.clock, context.devices.speaker, keyboard, context.devices.printer},
+             context.memoryView,
+             context.runEngine});
+        EXPECT_EQ(keyboard.KeysLeft(), 0u);
+        EXPECT_EQ(
+            ShownMessage(f.screens.at(0)),
+            "Information\n" + cp437::FromUtf8("Die Ergebnisübertragung zum\nDrucker ist beendet."));
+        return f.engine.printer.lines;
+    };
+    std::size_t waits = 0;
+    const auto everyPage = print({' ', ' ', ' ', ' '}, waits);
+    ASSERT_EQ(waits, 4u);
+    ASSERT_EQ(everyPage.size(), 5u * 72);
+    for (std::uint16_t key : {std::uint16_t{'R'}, std::uint16_t{'r'}}) {
+        SCOPED_TRACE(static_cast<char>(key));
+        waits = 0;
+        EXPECT_EQ(print({' ', key}, waits), everyPage);  // the rest after the second page
+        EXPECT_EQ(waits, 2u);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/call/engine_call.h"
 
+#include "engine/call/file_messages.h"
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
 
@@ -9,8 +10,11 @@ EngineCall::EngineCall(const EngineRequest& request, EngineServices& services)
     : request_(request), services_(services), arena_(services.heap) {}
 
 void EngineCall::StopWithMessage(std::string_view text) {
-    // A message that cannot be written leaves the placeholder; the call still ends.
-    os::WriteWholeTextFile(Path(kMessageFileName), text.substr(0, os::kMaxTextLine));
+    // A message the file has no room for goes aside, the placeholder left in the file; the
+    // call still ends.
+    const std::string_view line = text.substr(0, os::kMaxTextLine);
+    if (!os::WriteWholeTextFile(Path(kMessageFileName), line) && request_.verdictAside)
+        *request_.verdictAside = std::string(line);
     arena_.ReleaseTo(0);
     DiscardWaitingKeys();
     stopped_ = true;
@@ -20,8 +24,12 @@ void EngineCall::StopWithFileMessage(std::string_view text, const std::string& p
     StopWithMessage(std::string(text) + cp437::FromUtf8(path));
 }
 
-bool EngineCall::WriteAbortPlaceholder() {
-    return os::WriteWholeTextFile(Path(kMessageFileName), kAbortPlaceholder);
+void EngineCall::StopWithFileFailure(std::string_view text, int error, const std::string& path) {
+    StopWithFileMessage(FileFailureMessage(text, error), path);
+}
+
+bool EngineCall::WriteAbortPlaceholder(int& error) {
+    return os::WriteWholeTextFile(Path(kMessageFileName), kAbortPlaceholder, &error);
 }
 
 void EngineCall::ReportOutOfMemory() {

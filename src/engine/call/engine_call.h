@@ -29,14 +29,19 @@ public:
     Arena& Memory() { return arena_; }
 
     bool Stopped() const { return stopped_; }
-    // Writes the text (code page 437) to VELTS.BMS, releases the memory region, empties
-    // the key buffer and raises the stop flag.
+    // Writes the text (code page 437) to VELTS.BMS, or to the request's verdictAside when
+    // the file cannot be written, releases the memory region, empties the key buffer and
+    // raises the stop flag.
     void StopWithMessage(std::string_view text);
     // StopWithMessage with the text followed by a file's full path.
     void StopWithFileMessage(std::string_view text, const std::string& path);
+    // StopWithFileMessage for a file that could not be created or written (the errno of
+    // the failure): the text, or the full disk's when the disk has no room left.
+    void StopWithFileFailure(std::string_view text, int error, const std::string& path);
     // The first word of every call: what VELTS.BMS says if the call is cut short before
-    // its final message. False when the message file cannot be written.
-    bool WriteAbortPlaceholder();
+    // its final message. False, with the errno in `error`, when the message file cannot be
+    // written.
+    bool WriteAbortPlaceholder(int& error);
 
     // `count` zero-filled elements from the region. Less than kMemoryReserve free
     // afterwards (or no room at all) stops the call with the out-of-memory message and
@@ -62,6 +67,12 @@ public:
     // smallest covering so far of `best` rows (0 none). The first stage starts the search's
     // time and is shown at once.
     void SearchStage(std::uint32_t size, std::uint32_t firstSize, std::uint32_t best = 0);
+    // The improvement run's stage: its best covering so far and the bound below which none can
+    // be.
+    void ImprovementStage(std::uint32_t best, std::uint32_t bound) {
+        search_.boundOnly = true;
+        SearchStage(best - 1, bound, best);
+    }
     // Whether the user asked a search that can end early for what it has (Enter at an abort
     // point).
     bool FinishRequested() const { return finishRequested_; }

@@ -75,7 +75,10 @@ struct EngineRequest {
     PageBreakDisplay* pageBreakView = nullptr;  // print
     LineSink* guaranteeLines = nullptr;         // guarantee: takes the table's lines
     SearchDisplay* searchView = nullptr;        // compute by the maximum method, improve
-    ImprovementLimits improvement{};            // improve
+    // Takes the verdict when VELTS.BMS cannot be written (the disk is full), so that the
+    // caller still learns how the call ended.
+    std::optional<std::string>* verdictAside = nullptr;
+    ImprovementLimits improvement{};  // improve
 };
 
 struct EngineServices {

@@ -160,8 +160,10 @@ void UseReducedSystem(EngineCall& run) {
 
 void RunEngine(const EngineRequest& request, EngineServices& services) {
     EngineCall run(request, services);
-    // Without a message file the caller could not tell the outcome: change nothing.
-    if (!run.WriteAbortPlaceholder()) return;
+    // Without a message file the caller could not tell the outcome: change nothing, and say
+    // why.
+    if (int error = 0; !run.WriteAbortPlaceholder(error))
+        return run.StopWithFileFailure(kWriteFailedMessage, error, run.Path(kMessageFileName));
     const std::uint32_t start = PackedNow(run);
     switch (request.mode) {
         case EngineMode::kCompute:

@@ -31,10 +31,11 @@ std::size_t WrongMatches(const TipRow& tips, std::string_view winningRow) {
 void WriteWinnerFile(EngineCall& run, std::span<const std::uint16_t> counters) {
     const std::string path = run.Path(kWinnerFileName);
     os::BinaryFile file = os::BinaryFile::Create(path);
-    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+    if (!file.IsOpen()) return run.StopWithFileFailure(kOpenFailedMessage, file.Error(), path);
     std::array<std::uint8_t, 2 * kClasses> bytes{};
     for (std::size_t c = 0; c < kClasses; ++c) os::WriteU16(bytes, 2 * c, counters[c]);
-    if (!file.Write(bytes) || !file.Close()) run.StopWithFileMessage(kWriteFailedMessage, path);
+    if (!file.Write(bytes) || !file.Close())
+        run.StopWithFileFailure(kWriteFailedMessage, file.Error(), path);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void WriteMethodParameterFile(EngineCall& run, const MethodParameters& parameter
                               const ResultSeal& seal, os::FileReplacement& pending) {
     const std::string path = run.Path(kMethodParameterFileName);
     os::BinaryFile file = os::BinaryFile::Create(path);
-    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+    if (!file.IsOpen()) return run.StopWithFileFailure(kOpenFailedMessage, file.Error(), path);
     FileBytes bytes{};
     const PermutationCounts& counts = parameters.permutationCounts;
     std::size_t offset = 0;
@@ -41,7 +41,7 @@ void WriteMethodParameterFile(EngineCall& run, const MethodParameters& parameter
     os::WriteU64(bytes, kReportFingerprintOffset, seal.reportFingerprint);
     os::WriteU16(bytes, kImprovedOffset, parameters.improved ? 1 : 0);
     if (!file.Write(bytes) || !file.CloseAside(pending))
-        run.StopWithFileMessage(kWriteFailedMessage, path);
+        run.StopWithFileFailure(kWriteFailedMessage, file.Error(), path);
 }
 
 std::optional<MethodParameters> ReadMethodParameterFile(const os::ProgramFiles& files) {

@@ -1,5 +1,7 @@
 #include "engine/output/print_reduced_system.h"
 
+#include <cctype>
+
 #include "engine/output/report_layout.h"
 #include "platform/os/printer.h"
 
@@ -41,14 +43,21 @@ private:
     bool failed_ = false;
 };
 
-// The wait for a key before the page, with the display told what it waits for. True when
-// the key ends the printout.
-bool EndedAtPageBreak(EngineCall& run, int page) {
+enum class PageBreakAnswer {
+    kNextPage,  // wait again at the next page break
+    kRest,      // print the rest without waiting
+    kEnd,       // A, a or Esc: the printout ends here
+};
+
+// The wait for a key before the page, with the display told what it waits for.
+PageBreakAnswer AnswerAtPageBreak(EngineCall& run, int page) {
     PageBreakDisplay* display = run.Request().pageBreakView;
     if (display) display->WaitingForPage(page);
-    const bool ended = IsAbortKey(run.Services().keyboard.WaitForKey());
-    if (display && !ended) display->GoingOn();
-    return ended;
+    const std::uint16_t key = run.Services().keyboard.WaitForKey();
+    if (IsAbortKey(key)) return PageBreakAnswer::kEnd;
+    if (display) display->GoingOn();
+    const bool rest = std::toupper(os::KeyCharacter(key)) == kPrintRestKey;
+    return rest ? PageBreakAnswer::kRest : PageBreakAnswer::kNextPage;
 }
 
 }  // namespace
@@ -72,19 +81,20 @@ void PrintReducedSystem(EngineCall& run, const ReducedSystem& reduced) {
 
     // A block is started whenever its lines up to the closing empty ones fit the page.
     const int blockStart = reduced.full.matchCount + 2;
-    bool endedByUser = false;
+    // Every page break waits for a key until the rest is asked for.
+    PageBreakAnswer answer = PageBreakAnswer::kNextPage;
     layout.ForEachBlock([&](std::span<const std::string> lines) {
         if (out.Failed()) return false;
         if (out.LinesLeft() < blockStart) {
             out.FeedToNextPage();
             if (out.Failed()) return false;
-            endedByUser = EndedAtPageBreak(run, out.Page());
-            if (endedByUser) return false;
+            if (answer == PageBreakAnswer::kNextPage) answer = AnswerAtPageBreak(run, out.Page());
+            if (answer == PageBreakAnswer::kEnd) return false;
         }
         for (const std::string& line : lines) out.Line(line);
         return !out.Failed();
     });
-    if (!endedByUser) out.FeedToNextPage();
+    if (answer != PageBreakAnswer::kEnd) out.FeedToNextPage();
     const bool finished = printer.FinishJob();
     if (out.Failed() || !finished) return run.StopWithMessage(kPrinterFailed);
     run.Memory().ReleaseTo(mark);

@@ -3,7 +3,8 @@
 // lines of which 62 take print and 10 are skipped with empty lines (no form feed is ever
 // sent). The paper is taken to stand at the top of a page. At every page break the
 // printout waits for a key, with the request's page-break display told which page comes
-// next; A, a and Esc end it there. The last page is fed out to the top of the next one.
+// next; A, a and Esc end it there, and R or r prints the rest without another wait. The
+// last page is fed out to the top of the next one.
 #include <string_view>
 
 #include "engine/call/engine_call.h"

@@ -24,10 +24,12 @@ void PutInPlace(EngineCall& run, std::initializer_list<os::FileReplacement*> fil
     for (os::FileReplacement* file : files) {
         if (!file || !file->Pending()) continue;
         const std::string target = file->Target();
-        if (file->PutInPlace() != 0) return run.StopWithFileMessage(kWriteFailedMessage, target);
+        if (int error = file->PutInPlace())
+            return run.StopWithFileFailure(kWriteFailedMessage, error, target);
     }
     const std::string seal = run.Path(kMethodParameterFileName);
-    if (!os::SyncFolderOf(seal)) run.StopWithFileMessage(kWriteFailedMessage, seal);
+    if (int error = os::SyncFolderOf(seal))
+        run.StopWithFileFailure(kWriteFailedMessage, error, seal);
 }
 
 // The seal goes last: until it is in place the previous seal stands, and the files

@@ -26,7 +26,7 @@ void WriteReport(EngineCall& run, const ReducedSystem& reduced, os::FileReplacem
     const Arena::Mark mark = run.Memory().CurrentMark();
     const std::string path = run.Path(kReportFileName);
     os::TextFileWriter file = os::TextFileWriter::Create(path);
-    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+    if (!file.IsOpen()) return run.StopWithFileFailure(kOpenFailedMessage, file.Error(), path);
 
     ReportLayout layout(run, reduced, ReportCharacters::kCodePage437);
     if (run.Stopped()) return;
@@ -38,7 +38,7 @@ void WriteReport(EngineCall& run, const ReducedSystem& reduced, os::FileReplacem
     });
     bool written = out.Ok();
     if (!written || !file.CloseAside(pending))
-        return run.StopWithFileMessage(kWriteFailedMessage, path);
+        return run.StopWithFileFailure(kWriteFailedMessage, file.Error(), path);
     run.Memory().ReleaseTo(mark);
 }
 

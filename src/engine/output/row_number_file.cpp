@@ -10,14 +10,14 @@ namespace engine {
 void WriteRowNumberFile(EngineCall& run, const RowNumberList& list, os::FileReplacement& pending) {
     const std::string path = run.Path(kRowNumberFileName);
     os::BinaryFile file = os::BinaryFile::Create(path);
-    if (!file.IsOpen()) return run.StopWithFileMessage(kOpenFailedMessage, path);
+    if (!file.IsOpen()) return run.StopWithFileFailure(kOpenFailedMessage, file.Error(), path);
 
     std::span<const std::uint16_t> rows = list.Used();
     std::vector<std::uint8_t> words(2 * (rows.size() + 1));
     os::WriteU16(words, 0, list.count);
     for (std::size_t i = 0; i < rows.size(); ++i) os::WriteU16(words, 2 * (i + 1), rows[i]);
     if (!file.Write(words) || !file.CloseAside(pending))
-        run.StopWithFileMessage(kWriteFailedMessage, path);
+        run.StopWithFileFailure(kWriteFailedMessage, file.Error(), path);
 }
 
 RowNumberList ReadRowNumberFile(EngineCall& run) {

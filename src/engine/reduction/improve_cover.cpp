@@ -166,7 +166,7 @@ private:
     void KeepAsBest() {
         std::copy_n(chosen_.begin(), chosenCount_, best_.begin());
         bestCount_ = chosenCount_;
-        run_.SearchStage(bestCount_ - 1, bound_, bestCount_);
+        run_.ImprovementStage(bestCount_, bound_);
     }
 
     // Covers a random uncovered row by moving a chosen row to one of its neighbours, drawn at

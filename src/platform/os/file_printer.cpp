@@ -1,14 +1,17 @@
 #include "platform/os/file_printer.h"
 
+#include <cerrno>
+
 namespace os {
 
 FilePrinter::~FilePrinter() {
-    if (file_) std::fclose(file_);
+    if (file_ && file_ != stream_) std::fclose(file_);
 }
 
 bool FilePrinter::StartJob() {
     if (file_) return false;
-    file_ = std::fopen(path_.c_str(), "wb");
+    file_ = stream_ ? stream_ : std::fopen(path_.c_str(), "wb");
+    creationError_ = file_ ? 0 : errno;
     failed_ = false;
     return file_ != nullptr;
 }
@@ -22,7 +25,8 @@ bool FilePrinter::WriteLine(std::string_view line) {
 
 bool FilePrinter::FinishJob() {
     if (!file_) return false;
-    const bool closed = std::fclose(file_) == 0;
+    const bool closed =
+        file_ == stream_ ? std::fflush(file_) == 0 && !std::ferror(file_) : std::fclose(file_) == 0;
     file_ = nullptr;
     return closed && !failed_;
 }

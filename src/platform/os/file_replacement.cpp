@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/os/regular_file.h"
+
 namespace os {
 namespace {
 
@@ -101,13 +103,18 @@ void RemoveAbandonedReplacements(const std::string& folder,
     }
 }
 
-bool SyncFolderOf(const std::string& path) {
+int SyncFolderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
+    int error = fd < 0 ? errno : 0;
+    // Without the right to read the folder it cannot be opened: its whole file system is
+    // synced then, through the file, and the folder's entries with it.
+    const bool throughFile = error == EACCES;
+    if (throughFile) fd = OpenRegularFile(path, error);
+    if (fd < 0) return error;
+    if ((throughFile ? ::syncfs(fd) : ::fsync(fd)) != 0) error = errno;
     ::close(fd);
-    return synced;
+    return error;
 }
 
 }  // namespace os

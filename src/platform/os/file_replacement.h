@@ -4,6 +4,9 @@
 // file's place. Until then the old file is whole; a write that breaks off leaves it as it
 // was. A link in the file's place is replaced by the file, never followed, so nothing
 // outside the folder is written.
+#include <sys/types.h>
+
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,13 +44,20 @@ private:
 // What marks a temporary file of the program file `name`.
 inline constexpr std::string_view kReplacementSuffix = ".NEU";
 
+// The longest name a temporary file of a file with a name of `nameLength` characters can
+// have: the suffix, then "-", the process id, "-" and a number of the process.
+constexpr std::size_t LongestReplacementName(std::size_t nameLength) {
+    return nameLength + kReplacementSuffix.size() + 1 + std::numeric_limits<pid_t>::digits10 + 1 +
+           1 + std::numeric_limits<unsigned long>::digits10 + 1;
+}
+
 // Removes what writes cut short left behind in the folder: the temporary files of the
 // named program files. For a start-up that alone uses the folder.
 void RemoveAbandonedReplacements(const std::string& folder,
                                  const std::vector<std::string_view>& names);
 
-// Waits until the renames in the folder of `path` are on the disk; false when they may not
-// be.
-bool SyncFolderOf(const std::string& path);
+// Waits until the renames in the folder of `path` are on the disk: 0, or the errno when they
+// may not be. A folder that may be written but not read is reached through the file.
+int SyncFolderOf(const std::string& path);
 
 }  // namespace os

@@ -66,12 +66,12 @@ void ReportFatalIoError(int errnoValue, IoOperation operation, std::source_locat
     std::_Exit(number);
 }
 
-void EndWithConsoleMessage(std::string_view line) {
+void EndWithConsoleMessage(std::string_view line, int exitCode) {
     if (Cleanup()) Cleanup()();
     std::fwrite(line.data(), 1, line.size(), Console());
     std::fputc('\n', Console());
     std::fflush(Console());
-    std::_Exit(1);
+    std::_Exit(exitCode);
 }
 
 }  // namespace os

@@ -25,7 +25,7 @@ void SendConsoleMessagesToStandardError();
 [[noreturn]] void ReportFatalIoError(int errnoValue, IoOperation operation,
                                      std::source_location where = std::source_location::current());
 
-// The cleanup, then the line (UTF-8) on the console, then exit code 1.
-[[noreturn]] void EndWithConsoleMessage(std::string_view line);
+// The cleanup, then the line (UTF-8) on the console, then the exit code (1 unless given).
+[[noreturn]] void EndWithConsoleMessage(std::string_view line, int exitCode = 1);
 
 }  // namespace os

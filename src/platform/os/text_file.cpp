@@ -166,11 +166,11 @@ bool TextFileReader::AtEnd() {
     return false;
 }
 
-bool WriteWholeTextFile(const std::string& path, std::string_view text) {
+bool WriteWholeTextFile(const std::string& path, std::string_view text, int* error) {
     TextFileWriter writer = TextFileWriter::Create(path);
-    if (!writer.IsOpen()) return false;
-    bool written = writer.Write(text);
-    return writer.Close() && written;
+    const bool written = writer.IsOpen() && writer.Write(text) && writer.Close();
+    if (!written && error) *error = writer.Error();
+    return written;
 }
 
 }  // namespace os

@@ -68,7 +68,8 @@ private:
     bool ended_ = false;
 };
 
-// Writes the whole text, without a line terminator, as the file anew.
-bool WriteWholeTextFile(const std::string& path, std::string_view text);
+// Writes the whole text, without a line terminator, as the file anew; on failure the errno
+// goes to `error` when given.
+bool WriteWholeTextFile(const std::string& path, std::string_view text, int* error = nullptr);
 
 }  // namespace os

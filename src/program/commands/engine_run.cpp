@@ -30,9 +30,18 @@ std::optional<std::string> ReadVerdict(CommandFrame& frame, const std::string& p
 
 void RunEngineCall(CommandFrame& frame, const os::ProgramFiles& files,
                    const engine::EngineRequest& request, const EngineRunSteps& steps) {
-    frame.EnterEngine(request);
+    std::optional<std::string> verdictAside;
+    engine::EngineRequest withVerdictAside = request;
+    withVerdictAside.verdictAside = &verdictAside;
+    frame.EnterEngine(withVerdictAside);
     if (steps.afterEngine) steps.afterEngine();
     const std::string path = files.MakeProgramPath(engine::kMessageFileName);
+    if (verdictAside) {
+        // The disk had no room for the verdict: the placeholder may stand in its place.
+        steps.takeVerdict(std::move(*verdictAside));
+        os::RemoveFile(path);
+        return;
+    }
     if (std::optional<std::string> verdict = ReadVerdict(frame, path))
         steps.takeVerdict(std::move(*verdict));
     if (!os::RemoveFile(path)) frame.ReportError(NotFoundText(path), cp437::FromUtf8(path));

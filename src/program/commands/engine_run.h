@@ -26,7 +26,9 @@ struct EngineRunSteps {
 // goes to takeVerdict: a file that cannot be opened is reported as "Fehler beim öffnen der
 // Datei " with its path and gives no verdict; a failed read is reported as "Lesefehler !  "
 // with the path and then the verdict goes on as far as it was read. Last, VELTS.BMS is
-// deleted; a failure is reported as "Datei ", the path and " nicht gefunden.".
+// deleted; a failure is reported as "Datei ", the path and " nicht gefunden.". A verdict the
+// disk had no room for comes from the engine directly, and whatever VELTS.BMS holds is
+// deleted without a word.
 void RunEngineCall(CommandFrame& frame, const os::ProgramFiles& files,
                    const engine::EngineRequest& request, const EngineRunSteps& steps);
 

@@ -8,6 +8,7 @@
 #include "platform/os/cp437.h"
 #include "program/commands/command_context.h"
 #include "program/dialogs/dialog_bounds.h"
+#include "program/dialogs/search_texts.h"
 
 namespace program {
 namespace {
@@ -51,14 +52,10 @@ void ProgressWindow::ShowSearch(const engine::SearchState& state) {
 
 void ProgressWindow::DrawSearch(int mid) {
     ui::Attr text = Color(ui::Role::kWindowText);
-    WriteStr(18, mid - 1, "Versuch  : " + std::to_string(search_->size) + " Reihen", text);
-    if (search_->size > search_->firstSize) {
-        std::string tooSmall = std::to_string(search_->firstSize);
-        if (search_->size - 1 > search_->firstSize)
-            tooSmall += " - " + std::to_string(search_->size - 1);
-        WriteStr(18, mid + 1, "Zu klein : " + tooSmall, text);
-    }
-    WriteElapsed(18, mid + 2);
+    const SearchTexts texts = DescribeSearch(*search_);
+    WriteStr(18, mid - 1, texts.size, text);
+    if (!texts.bound.empty()) WriteStr(18, mid + 1, texts.bound, text);
+    WriteStr(18, mid + 2, texts.elapsed, text);
 }
 
 void ProgressWindow::DrawImprovement() {
@@ -70,17 +67,10 @@ void ProgressWindow::DrawImprovement() {
     WriteAcross(mid + 3, "<Enter-Taste übernimmt die beste>"_cp437, hint);
     WriteAcross(mid + 4, "<ESC-Taste für Abbruch>"_cp437, hint);
     if (!search_) return;
-    WriteStr(12, mid - 2, "Beste    : " + std::to_string(search_->best) + " Reihen", text);
-    WriteStr(12, mid + 1, "Schranke : " + std::to_string(search_->firstSize) + " Reihen", text);
-    WriteElapsed(12, mid + 2);
-}
-
-void ProgressWindow::WriteElapsed(int x, int row) {
-    const long long seconds = search_->elapsed.count();
-    char time[64];
-    std::snprintf(time, sizeof time, "Laufzeit : %lld:%02lld:%02lld", seconds / 3600,
-                  seconds / 60 % 60, seconds % 60);
-    WriteStr(x, row, time, Color(ui::Role::kWindowText));
+    const SearchTexts texts = DescribeSearch(*search_);
+    WriteStr(12, mid - 2, texts.size, text);
+    WriteStr(12, mid + 1, texts.bound, text);
+    WriteStr(12, mid + 2, texts.elapsed, text);
 }
 
 void ProgressWindow::WaitingForPage(int page) {
@@ -100,6 +90,8 @@ void ProgressWindow::DrawWaitOnly() {
     WriteAcross(mid - 1, "Druckpause vor Seite " + std::to_string(*waitingPage_), wait);
     WriteAcross(mid, "Weiter mit beliebiger Taste", Color(ui::Role::kWindowText));
     WriteAcross(mid + 1, "Abbruch mit A oder ESC", Color(ui::Role::kWindowHint));
+    WriteAcross(mid + 2, std::string("Rest ohne Halt mit ") + engine::kPrintRestKey,
+                Color(ui::Role::kWindowText));
 }
 
 void ProgressWindow::WriteAcross(int row, std::string_view text, ui::Attr attr) {

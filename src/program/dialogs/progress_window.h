@@ -2,10 +2,10 @@
 // The "AUSFÜHRUNG" window that stands while the engine works: the matches, the method and
 // the Esc hint for a reduction, or only "Bitte warten !" for printing and winner
 // determination. While a printout waits for a key at a page break, the window says which
-// page comes next and which keys go on or end the printout; while the maximum method
-// searches, the size it tries, the sizes it has ruled out and the time so far; while the
-// improvement run searches, its best covering so far, the bound below which none can be, and
-// the time so far.
+// page comes next and which keys go on, go on without another wait or end the printout;
+// while the maximum method searches, the size it tries, the sizes it has ruled out and the
+// time so far; while the improvement run searches, its best covering so far, the bound below
+// which none can be, and the time so far.
 #include <optional>
 
 #include "engine/call/page_break_display.h"
@@ -36,8 +36,6 @@ public:
 private:
     void DrawWaitOnly();
     void DrawImprovement();
-    // "Laufzeit : h:mm:ss" of the search so far.
-    void WriteElapsed(int x, int row);
     // In the free rows around "Bitte warten !".
     void DrawSearch(int mid);
     // The text in the row, placed across the window as "Bitte warten !" is.

@@ -1,7 +1,8 @@
 #pragma once
 // The command line's frame for the shared command steps: the engine entered with no
 // terminal (Ctrl-C as its abort key, no free-memory display, a printout that does not wait
-// at page breaks) and errors as lines on standard error.
+// at page breaks), the maximum method's search state as a line on standard error when that
+// is a terminal, and errors as lines on standard error.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "program/commands/command_context.h"
 #include "program/commands/command_frame.h"
 #include "program/state/program_state.h"
+#include "shell/verbs/search_line.h"
 
 namespace shell {
 
@@ -40,6 +42,7 @@ private:
     ui::BellSpeaker speaker_;
     os::CupsPrinter cupsPrinter_;
     os::Printer* printer_ = &cupsPrinter_;
+    SearchLine searchLine_;
 };
 
 }  // namespace shell

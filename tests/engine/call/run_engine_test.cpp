@@ -1,17 +1,21 @@
 #include "engine/call/run_engine.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <map>
 
 #include "engine/call/engine_call.h"
+#include "engine/output/result_seal.h"
 #include "platform/os/binary_file.h"
 #include "platform/os/io_error.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
 #include "support/no_regular_file.h"
+#include "support/ordinary_user.h"
 
 using testing_support::EngineFolder;
 using testing_support::MakeSystemRecord;
@@ -445,6 +449,37 @@ TEST(RunEngine, AMessageFileThatIsALinkIsReplacedNotFollowed) {
     engine::RunEngine(TextRequest(), f.services);
     EXPECT_EQ(f.Message(), SuccessMessage(3));
     EXPECT_EQ(testing_support::ReadBytes(outside.File("precious")), "precious");
+}
+
+// A folder its owner may write and enter but not read (its entries cannot be listed): the
+// renames of a result reach the disk all the same, and the result put in place is reported
+// as the success it is, the first one and one over an earlier result.
+TEST(RunEngine, AResultInAFolderWithoutTheRightToReadItIsPutInPlaceAndReportedAsSuch) {
+    const auto user = testing_support::FindOrdinaryUser();
+    if (!user) GTEST_SKIP() << "acting as an ordinary user needs root and the user nobody";
+    for (bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "over an earlier result" : "the first result");
+        EngineFolder f;
+        if (earlier) {
+            f.WriteSystemRecord(MakeSystemRecord({"102", "10 "}));
+            engine::RunEngine(TextRequest(), f.services);
+        }
+        f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
+        ASSERT_TRUE(testing_support::GiveFolderTo(*user, f.dir.Path(), 0300));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (!testing_support::BecomeUser(*user)) ::_exit(3);
+            engine::RunEngine(TextRequest(), f.services);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(f.Message(), SuccessMessage(3));
+        EXPECT_EQ(f.Read("VELTS.TRD"), RowFile({1, 3, 5}));
+        EXPECT_EQ(f.Read("VELTS.BLD"), NineRowReport());
+        EXPECT_EQ(engine::JudgeLastResult(f.files), engine::ResultStanding::kWhole);
+    }
 }
 
 TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {

@@ -129,8 +129,8 @@ TEST_F(ProgressFixture, WithoutDetailsOnlyAskToWait) {
 }
 
 // The printout waits for a key at a page break: the window says which page comes next and
-// which keys go on or end it, drawn at once, since the event loop stands while the engine
-// works; going on brings back "Bitte warten !".
+// which keys go on, go on without another wait or end it, drawn at once, since the event loop
+// stands while the engine works; going on brings back "Bitte warten !".
 TEST_F(ProgressFixture, APageBreakShowsTheNextPageAndTheKeysUntilThePrintoutGoesOn) {
     struct Case {
         int page;
@@ -156,6 +156,7 @@ TEST_F(ProgressFixture, APageBreakShowsTheNextPageAndTheKeysUntilThePrintoutGoes
         pageBreak.Put(c.column, 2, c.headline, kIcons);
         pageBreak.Put(9, 3, "Weiter mit beliebiger Taste", kPassive);
         pageBreak.Put(12, 4, "Abbruch mit A oder ESC", kActive);
+        pageBreak.Put(13, 5, "Rest ohne Halt mit R", kPassive);
         ExpectWindowAt(screen, {17, 9}, pageBreak);
 
         window->GoingOn();
