@@ -114,8 +114,8 @@ CommandLineAnswer NoTerminalRefusal() {
                 "veltron: Ohne BEFEHL braucht das Programm ein Terminal als Ein- und "
                 "Ausgabe.\n"
                 "Ohne Terminal gehen die Befehle reduce, show, print, evaluate, guarantee "
-                "und improve;\n"
-                "veltron --help zeigt den Aufruf.\n",
+                "und\n"
+                "improve; veltron --help zeigt den Aufruf.\n",
             .onStandardError = true,
             .exitStatus = kUsageErrorStatus};
 }
