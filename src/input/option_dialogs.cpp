@@ -5,6 +5,7 @@
 #include "input/choice_dialog.h"
 #include "input/settings_file.h"
 #include "platform/os/cp437.h"
+#include "program/viewers/report_window.h"
 
 namespace input {
 namespace {
@@ -67,7 +68,10 @@ void MatchCountDialog(const program::CommandContext& context) {
     std::optional<int> entry = RunChoiceDialog(context, MatchCountLayout(), system.matchCount - 1);
     if (!entry) return;
     auto count = static_cast<std::uint16_t>(*entry + 1);
-    if (count != system.matchCount) context.state.lastResult.valid = false;
+    if (count != system.matchCount) {
+        context.state.lastResult.valid = false;
+        program::CloseReportWindows(context.app.Desktop());
+    }
     system.matchCount = count;  // matches coming back bring their old coverage
     system.DeriveMultiWayData();
     Autosave(context);

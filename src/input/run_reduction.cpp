@@ -12,6 +12,7 @@
 #include "program/dialogs/beep_error.h"
 #include "program/state/program_state.h"
 #include "program/viewers/report_loader.h"
+#include "program/viewers/report_window.h"
 
 namespace input {
 namespace {
@@ -98,6 +99,8 @@ void RunReduction(const program::CommandContext& context) {
     if (std::optional<std::string_view> refusal = SystemRefusal(state))
         return program::BeepError(context, *refusal);
     if (!SelectMethodDialog(context) || !AskForMethodParameters(context)) return;
+    // The run replaces the result or, should it fail, leaves none.
+    program::CloseReportWindows(context.app.Desktop());
     program::ScreenFrame frame(context, program::ProgressLayout::kReduction);
     RunChosenReduction(state, frame, MethodRequest(state.system),
                        [&context](std::string verdict) { program::ShowVerdict(context, verdict); });

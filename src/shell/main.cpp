@@ -42,6 +42,9 @@ void RunOnTheTerminal(program::ProgramState& state) {
     os::CupsPrinter printer({.giveUp = [&keyboard] { return keyboard.EscTyped(); }});
     try {
         shell::VeltronApp app(state, terminal, terminal, {clock, speaker, keyboard, printer});
+        // A long run polls the keyboard while the event loop stands still: a change of size
+        // it reads is carried out at once, so that the screen is drawn for the new size.
+        keyboard.OnResize([&app](ui::Point size) { app.Resize(size); });
         app.OpenFirstEntry();
         app.Run();
     } catch (...) {

@@ -115,6 +115,40 @@ TEST(TerminalFaults, ATerminalThatGoesAwayDuringAComputationStopsItAndEndsThePro
     }
 }
 
+// A terminal made smaller while a long run works: the run's keyboard polls see the new
+// size, so the screen is drawn for it while the run goes on, the progress window in its
+// middle; the box of the run's verdict (here its abort), the clock and the status line
+// then stand where a start at that size has them.
+TEST(TerminalFaults, ATerminalResizedDuringARunIsDrawnForItsNewSize) {
+    TmuxSession::Options options;
+    options.width = 120;
+    options.height = 40;
+    TmuxSession session(options);
+    Answer(session, " EINGABEN ", {});
+    for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
+    session.Keys({"Enter"});
+    Answer(session, " AUSWAHL ", {"Down", "Enter"});  // the maximum method: a long search
+    Answer(session, " WARNUNG ", {"j"});
+    ASSERT_TRUE(session.WaitForText("Versuch  : "));
+    session.Resize(80, 25);
+    // The progress window of eleven matches in the middle, as a run at this size has it.
+    EXPECT_TRUE(session.WaitFor([](const std::vector<std::string>& rows) {
+        return StartPictureAt(rows, 80, 25) && rows[5].substr(17, 5) == cp437::FromUtf8("╔═[■]") &&
+               rows[15].substr(35, 23) == cp437::FromUtf8("<ESC-Taste für Abbruch>");
+    }));
+    session.Keys({"Escape"});
+    ASSERT_TRUE(session.WaitForText("Benutzerabbruch !"));
+    const std::vector<std::string> rows = session.Screen();
+    EXPECT_TRUE(StartPictureAt(rows, 80, 25));
+    // The 40 x 9 box in the middle of the 80 x 23 desktop.
+    EXPECT_EQ(rows[8].substr(20, 5), cp437::FromUtf8("╔═[■]"));
+    EXPECT_EQ(rows[8][59], '\xBB');  // ╗
+    EXPECT_EQ(rows[16].substr(20, 1), cp437::FromUtf8("╚"));
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
+    ExpectCleanExit(session);
+}
+
 // Under a file-size limit a write beyond it fails as a full disk fails, and nothing ends
 // the program by the limit's signal: a report of about 2 KB under a limit of 1 KB is the
 // engine's write error, and the program goes on; a settings record under a limit of 0

@@ -72,6 +72,52 @@ TEST(ViewerSession, HelpFillsTheDesktopAndScrollsByKeysWheelAndScrollBar) {
     EXPECT_TRUE(Contains(session.Screen(), "VELTRON-EXIT=0"));
 }
 
+// The output windows show the last result: a new run replaces it, and an aborted one
+// leaves none, so the windows over it (its report, its guarantee table) close when the run
+// begins, and no window says "1. AUSGABE" of an earlier result beside the new result's.
+TEST(ViewerSession, OutputWindowsCloseWhenTheirResultIsReplacedOrGone) {
+    TmuxSession session({});
+    DismissFirstEntry(session);
+    const std::vector<std::string> fixed(5, "1");
+    std::vector<std::string> system = {"102", "102", "10", "1", "02", "102"};
+    system.insert(system.end(), fixed.begin(), fixed.end());
+    TypeSystem(session, system);
+    Answer(session, " AUSWAHL ", {"Enter"});
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    session.Keys({"F6"});
+    ASSERT_TRUE(session.WaitForText(" 1. AUSGABE "));
+    session.Keys({"F8"});
+    ASSERT_TRUE(session.WaitForText("Garantie über alle 108 "));
+    ASSERT_TRUE(session.WaitForText(" 2. AUSGABE "));
+
+    std::vector<std::string> fiveThreeWay(5, "102");
+    fiveThreeWay.insert(fiveThreeWay.end(), 6, "1");
+    TypeSystem(session, fiveThreeWay);
+    Answer(session, " AUSWAHL ", {"Enter"});
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    std::vector<std::string> rows = session.Screen();
+    EXPECT_FALSE(Contains(rows, "AUSGABE"));
+    EXPECT_EQ(rows[9].substr(35, 10), kEmblemTop);  // the base window alone
+    session.Keys({"F8"});
+    ASSERT_TRUE(session.WaitForText("Garantie über alle 243 "));
+    EXPECT_TRUE(Contains(session.Screen(), " 1. AUSGABE "));
+
+    TypeSystem(session, fiveThreeWay);
+    Answer(session, " AUSWAHL ", {"Down", "Enter"});  // the maximum method, aborted
+    Answer(session, " WARNUNG ", {"j"});
+    ASSERT_TRUE(session.WaitForText("Versuch  : "));
+    EXPECT_FALSE(Contains(session.Screen(), "Garantie"));  // gone while the run works
+    session.Keys({"Escape"});
+    Answer(session, "Benutzerabbruch !", {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
+    rows = session.Screen();
+    EXPECT_FALSE(Contains(rows, "AUSGABE"));
+    EXPECT_EQ(rows[9].substr(35, 10), kEmblemTop);
+    ExpectCleanExit(session);
+}
+
 // Neither beside the program nor where an installed program has it.
 TEST(ViewerSession, MissingHelpTextStopsOnThePlainConsole) {
     testing_support::TempDir dataHome;

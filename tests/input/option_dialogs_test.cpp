@@ -9,6 +9,8 @@
 #include "platform/ui/core/keys.h"
 #include "platform/ui/core/palette.h"
 #include "program/commands/commands.h"
+#include "program/viewers/report_window.h"
+#include "results/output_window.h"
 #include "support/dialog_picture.h"
 #include "support/shell_fixture.h"
 
@@ -213,6 +215,21 @@ TEST_F(OptionDialogs, MatchCountTakesTheEntryAndOnlyAChangeInvalidatesTheResults
     EXPECT_TRUE(state.lastResult.valid);
     Open(cm::kAnzahlSpiele, {keys::kUp, keys::kTab, keys::kTab, keys::kSpace});  // "~O~k"
     EXPECT_EQ(system.matchCount, 12);
+}
+
+// A changed number of matches makes the result invalid: its output windows close with it.
+TEST_F(OptionDialogs, AChangedMatchCountClosesTheOutputWindows) {
+    state.lastResult.valid = true;
+    const std::size_t free = state.heap.FreeTotal();
+    results::OpenOutputWindow(app->CommandContext(), state.reportLines);
+    results::OpenOutputWindow(app->CommandContext(),
+                              std::make_unique<program::LineTable>(state.heap, 3));
+    Open(cm::kAnzahlSpiele, {keys::kEnter});  // the same number again
+    EXPECT_EQ(WindowsOf<program::ReportWindow>().size(), 2u);
+    Open(cm::kAnzahlSpiele, {keys::kDown, keys::kEnter});
+    EXPECT_TRUE(WindowsOf<program::ReportWindow>().empty());
+    EXPECT_EQ(state.heap.FreeTotal(), free);
+    EXPECT_EQ(Row(9, 35, 10), "\xDB\xDB      \xDB\xDB");  // the base window shows again
 }
 
 TEST_F(OptionDialogs, MatchCountAndDrawCharacterAreSavedOnlyWithAutosaveOn) {

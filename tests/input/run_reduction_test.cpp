@@ -13,6 +13,8 @@
 #include "platform/ui/core/keys.h"
 #include "program/dialogs/progress_window.h"
 #include "program/viewers/report_loader.h"
+#include "program/viewers/report_window.h"
+#include "results/output_window.h"
 #include "results/tip_rows.h"
 #include "support/dialog_picture.h"
 #include "support/engine_folder.h"
@@ -61,6 +63,7 @@ struct RunReductionTest : testing_support::DialogFixture {
         int reportLines;
         bool resultsValid;
         bool progressWindowInFront;
+        std::size_t reportWindows;
         std::vector<std::string> screen;
     };
 
@@ -85,7 +88,7 @@ struct RunReductionTest : testing_support::DialogFixture {
                  ReadBytes(state.paths.systemRecord) == kEarlierSystemRecord,
                  state.reportLines.Count(), state.lastResult.valid,
                  dynamic_cast<program::ProgressWindow*>(app->Desktop().Current()) != nullptr,
-                 testing_support::ScreenRows(screen)});
+                 WindowsOf<program::ReportWindow>().size(), testing_support::ScreenRows(screen)});
             WriteBytes(state.paths.report, "new report\r\n");
             if (verdict) WriteBytes(MessageFile(), *verdict);
             if (unreadableVerdict) {
@@ -341,6 +344,50 @@ TEST_F(RunReductionTest, AVerdictBeginningWithAWholeNumberIsASuccess) {
         EXPECT_EQ(state.lastResult.reducedRowCount, c.count);
         EXPECT_EQ(shown, std::vector<std::string>{Information(c.shown)});
         EXPECT_FALSE(std::filesystem::exists(MessageFile()));
+    }
+}
+
+// The output windows show the last result: the run replaces it or, failing, leaves none, so
+// they close before the engine works and do not come back; a run that ends before it
+// begins keeps them.
+TEST_F(RunReductionTest, OutputWindowsCloseWhenTheRunBegins) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> matches;
+        std::vector<std::uint16_t> keys;
+        std::optional<std::string> verdict;  // none: the run does not begin
+    };
+    const Case cases[] = {
+        {"success", {"102", "1 2"}, {keys::kEnter, keys::kEnter}, kSuccess},
+        {"aborted", {"102", "1 2"}, {keys::kEnter, keys::kEnter}, "Benutzerabbruch !"},
+        {"selection cancelled", {"102", "1 2"}, {keys::kEsc}, std::nullopt},
+        {"not reducible", {"1  ", " 0 "}, {keys::kEnter}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        entries.clear();
+        state.lastResult.valid = true;
+        const std::size_t free = state.heap.FreeTotal();
+        results::OpenOutputWindow(Context(), state.reportLines);
+        auto table = std::make_unique<program::LineTable>(state.heap, 3);
+        table->Append("Garantie");
+        results::OpenOutputWindow(Context(), std::move(table));
+        ASSERT_EQ(WindowsOf<program::ReportWindow>().size(), 2u);
+        System(c.matches);
+        verdict = c.verdict;
+        Keys(c.keys);
+        Run();
+        if (!c.verdict) {
+            EXPECT_TRUE(entries.empty());
+            EXPECT_EQ(WindowsOf<program::ReportWindow>().size(), 2u);
+            program::CloseReportWindows(app->Desktop());  // with the lines they own
+            EXPECT_EQ(state.heap.FreeTotal(), free);
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].reportWindows, 0u);
+        EXPECT_FALSE(testing_support::Contains(entries[0].screen, "AUSGABE"));
+        EXPECT_TRUE(WindowsOf<program::ReportWindow>().empty());
     }
 }
 

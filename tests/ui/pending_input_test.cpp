@@ -24,5 +24,20 @@ TEST(PendingInput, KeysAreTakenOutOtherInputWaitsForTheLoopInOrder) {
     EXPECT_TRUE(input.Empty());
 }
 
+// A computation takes every change of size at once, as the latest size; the rest waits.
+TEST(PendingInput, ChangesOfSizeAreTakenOutTogetherAsTheLatest) {
+    PendingInput input;
+    EXPECT_EQ(input.TakeResize(), std::nullopt);
+    input.Push(Event::Resize({100, 30}));
+    input.Push(Event::Mouse(EventType::kMouseDown, {3, 4}));
+    input.Push(Event::Resize({80, 25}));
+    input.Push(Event::Key(keys::kEsc));
+    EXPECT_EQ(input.TakeResize(), (Point{80, 25}));
+    EXPECT_EQ(input.TakeResize(), std::nullopt);
+    EXPECT_EQ(input.Pop().what, EventType::kMouseDown);
+    EXPECT_EQ(input.Pop().what, EventType::kKeyDown);
+    EXPECT_TRUE(input.Empty());
+}
+
 }  // namespace
 }  // namespace ui

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/os/keyboard.h"
 
@@ -19,11 +22,12 @@ using Time = std::chrono::steady_clock::time_point;
 
 constexpr std::uint16_t kKeyB = 0x3062;
 
-// Keys typed arrive in the queue when the terminal is read.
+// Keys typed, and a change of size, arrive in the queue when the terminal is read.
 class TerminalStandIn : public PolledInput {
 public:
     bool KeyWaiting() override {
         ++reads;
+        if (resizeTyped) resizeRead = std::exchange(resizeTyped, std::nullopt);
         while (!typed.empty()) {
             queued.push_back(typed.front());
             typed.pop_front();
@@ -32,7 +36,10 @@ public:
     }
     bool KeyArrivesWithin(int) override {
         ++waits;
-        if (waits < keyAtWait) return false;
+        if (waits < keyAtWait) {
+            if (resizeTyped) resizeRead = std::exchange(resizeTyped, std::nullopt);
+            return false;
+        }
         return KeyWaiting();
     }
     bool KeyRead() const override { return !queued.empty(); }
@@ -43,13 +50,16 @@ public:
         queued.pop_front();
         return key;
     }
+    std::optional<Point> TakeResize() override { return std::exchange(resizeRead, std::nullopt); }
 
     std::deque<std::uint16_t> typed;   // not read yet
     std::deque<std::uint16_t> queued;  // read, not taken
     bool ended = false;
     int reads = 0;
     int waits = 0;
-    int keyAtWait = 1;  // the wait at which the typed keys arrive
+    int keyAtWait = 1;                 // the wait at which the typed keys arrive
+    std::optional<Point> resizeTyped;  // not read yet
+    std::optional<Point> resizeRead;   // read, not taken
 };
 
 struct TerminalKeyboardTest : ::testing::Test {
@@ -146,6 +156,41 @@ TEST_F(TerminalKeyboardTest, WaitingForAKeyWaitsOnTheTerminalUntilOneArrives) {
     EXPECT_EQ(keyboard.WaitForKey(), kKeyB);
     EXPECT_EQ(terminal.waits, 3);
     EXPECT_EQ(clockLooks, 0);
+}
+
+// The screen is drawn for a new size while a computation works: a change of size goes to
+// the handler as soon as a poll or a wait has read it, once; without a handler it stays
+// for the event loop.
+TEST_F(TerminalKeyboardTest, AChangeOfSizeGoesToItsHandlerWhenItIsRead) {
+    std::vector<Point> sizes;
+    keyboard.OnResize([&](Point size) { sizes.push_back(size); });
+    Poll(1);
+    terminal.resizeTyped = Point{80, 25};
+    Poll(15);
+    EXPECT_TRUE(sizes.empty());  // not read yet
+    now += 5ms;
+    Poll(1);
+    EXPECT_EQ(sizes, (std::vector<Point>{{80, 25}}));
+    now += 5ms;
+    Poll(16);
+    EXPECT_EQ(sizes.size(), 1u);
+
+    terminal.resizeTyped = Point{100, 30};  // during the wait at a page break
+    terminal.typed.push_back(kKeyB);
+    terminal.keyAtWait = terminal.waits + 3;
+    EXPECT_EQ(keyboard.WaitForKey(), kKeyB);
+    EXPECT_EQ(sizes, (std::vector<Point>{{80, 25}, {100, 30}}));
+
+    terminal.resizeTyped = Point{90, 28};  // during the wait on a print service
+    EXPECT_FALSE(keyboard.EscTyped());
+    EXPECT_EQ(sizes.back(), (Point{90, 28}));
+
+    keyboard.OnResize(nullptr);
+    terminal.resizeTyped = Point{70, 20};
+    now += 5ms;
+    Poll(16);
+    EXPECT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(terminal.resizeRead, (Point{70, 20}));
 }
 
 }  // namespace

@@ -6,7 +6,11 @@ namespace program {
 
 ui::Rect CenterDialogBounds(const ProgramState& state, std::int16_t ax, std::int16_t ay,
                             std::int16_t bx, std::int16_t by) {
-    const ui::Rect& screen = state.screenExtent;
+    return CenterDialogBounds(state.screenExtent, ax, ay, bx, by);
+}
+
+ui::Rect CenterDialogBounds(const ui::Rect& screen, std::int16_t ax, std::int16_t ay,
+                            std::int16_t bx, std::int16_t by) {
     int width = bx - ax;
     int height = by - ay;
     // Integer division truncates toward zero, also for a screen smaller than the dialog.

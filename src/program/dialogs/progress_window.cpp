@@ -6,6 +6,7 @@
 
 #include "engine/system/method_facts.h"
 #include "platform/os/cp437.h"
+#include "platform/ui/core/cell_grid.h"
 #include "program/commands/command_context.h"
 #include "program/dialogs/dialog_bounds.h"
 #include "program/dialogs/search_texts.h"
@@ -43,6 +44,15 @@ void ProgressWindow::Draw() {
     WriteStr(20, mid, "Bitte warten !", wait);
     WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kWindowHint));
     if (search_) DrawSearch(mid);
+}
+
+void ProgressWindow::CalcBounds(ui::Rect& bounds, ui::Point) const {
+    // The screen's picture has its new size before the views are laid out for it.
+    const ui::CellGrid* picture = Owner() ? Owner()->Canvas() : nullptr;
+    if (!picture) return;
+    bounds = CenterDialogBounds(ui::Rect({0, 0}, picture->Size()), 0, 0,
+                                static_cast<std::int16_t>(bounds.Width()),
+                                static_cast<std::int16_t>(bounds.Height()));
 }
 
 void ProgressWindow::ShowSearch(const engine::SearchState& state) {

@@ -29,6 +29,9 @@ class ProgressWindow : public ui::Window,
 public:
     ProgressWindow(const ui::Rect& bounds, const EditedSystem& system, ProgressLayout layout);
     void Draw() override;
+    // Centred again on a screen of a new size (a terminal resized while the engine works),
+    // as it was placed when it opened.
+    void CalcBounds(ui::Rect& bounds, ui::Point delta) const override;
     void WaitingForPage(int page) override;
     void GoingOn() override;
     void ShowSearch(const engine::SearchState& state) override;

@@ -1,6 +1,7 @@
 #include "program/viewers/report_window.h"
 
 #include <string>
+#include <vector>
 
 namespace program {
 namespace {
@@ -21,5 +22,12 @@ ReportWindow::ReportWindow(const ui::Rect& bounds, std::string_view titleText, i
                            std::unique_ptr<const LineTable> lines)
     : OwnedLines{std::move(lines)},
       TextViewerWindow(bounds, NumberedTitle(number, titleText), number, *ownLines, kColumns) {}
+
+void CloseReportWindows(ui::Group& desktop) {
+    std::vector<ReportWindow*> open;
+    for (const auto& child : desktop.Children())
+        if (auto* window = dynamic_cast<ReportWindow*>(child.get())) open.push_back(window);
+    for (ReportWindow* window : open) desktop.Remove(window);
+}
 
 }  // namespace program

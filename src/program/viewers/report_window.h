@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ui/views/group.h"
 #include "program/viewers/text_viewer_window.h"
 
 namespace program {
@@ -24,5 +25,12 @@ public:
     ReportWindow(const ui::Rect& bounds, std::string_view titleText, int number,
                  std::unique_ptr<const LineTable> lines);
 };
+
+// Closes every report window on the desktop, with the lines they own. They show the last
+// result, its report or a table made from it: when that result is replaced or made
+// invalid they go with it, so that none shows an earlier result under a number that the
+// next result's windows take again. Called by a command, never from a window's own
+// handling, so they go at once and the memory they hold is free again.
+void CloseReportWindows(ui::Group& desktop);
 
 }  // namespace program

@@ -113,6 +113,25 @@ TEST_F(ProgressFixture, AReductionShowsTheSystemAndTheMethod) {
     }
 }
 
+// A terminal resized while the engine works: the window stands in the middle of the new
+// screen, as it would have opened there, and is drawn there whole.
+TEST_F(ProgressFixture, ANewScreenSizeCentresTheWindowAgain) {
+    state.system.matchCount = 11;
+    ProgressWindow* window = OpenProgressWindow(app->CommandContext(), ProgressLayout::kReduction);
+    ASSERT_NE(window, nullptr);
+    app->Resize({120, 40});
+    EXPECT_EQ(window->Bounds(), (ui::Rect{37, 11, 81, 26}));
+    app->Resize({80, 25});
+    EXPECT_EQ(window->Bounds(), (ui::Rect{17, 4, 61, 19}));
+    Picture picture(15);
+    AddMatches(picture, 11, 1);
+    picture.Put(18, 3, "Kürzung :", kPassive);
+    picture.Put(18, 4, "MINUS1 Schnellverfahren", kPassive);
+    picture.Put(20, 7, "Bitte warten !", kIcons);
+    picture.Put(18, 10, "<ESC-Taste für Abbruch>", kActive);
+    ExpectWindowAt(screen, {17, 5}, picture);
+}
+
 TEST_F(ProgressFixture, WithoutDetailsOnlyAskToWait) {
     state.system.matchCount = 13;
     ProgressWindow* window = OpenProgressWindow(app->CommandContext(), ProgressLayout::kWaitOnly);

@@ -7,6 +7,9 @@ namespace {
 bool IsKey(const Event& event) {
     return event.what == EventType::kKeyDown;
 }
+bool IsResize(const Event& event) {
+    return event.what == EventType::kResize;
+}
 }  // namespace
 
 Event PendingInput::Pop() {
@@ -25,6 +28,14 @@ std::uint16_t PendingInput::TakeKey() {
     std::uint16_t code = key->keyCode;
     events_.erase(key);
     return code;
+}
+
+std::optional<Point> PendingInput::TakeResize() {
+    auto latest = std::find_if(events_.rbegin(), events_.rend(), IsResize);
+    if (latest == events_.rend()) return std::nullopt;
+    const Point size = latest->where;
+    events_.erase(std::remove_if(events_.begin(), events_.end(), IsResize), events_.end());
+    return size;
 }
 
 }  // namespace ui

@@ -10,8 +10,19 @@ bool TerminalKeyboard::ReadDue() {
     return true;
 }
 
+void TerminalKeyboard::HandOnResize() {
+    if (!resize_) return;
+    if (std::optional<Point> size = terminal_.TakeResize()) resize_(*size);
+}
+
 bool TerminalKeyboard::KeyWaiting() {
-    const bool waiting = ReadDue() ? terminal_.KeyWaiting() : terminal_.KeyRead();
+    bool waiting = false;
+    if (ReadDue()) {
+        waiting = terminal_.KeyWaiting();
+        HandOnResize();
+    } else {
+        waiting = terminal_.KeyRead();
+    }
     return terminal_.InputEnded() ? !endRead_ : waiting;
 }
 
@@ -24,11 +35,15 @@ std::uint16_t TerminalKeyboard::ReadKey() {
 bool TerminalKeyboard::EscTyped() {
     bool esc = false;
     while (terminal_.KeyWaiting()) esc = terminal_.ReadKey() == os::kKeyEsc || esc;
+    HandOnResize();
     return esc || terminal_.InputEnded();
 }
 
 std::uint16_t TerminalKeyboard::WaitForKey() {
-    while (!terminal_.KeyArrivesWithin(kWaitMs)) {
+    bool arrived = false;
+    while (!arrived) {
+        arrived = terminal_.KeyArrivesWithin(kWaitMs);
+        HandOnResize();
     }
     return ReadKey();
 }

@@ -39,6 +39,7 @@ public:
     bool KeyRead() const override { return pending_.KeyWaiting(); }
     bool InputEnded() const override { return inputEnded_; }
     std::uint16_t ReadKey() override;
+    std::optional<Point> TakeResize() override { return pending_.TakeResize(); }
     void Bell();
 
 private:

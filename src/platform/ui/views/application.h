@@ -32,6 +32,9 @@ public:
     Event GetEvent();
     // Everything drawn again and the screen brought up to date.
     void Redraw();
+    // The whole tree takes the screen's new size and is drawn again: GetEvent does it for a
+    // resize event, a computation's keyboard polls for a change of size they read.
+    void Resize(Point size);
 
     void HandleEvent(Event& event) override;
     CellGrid* Canvas() override { return &canvas_; }
@@ -46,7 +49,6 @@ protected:
     virtual void Resized() {}
 
 private:
-    void Resize(Point size);
     std::optional<Point> CursorPosition() const;
 
     Screen& screen_;
