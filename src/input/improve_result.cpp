@@ -13,6 +13,7 @@
 #include "program/dialogs/dialog_bounds.h"
 #include "program/dialogs/run_until_valid.h"
 #include "program/viewers/report_loader.h"
+#include "program/viewers/report_window.h"
 
 namespace input {
 namespace {
@@ -86,6 +87,8 @@ void RunImprovement(const program::CommandContext& context) {
     if (!context.state.lastResult.valid) return program::BeepError(context, kNoImprovementText);
     const std::optional<std::chrono::seconds> time = AskForTime(context);
     if (!time) return;
+    // The run may replace the result: the windows that show it go, as for a reduction.
+    program::CloseReportWindows(context.app.Desktop());
     program::ScreenFrame frame(context, program::ProgressLayout::kImprovement);
     RunChosenImprovement(context.state, frame, *time, [&context](std::string verdict) {
         program::ShowVerdict(context, verdict);
