@@ -52,18 +52,21 @@ bool AskForMethodParameters(const program::CommandContext& context) {
 
 void TakeReductionVerdict(program::ProgramState& state, std::string verdict,
                           const std::function<void(std::string verdict)>& showVerdict) {
-    std::string_view head = std::string_view(verdict).substr(0, kCountWidth);
-    if (std::optional<std::int32_t> count = ReadWholeNumber(head)) {
-        state.lastResult.reducedRowCount = static_cast<std::uint16_t>(*count);
-        verdict.erase(0, kCountWidth);
-        state.lastResult.valid = true;
-    } else {
-        state.lastResult.reducedRowCount = 0;
-    }
+    const std::optional<std::uint16_t> count = TakeRowCount(verdict);
+    state.lastResult.reducedRowCount = count.value_or(0);
+    state.lastResult.valid = count.has_value();
     showVerdict(std::move(verdict));
 }
 
 }  // namespace
+
+std::optional<std::uint16_t> TakeRowCount(std::string& verdict) {
+    std::string_view head = std::string_view(verdict).substr(0, kCountWidth);
+    std::optional<std::int32_t> count = ReadWholeNumber(head);
+    if (!count) return std::nullopt;
+    verdict.erase(0, kCountWidth);
+    return static_cast<std::uint16_t>(*count);
+}
 
 std::optional<std::string_view> SystemRefusal(program::ProgramState& state) {
     program::CountFullSystemRows(state);

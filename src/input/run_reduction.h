@@ -19,6 +19,10 @@ namespace input {
 // groß !"), both centred; nothing when it can be reduced.
 std::optional<std::string_view> SystemRefusal(program::ProgramState& state);
 
+// The row count in the first six characters of a verdict that announces a new result, taken
+// off the verdict; nothing for any other verdict.
+std::optional<std::uint16_t> TakeRowCount(std::string& verdict);
+
 // The run once the method and its parameters stand: the system written aside for VELTS.TRS,
 // the report lines released for the engine, the results gone until the engine reports
 // success; then the report loaded again and the verdict taken: a whole number in its first

@@ -1,5 +1,6 @@
 #include "input/select_method_dialog.h"
 
+#include "engine/system/method_facts.h"
 #include "input/method_dialog_parts.h"
 #include "platform/os/cp437.h"
 #include "platform/ui/controls/radio_buttons.h"
@@ -11,14 +12,11 @@ namespace input {
 bool SelectMethodDialog(const program::CommandContext& context) {
     program::ProgramState& state = context.state;
     std::unique_ptr<ui::Dialog> dialog = MakeMethodDialog(state, 64, 17, "AUSWAHL", {22, 3, 58, 4});
-    auto* methods = dialog->Insert(std::make_unique<ui::RadioButtons>(
-        ui::Rect(20, 6, 58, 11), std::vector<std::string>{
-                                     std::string("Kürzung MINUS1, ~S~chnellverfahren"_cp437),
-                                     std::string("Kürzung MINUS1, ~M~aximalverfahren"_cp437),
-                                     std::string("Kürzung MINUS~2~"_cp437),
-                                     "~P~ermutationssysteme",
-                                     "~G~rundtipsysteme",
-                                 }));
+    std::vector<std::string> labels;
+    for (const engine::MethodFacts& facts : engine::kMethodFacts)
+        labels.emplace_back(facts.dialogLabel);
+    auto* methods = dialog->Insert(
+        std::make_unique<ui::RadioButtons>(ui::Rect(20, 6, 58, 11), std::move(labels)));
     methods->SetValue(engine::MethodIndex(state.system.method));
     InsertCancelAndOk(*dialog, 13);
     methods->Select();

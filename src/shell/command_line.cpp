@@ -37,6 +37,9 @@ constexpr std::string_view kUsage =
     "      die Gewinne der letzten Kürzung zur Gewinnreihe zählen (ein Tip je Spiel)\n"
     "  guarantee\n"
     "      die Garantietabelle der letzten Kürzung ausgeben\n"
+    "  improve [--zeit SEKUNDEN] [--rows]\n"
+    "      die letzte Kürzung MINUS1 oder MINUS2 mit weniger Reihen und derselben Garantie\n"
+    "      ersetzen, wenn die Suche binnen SEKUNDEN (ohne --zeit 300) eine findet\n"
     "\n"
     "Ablehnungen und Fehler stehen auf der Standardfehlerausgabe; Rückgabewert 1,\n"
     "2 bei falschem Aufruf, 130 nach Abbruch mit Strg-C.\n"
@@ -110,9 +113,9 @@ CommandLineAnswer NoTerminalRefusal() {
     return {.text =
                 "veltron: Ohne BEFEHL braucht das Programm ein Terminal als Ein- und "
                 "Ausgabe.\n"
-                "Ohne Terminal gehen die Befehle reduce, show, print, evaluate und "
-                "guarantee;\n"
-                "veltron --help zeigt den Aufruf.\n",
+                "Ohne Terminal gehen die Befehle reduce, show, print, evaluate, guarantee "
+                "und\n"
+                "improve; veltron --help zeigt den Aufruf.\n",
             .onStandardError = true,
             .exitStatus = kUsageErrorStatus};
 }

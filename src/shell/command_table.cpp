@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "input/entry_commands.h"
+#include "input/improve_result.h"
 #include "input/option_dialogs.h"
 #include "input/run_reduction.h"
 #include "input/settings_file.h"
@@ -40,6 +41,7 @@ constexpr CommandEntry kCommandTable[] = {
     {program::cm::kGewinnermittlung, results::DetermineWinners},
     {program::cm::kAutospeichern, input::AutosaveDialog},
     {program::cm::kGarantie, results::ShowGuarantee},
+    {program::cm::kVerbessern, input::RunImprovement},
 };
 
 }  // namespace

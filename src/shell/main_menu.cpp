@@ -25,6 +25,7 @@ ui::Menu MainMenu() {
              Item("~E~ingeben", "F3", kF3, program::cm::kEingeben),
              Item("~A~endern", "F4", kF4, program::cm::kAendern),
              Item("A~u~swaehlen", "F5", kF5, program::cm::kAuswaehlen),
+             Item("~V~erbessern", "F9", kF9, program::cm::kVerbessern),
              ui::MenuItem::Separator(),
              Item("~G~rundfenster", "Alt-G", kAltG, program::cm::kGrundfenster),
              ui::MenuItem::Separator(),

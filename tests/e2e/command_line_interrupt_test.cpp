@@ -27,20 +27,18 @@ bool Within(std::chrono::milliseconds time, const std::function<bool()>& conditi
     return false;
 }
 
-// `veltron reduce --method maximal` of the matches started, its outputs to the files "out"
-// and "errors" of the folder; its process id once the engine's first word, the
-// placeholder of a call under way, is written (from then on Ctrl-C reaches the computation
-// at its next abort point).
-pid_t StartMaximumRun(const testing_support::TempDir& folder, int matches) {
+// `veltron --dir FOLDER CALL...` started, its outputs to the files "out" and "errors" of the
+// folder; its process id once the engine's first word, the placeholder of a call under way,
+// is written (from then on Ctrl-C reaches the computation at its next abort point).
+pid_t StartRun(const testing_support::TempDir& folder, const std::vector<std::string>& call) {
     posix_spawn_file_actions_t outputs;
     posix_spawn_file_actions_init(&outputs);
     posix_spawn_file_actions_addopen(&outputs, 1, folder.File("out").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&outputs, 2, folder.File("errors").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> arguments = {VELTRON_BINARY, "--dir",    folder.Path(),
-                                          "reduce",       "--method", "maximal"};
-    for (int m = 0; m < matches; ++m) arguments.push_back("102");
+    std::vector<std::string> arguments = {VELTRON_BINARY, "--dir", folder.Path()};
+    arguments.insert(arguments.end(), call.begin(), call.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -54,14 +52,21 @@ pid_t StartMaximumRun(const testing_support::TempDir& folder, int matches) {
     return pid;
 }
 
-TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
-    testing_support::TempDir folder;
-    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "102", "102", "10", "1", "02"}).status, 0);
+// The maximum method of three-way matches.
+pid_t StartMaximumRun(const testing_support::TempDir& folder, int matches) {
+    std::vector<std::string> call = {"reduce", "--method", "maximal"};
+    call.insert(call.end(), static_cast<std::size_t>(matches), "102");
+    return StartRun(folder, call);
+}
+
+// Ctrl-C during the call: the abort message, status 130, and the result before it whole.
+void ExpectCtrlCKeepsTheResult(const testing_support::TempDir& folder,
+                               const std::vector<std::string>& call) {
     std::map<std::string, std::string> result;
     for (const char* name : {"VELTS.BLD", "VELTS.TRD", "VELTS.TRS", "VELTS.TRP"})
         result[name] = testing_support::ReadBytes(folder.File(name));
 
-    const pid_t pid = StartMaximumRun(folder, 5);
+    const pid_t pid = StartRun(folder, call);
     ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGINT), 0);
     int status = 0;
@@ -75,6 +80,22 @@ TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
     for (const std::string& name : folder.Names())
         EXPECT_TRUE(name.find(".NEU") == std::string::npos && name != "VELTS.BMS") << name;
     EXPECT_EQ(RunVeltron(folder.Path(), {"show", "--rows"}).status, 0);  // still valid
+}
+
+TEST(CommandLineInterrupt, CtrlCStopsALongMaximumRunAndKeepsTheOldResult) {
+    testing_support::TempDir folder;
+    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "102", "102", "10", "1", "02"}).status, 0);
+    ExpectCtrlCKeepsTheResult(folder,
+                              {"reduce", "--method", "maximal", "102", "102", "102", "102", "102"});
+}
+
+TEST(CommandLineInterrupt, CtrlCStopsAnImprovementAndKeepsTheResultItStartedFrom) {
+    testing_support::TempDir folder;
+    ASSERT_EQ(RunVeltron(folder.Path(), {"reduce", "--method", "schnell", "102", "102", "102",
+                                         "102", "102", "102", "102"})
+                  .status,
+              0);
+    ExpectCtrlCKeepsTheResult(folder, {"improve"});
 }
 
 // The entry of the killed run, six matches, is in VELTS.EST already; the result on disk is

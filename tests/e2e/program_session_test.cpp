@@ -29,7 +29,7 @@ TEST(ProgramSession, StartsFromAnotherFolderAnswersKeysAndMouseAndQuits) {
 
     session.Keys({"M-f"});
     ASSERT_TRUE(session.WaitForText("│ Grundfenster        Alt-G │"));
-    session.Click(13, 6);  // Grundfenster: a new base window covers the info window
+    session.Click(13, 7);  // Grundfenster: a new base window covers the info window
     // The open menu hides the info text already: the click shows in the menu going away.
     ASSERT_TRUE(session.WaitWithoutText("Grundfenster"));
     rows = session.Screen();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -137,9 +138,9 @@ void ExpectTheVerbsToAgree(const EngineFolder& folder, const Standing& standing)
     EXPECT_EQ(RunVerbOn(folder.dir.Path(), "guarantee", {}).status, status) << "guarantee";
 }
 
-// The changed system reduced in a child process with the fault armed. Struck, the child
-// was killed, or it went on to the end of the run, or the program ended with its I/O error
-// report (a system record that cannot be written). A run struck once its result was in
+// An engine call in a child process with the fault armed, its verdict the call's. Struck, the
+// child was killed, or it went on to the end of the run, or the program ended with its I/O
+// error report (a system record that cannot be written). A run struck once its result was in
 // place (at its final message) is done, and says so.
 enum class Outcome { kStruck, kStruckWhenDone, kNotReached };
 
@@ -148,11 +149,12 @@ constexpr int kFailedStatus = 1;
 constexpr int kSucceededStatus = 2;
 constexpr int kFullDiskUnnamedStatus = 3;
 
-Outcome ReduceWithFault(EngineFolder& folder, int point, faults::Fault fault) {
+Outcome RunWithFault(const EngineFolder& folder, int point, faults::Fault fault,
+                     const std::function<std::string()>& call) {
     pid_t child = ::fork();
     if (child == 0) {
         faults::Arm(point, fault);
-        const std::string verdict = Reduce(folder, kChanged);
+        const std::string verdict = call();
         if (!faults::Struck()) ::_exit(kNotReachedStatus);
         if (verdict.find(testing_support::kSuccessText) == 6) ::_exit(kSucceededStatus);
         const bool named =
@@ -172,6 +174,23 @@ Outcome ReduceWithFault(EngineFolder& folder, int point, faults::Fault fault) {
         default:
             return Outcome::kStruck;
     }
+}
+
+Outcome ReduceWithFault(EngineFolder& folder, int point, faults::Fault fault) {
+    return RunWithFault(folder, point, fault, [&] { return Reduce(folder, kChanged); });
+}
+
+// The improvement run on the last result, with an effort that gives the same rows each time.
+std::string Improve(EngineFolder& folder) {
+    engine::EngineRequest request;
+    request.mode = engine::EngineMode::kImprove;
+    request.improvement.stallMovesPerRow = 500;
+    std::optional<std::string> verdictAside;
+    request.verdictAside = &verdictAside;
+    engine::RunEngine(request, folder.services);
+    std::string verdict = verdictAside.value_or(folder.Message());
+    std::filesystem::remove(folder.File("VELTS.BMS"));
+    return verdict;
 }
 
 // What the folder holds before the changed system is reduced: a first start's files alone,
@@ -240,6 +259,44 @@ TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
             EXPECT_GT(point, 8);
             EXPECT_GT(keptCount, 0);
         }
+    }
+}
+
+TEST(ResultIntegrity, AnImprovementCutShortAnywhereLeavesAWholeResultOrARefusal) {
+    EngineFolder reduced;
+    FirstStart(reduced);
+    Reduce(reduced, kChanged);
+    const Standing started = StartAgain(reduced);
+    ASSERT_EQ(Improve(reduced), testing_support::SuccessMessage(27));
+    const Standing improved = StartAgain(reduced);
+    ASSERT_TRUE(improved.valid);
+    ASSERT_NE(improved.printout, started.printout);
+    for (faults::Fault fault : {faults::Fault::kKill, faults::Fault::kDiskFull}) {
+        int keptCount = 0;
+        int point = 1;
+        for (;; ++point) {
+            SCOPED_TRACE(
+                (fault == faults::Fault::kKill ? "killed at point " : "disk full at point ") +
+                std::to_string(point));
+            EngineFolder folder;
+            FirstStart(folder);
+            Reduce(folder, kChanged);
+            const Outcome outcome =
+                RunWithFault(folder, point, fault, [&] { return Improve(folder); });
+            if (outcome == Outcome::kNotReached) break;
+            const Standing standing = StartAgain(folder);
+            if (outcome == Outcome::kStruckWhenDone) {
+                EXPECT_EQ(standing, improved) << "a success reported for a result not in place";
+            } else if (standing == started) {
+                ++keptCount;
+            } else if (standing.valid) {
+                EXPECT_EQ(standing, improved) << "a mixed result was used";
+            }
+            for (const std::string& name : folder.dir.Names())
+                EXPECT_EQ(name.find(".NEU"), std::string::npos) << name;
+        }
+        EXPECT_GT(point, 6);
+        EXPECT_GT(keptCount, 0);
     }
 }
 

@@ -83,10 +83,11 @@ TEST_F(StartedApp, SubmenusShowTheirItemsHotLettersAndKeys) {
          11,
          {"┌───────────────────────────┐", "│ Eingeben               F3 │",
           "│ Aendern                F4 │", "│ Auswaehlen             F5 │",
-          "├───────────────────────────┤", "│ Grundfenster        Alt-G │",
-          "├───────────────────────────┤", "│ Tipreihen              F6 │",
-          "│ Drucken           Strg-F6 │", "│ Gewinnermittlung       F7 │",
-          "│ Garantie               F8 │", "└───────────────────────────┘"}},
+          "│ Verbessern             F9 │", "├───────────────────────────┤",
+          "│ Grundfenster        Alt-G │", "├───────────────────────────┤",
+          "│ Tipreihen              F6 │", "│ Drucken           Strg-F6 │",
+          "│ Gewinnermittlung       F7 │", "│ Garantie               F8 │",
+          "└───────────────────────────┘"}},
         {keys::AltCode('O'),
          20,
          {"┌───────────────────────┐", "│ Anzahl Spiele...      │", "│ Nullzeichen...        │",
@@ -114,8 +115,8 @@ TEST_F(StartedApp, HotLettersOfTheItemsAreHighlighted) {
     const struct {
         int y, x;
         bool lit;
-    } letters[] = {{2, 13, true},  {3, 13, false}, {4, 14, false},  {6, 13, false},
-                   {8, 13, false}, {9, 13, false}, {10, 15, false}, {11, 15, false}};
+    } letters[] = {{2, 13, true},  {3, 13, false},  {4, 14, false},  {5, 13, false}, {7, 13, false},
+                   {9, 13, false}, {10, 13, false}, {11, 15, false}, {12, 15, false}};
     for (auto l : letters)
         EXPECT_EQ(screen.Cell(l.x, l.y).attr, l.lit ? kLitLetter : kBarLetter) << l.y;
     EXPECT_EQ(screen.Cell(12, 2).attr, kLit);
@@ -192,9 +193,8 @@ TEST_F(StartedApp, NarrowInfoAndTinyBaseWindowsKeepTheirTextInsideTheFrame) {
 }
 
 TEST_F(StartedApp, MenuItemsRunTheirCommandsAndBeendenQuits) {
-    Keys(
-        {keys::AltCode('F'), keys::kDown, keys::kDown, keys::kDown, keys::kEnter});  // Grundfenster
-    Keys({keys::AltCode('-'), keys::kEnter});                                        // Info über
+    Keys({keys::AltCode('F'), keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
+    Keys({keys::AltCode('-'), keys::kEnter});  // Info über
     RunScript();
     EXPECT_EQ(Windows(), 3);
     Keys({keys::AltCode('D'), keys::kEnter, keys::kF2});
@@ -207,15 +207,15 @@ TEST_F(StartedApp, MenuItemsRunTheirCommandsAndBeendenQuits) {
 TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
     std::vector<std::uint16_t> commands;
     app->Desktop().Insert(std::make_unique<testing_support::CommandLog>(commands));
-    Keys({keys::kF1, keys::kF2, keys::kF3, keys::kF4, keys::kF5, keys::kAltG, keys::kF6,
+    Keys({keys::kF1, keys::kF2, keys::kF3, keys::kF4, keys::kF5, keys::kF9, keys::kAltG, keys::kF6,
           keys::kCtrlF6, keys::kF7, keys::kF8});
     RunScript();
-    EXPECT_EQ(
-        commands,
-        (std::vector<std::uint16_t>{
-            program::cm::kHilfe, program::cm::kInfo, program::cm::kEingeben, program::cm::kAendern,
-            program::cm::kAuswaehlen, program::cm::kGrundfenster, program::cm::kTipreihen,
-            program::cm::kDrucken, program::cm::kGewinnermittlung, program::cm::kGarantie}));
+    EXPECT_EQ(commands,
+              (std::vector<std::uint16_t>{
+                  program::cm::kHilfe, program::cm::kInfo, program::cm::kEingeben,
+                  program::cm::kAendern, program::cm::kAuswaehlen, program::cm::kVerbessern,
+                  program::cm::kGrundfenster, program::cm::kTipreihen, program::cm::kDrucken,
+                  program::cm::kGewinnermittlung, program::cm::kGarantie}));
     const struct {
         char title;
         const char* letters;
@@ -223,10 +223,10 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
     } submenus[] = {
         {'-', "i", {program::cm::kInfo}},
         {'F',
-         "eaugtdwr",
+         "eauvgtdwr",
          {program::cm::kEingeben, program::cm::kAendern, program::cm::kAuswaehlen,
-          program::cm::kGrundfenster, program::cm::kTipreihen, program::cm::kDrucken,
-          program::cm::kGewinnermittlung, program::cm::kGarantie}},
+          program::cm::kVerbessern, program::cm::kGrundfenster, program::cm::kTipreihen,
+          program::cm::kDrucken, program::cm::kGewinnermittlung, program::cm::kGarantie}},
         {'O',
          "anlst",
          {program::cm::kAnzahlSpiele, program::cm::kNullzeichen, program::cm::kEinstellungLaden,

@@ -54,10 +54,11 @@ bool EngineCall::AbortPoint() {
     return stopped_;
 }
 
-void EngineCall::SearchStage(std::uint32_t size, std::uint32_t firstSize) {
+void EngineCall::SearchStage(std::uint32_t size, std::uint32_t firstSize, std::uint32_t best) {
     if (!request_.searchView) return;
     search_.size = size;
     search_.firstSize = firstSize;
+    search_.best = best;
     if (searching_) return;
     searching_ = true;
     searchStart_ = services_.clock.Steady();
@@ -73,7 +74,10 @@ void EngineCall::ShowSearch(std::chrono::milliseconds now) {
 void EngineCall::CheckUserAbort() {
     std::uint16_t key = services_.keyboard.ReadKey();
     DiscardWaitingKeys();
-    if (IsAbortKey(key)) StopWithMessage(kUserAbortMessage);
+    if (IsAbortKey(key))
+        StopWithMessage(kUserAbortMessage);
+    else if (key == os::kKeyEnter)
+        finishRequested_ = true;
 }
 
 void EngineCall::RefreshMemoryView() {

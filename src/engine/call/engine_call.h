@@ -63,14 +63,25 @@ public:
     // kSearchRedrawInterval.
     bool AbortPoint();
     void RefreshMemoryView();
-    // The search tries `size` rows now, every size from `firstSize` below it ruled out.
-    // The first stage starts the search's time and is shown at once.
-    void SearchStage(std::uint32_t size, std::uint32_t firstSize);
+    // The search tries `size` rows now, every size from `firstSize` below it ruled out, its
+    // smallest covering so far of `best` rows (0 none). The first stage starts the search's
+    // time and is shown at once.
+    void SearchStage(std::uint32_t size, std::uint32_t firstSize, std::uint32_t best = 0);
+    // The improvement run's stage: its best covering so far and the bound below which none can
+    // be.
+    void ImprovementStage(std::uint32_t best, std::uint32_t bound) {
+        search_.boundOnly = true;
+        SearchStage(best - 1, bound, best);
+    }
+    // Whether the user asked a search that can end early for what it has (Enter at an abort
+    // point).
+    bool FinishRequested() const { return finishRequested_; }
 
 private:
     void* AllocateCheckedBytes(std::size_t bytes);
     void ReportOutOfMemory();
-    // Reads the waiting key: A, a or Esc ends the call; any other key is dropped.
+    // Reads the waiting key: A, a or Esc ends the call, Enter asks for the end of a search that
+    // can end early; any other key is dropped.
     void CheckUserAbort();
     void DiscardWaitingKeys();
     void ShowSearch(std::chrono::milliseconds now);
@@ -79,6 +90,7 @@ private:
     EngineServices& services_;
     Arena arena_;
     bool stopped_ = false;
+    bool finishRequested_ = false;
     // The search display's state once a search has begun, and when it was started and
     // last shown.
     bool searching_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // One call of the engine: what the user interface asks for, and the platform services the
 // engine works with.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,7 @@ enum class EngineMode {
     kPrint,                // print the reduced system of VELTS.TRD
     kWinnerDetermination,  // count the winning rows of the reduced system
     kGuarantee,            // what the reduced system wins in every outcome of its tips
+    kImprove,              // a smaller covering of the last result, put in its place
 };
 
 // The home wins, draws and away wins a permutation keeps among the multi-way matches; a
@@ -48,6 +50,16 @@ struct PermutationCounts {
 struct MethodParameters {
     PermutationCounts permutationCounts{};
     std::int16_t basicTipClass = 0;
+    bool improved = false;  // the rows are a covering the improvement run made smaller
+};
+
+// How long the improvement run searches. The same effort gives the same rows; the time is a
+// safety stop.
+struct ImprovementLimits {
+    // The search ends when this many moves a row of the full system brought no smaller
+    // covering.
+    std::uint32_t stallMovesPerRow = 50'000;
+    std::chrono::seconds time{300};
 };
 
 // The method is not asked for: it comes with the system in VELTS.TRS.
@@ -62,10 +74,11 @@ struct EngineRequest {
     MemoryGauge* memoryView = nullptr;
     PageBreakDisplay* pageBreakView = nullptr;  // print
     LineSink* guaranteeLines = nullptr;         // guarantee: takes the table's lines
-    SearchDisplay* searchView = nullptr;        // compute by the maximum method
+    SearchDisplay* searchView = nullptr;        // compute by the maximum method, improve
     // Takes the verdict when VELTS.BMS cannot be written (the disk is full), so that the
     // caller still learns how the call ended.
     std::optional<std::string>* verdictAside = nullptr;
+    ImprovementLimits improvement{};  // improve
 };
 
 struct EngineServices {

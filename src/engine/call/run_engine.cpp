@@ -10,9 +10,12 @@
 #include "engine/output/reduction_result.h"
 #include "engine/output/result_seal.h"
 #include "engine/output/row_number_file.h"
+#include "engine/reduction/cover_check.h"
+#include "engine/reduction/improve_cover.h"
 #include "engine/reduction/reductions.h"
 #include "engine/reduction/selections.h"
 #include "engine/system/expand_system.h"
+#include "engine/system/method_facts.h"
 #include "platform/os/binary_file.h"
 #include "platform/os/cp437.h"
 
@@ -107,8 +110,31 @@ void TellGuarantee(EngineCall& run, const ReducedSystem& reduced) {
     run.StopWithMessage("OK");
 }
 
-// Print, winner and guarantee calls: the reduced system of the last reduction, read back
-// and checked, printed, evaluated against the winning row or judged over every outcome.
+// The improvement run: a smaller covering of the last result's full system, within the
+// wrong matches of the method its rows came from, put in place as a reduction's result is.
+// The previous result stays where nothing smaller is found.
+void Improve(EngineCall& run, ReducedSystem& reduced) {
+    const ReductionMethod method = reduced.record.method;
+    if (method == ReductionMethod::kMinus1Maximum)
+        return run.StopWithMessage(kSmallestAlreadyMessage);
+    const int radius = FactsOf(method).radius;
+    if (radius == 0) return run.StopWithMessage(kNoCoveringMessage);
+    if (!CoversFullSystem(run, reduced.full, radius, reduced.rows.Used()))
+        return run.Stopped() ? void() : run.StopWithMessage(kNoCoveringMessage);
+    const RowNumberList smaller =
+        ImproveCover(run, reduced.full, radius, reduced.rows.Used(), run.Request().improvement);
+    if (run.Stopped()) return;
+    if (smaller.count == reduced.rows.count) return run.StopWithMessage(kNothingSmallerMessage);
+    if (!CoversFullSystem(run, reduced.full, radius, smaller.Used()))
+        return run.Stopped() ? void() : run.StopWithMessage(kNoCoveringMessage);
+    reduced.rows = smaller;
+    reduced.parameters.improved = true;
+    SaveReductionResult(run, reduced);
+}
+
+// Print, winner, guarantee and improvement calls: the reduced system of the last
+// reduction, read back and checked, then improved, evaluated against the winning row,
+// judged over every outcome or printed.
 void UseReducedSystem(EngineCall& run) {
     const ExpandedRecord system = ReadSystem(run);
     if (run.Stopped()) return;
@@ -117,6 +143,7 @@ void UseReducedSystem(EngineCall& run) {
     ReducedSystem reduced = WithRows(run, system, rows);
     RefuseStaleResult(run, reduced);
     if (run.Stopped()) return;
+    if (run.Request().mode == EngineMode::kImprove) return Improve(run, reduced);
     if (run.Request().mode == EngineMode::kWinnerDetermination) {
         EvaluateWinners(run, reduced, run.Request().winningRow);
         if (!run.Stopped()) run.StopWithMessage("OK");
@@ -145,6 +172,7 @@ void RunEngine(const EngineRequest& request, EngineServices& services) {
         case EngineMode::kPrint:
         case EngineMode::kWinnerDetermination:
         case EngineMode::kGuarantee:
+        case EngineMode::kImprove:
             UseReducedSystem(run);
             break;
     }

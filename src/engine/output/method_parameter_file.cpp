@@ -14,8 +14,11 @@ constexpr std::size_t kSystemRecordOffset = kParametersSize;
 constexpr std::size_t kRowsFingerprintOffset = kSystemRecordOffset + kSystemRecordSize;
 constexpr std::size_t kReportFingerprintOffset = kRowsFingerprintOffset + 8;
 constexpr std::size_t kSealedSize = kReportFingerprintOffset + 8;
+// After the seal: 1 where the rows are an improved covering (older files end before it).
+constexpr std::size_t kImprovedOffset = kSealedSize;
+constexpr std::size_t kFileSize = kImprovedOffset + 2;
 
-using FileBytes = std::array<std::uint8_t, kSealedSize>;
+using FileBytes = std::array<std::uint8_t, kFileSize>;
 
 }  // namespace
 
@@ -36,22 +39,26 @@ void WriteMethodParameterFile(EngineCall& run, const MethodParameters& parameter
               bytes.begin() + kSystemRecordOffset);
     os::WriteU64(bytes, kRowsFingerprintOffset, seal.rowsFingerprint);
     os::WriteU64(bytes, kReportFingerprintOffset, seal.reportFingerprint);
+    os::WriteU16(bytes, kImprovedOffset, parameters.improved ? 1 : 0);
     if (!file.Write(bytes) || !file.CloseAside(pending))
         run.StopWithFileFailure(kWriteFailedMessage, file.Error(), path);
 }
 
 std::optional<MethodParameters> ReadMethodParameterFile(const os::ProgramFiles& files) {
-    std::array<std::uint8_t, kParametersSize> bytes{};
-    if (!os::ReadFileHead(files.MakeProgramPath(kMethodParameterFileName), bytes))
+    const std::string path = files.MakeProgramPath(kMethodParameterFileName);
+    FileBytes bytes{};
+    const bool whole = os::ReadFileHead(path, bytes);
+    if (!whole && !os::ReadFileHead(path, std::span(bytes).first(kParametersSize)))
         return std::nullopt;
     auto word = [&](std::size_t offset) {
         return static_cast<std::int16_t>(os::ReadU16(bytes, offset));
     };
-    return MethodParameters{{word(0), word(2), word(4)}, word(kClassOffset)};
+    return MethodParameters{
+        {word(0), word(2), word(4)}, word(kClassOffset), whole && word(kImprovedOffset) == 1};
 }
 
 std::optional<ResultSeal> ReadResultSeal(const os::ProgramFiles& files) {
-    FileBytes bytes{};
+    std::array<std::uint8_t, kSealedSize> bytes{};
     if (!os::ReadFileHead(files.MakeProgramPath(kMethodParameterFileName), bytes))
         return std::nullopt;
     ResultSeal seal;

@@ -4,8 +4,9 @@
 // parameters the rows were chosen by, and the seal of the result (result_seal.h). Signed
 // 16-bit little-endian words: home wins, draws, away wins (-1 for any number) and the
 // basic-tip class; then the 44 bytes of the system record and the fingerprints of the rows
-// and of the report, 64 bits each, little-endian. A missing or short file (left by an
-// older version) leaves the parameters of a fresh call, and no seal.
+// and of the report, 64 bits each, little-endian; then a word, 1 where the rows are an
+// improved covering. A missing or short file (left by an older version) leaves the
+// parameters of a fresh call, and no seal, or rows not improved.
 #include <optional>
 
 #include "engine/call/engine_call.h"

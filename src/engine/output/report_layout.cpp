@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/output/text_columns.h"
+#include "engine/system/method_facts.h"
 #include "engine/system/tip_row.h"
 #include "platform/os/cp437.h"
 
@@ -21,21 +22,11 @@ std::string MethodWord(ReportCharacters characters) {
                                                         : "Gekuerzt";
 }
 
-// Always 21 characters, so that the count starts in the same column for every method.
-std::string_view MethodLabel(ReductionMethod method) {
-    switch (method) {
-        case ReductionMethod::kMinus1Fast:
-            return " ( MINUS1,  \"S\" )  : ";
-        case ReductionMethod::kMinus1Maximum:
-            return " ( MINUS1,  \"M\" )  : ";
-        case ReductionMethod::kMinus2:
-            return " ( MINUS2 )        : ";
-        case ReductionMethod::kPermutation:
-            return " ( Permutation )   : ";
-        case ReductionMethod::kBasicTip:
-            return " ( Grundtip )      : ";
-    }
-    return {};
+// The label of the method the rows were chosen by, or improved from.
+std::string_view MethodLabel(ReductionMethod method, const MethodParameters& parameters) {
+    const MethodFacts& facts = FactsOf(method);
+    return parameters.improved && !facts.improvedReportLabel.empty() ? facts.improvedReportLabel
+                                                                     : facts.reportLabel;
 }
 
 std::string PermutationCount(std::int16_t count) {
@@ -43,17 +34,15 @@ std::string PermutationCount(std::int16_t count) {
 }
 
 std::string MethodSuffix(ReductionMethod method, const MethodParameters& parameters) {
-    switch (method) {
-        case ReductionMethod::kMinus1Fast:
-        case ReductionMethod::kMinus1Maximum:
-        case ReductionMethod::kMinus2:
+    switch (FactsOf(method).parameters) {
+        case MethodParameterKind::kNone:
             return "";
-        case ReductionMethod::kPermutation: {
+        case MethodParameterKind::kPermutationCounts: {
             const PermutationCounts& counts = parameters.permutationCounts;
             return "     (" + PermutationCount(counts.homeWins) + "," +
                    PermutationCount(counts.draws) + "," + PermutationCount(counts.awayWins) + ")";
         }
-        case ReductionMethod::kBasicTip:
+        case MethodParameterKind::kBasicTipClass:
             return "     ( Klasse " + std::to_string(parameters.basicTipClass) + " )";
     }
     return "";
@@ -98,7 +87,8 @@ std::array<std::string, kHeaderLines> ReportHeader(const ReducedSystem& reduced,
             "",
             std::string(kIndent) + "Gesamtanzahl der Tipreihen : " + std::to_string(full.fullSize),
             "",
-            std::string(kIndent) + MethodWord(characters) + std::string(MethodLabel(method)) +
+            std::string(kIndent) + MethodWord(characters) +
+                std::string(MethodLabel(method, reduced.parameters)) +
                 std::to_string(reduced.rows.count) + MethodSuffix(method, reduced.parameters),
             "",
             ""};

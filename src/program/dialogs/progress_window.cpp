@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/system/method_facts.h"
 #include "platform/os/cp437.h"
 #include "platform/ui/core/cell_grid.h"
 #include "program/commands/command_context.h"
@@ -13,10 +14,6 @@
 namespace program {
 namespace {
 
-constexpr std::array<std::string_view, 5> kMethodNames = {
-    "MINUS1 Schnellverfahren", "MINUS1 Maximalverfahren", "MINUS2-Verfahren",
-    "Permutationssysteme",     "Grundtipsysteme",
-};
 constexpr int kDesktopRows = 23;
 
 }  // namespace
@@ -30,6 +27,7 @@ ProgressWindow::ProgressWindow(const ui::Rect& bounds, const EditedSystem& syste
 void ProgressWindow::Draw() {
     Window::Draw();
     if (layout_ == ProgressLayout::kWaitOnly) return DrawWaitOnly();
+    if (layout_ == ProgressLayout::kImprovement) return DrawImprovement();
     int h = Size().y;
     int mid = h / 2;
     ui::Attr text = Color(ui::Role::kWindowText);
@@ -42,7 +40,7 @@ void ProgressWindow::Draw() {
         WriteStr(6, first + i, number + system_.MatchCoverageText(i), text);
     }
     WriteStr(18, mid - 4, "Kürzung :"_cp437, text);
-    WriteStr(18, mid - 3, kMethodNames[engine::MethodIndex(system_.method)], text);
+    WriteStr(18, mid - 3, engine::FactsOf(system_.method).progressName, text);
     WriteStr(20, mid, "Bitte warten !", wait);
     WriteStr(18, mid + 3, "<ESC-Taste für Abbruch>"_cp437, Color(ui::Role::kWindowHint));
     if (search_) DrawSearch(mid);
@@ -65,9 +63,24 @@ void ProgressWindow::ShowSearch(const engine::SearchState& state) {
 void ProgressWindow::DrawSearch(int mid) {
     ui::Attr text = Color(ui::Role::kWindowText);
     const SearchTexts texts = DescribeSearch(*search_);
-    WriteStr(18, mid - 1, texts.tried, text);
-    if (!texts.ruledOut.empty()) WriteStr(18, mid + 1, texts.ruledOut, text);
+    WriteStr(18, mid - 1, texts.size, text);
+    if (!texts.bound.empty()) WriteStr(18, mid + 1, texts.bound, text);
     WriteStr(18, mid + 2, texts.elapsed, text);
+}
+
+void ProgressWindow::DrawImprovement() {
+    const int mid = Size().y / 2;
+    const ui::Attr text = Color(ui::Role::kWindowText);
+    const ui::Attr hint = Color(ui::Role::kWindowHint);
+    WriteAcross(mid - 4, "Verbessern der letzten Kürzung"_cp437, text);
+    WriteAcross(mid, "Bitte warten !", Color(ui::Role::kWindowHighlight));
+    WriteAcross(mid + 3, "<Enter-Taste übernimmt die beste>"_cp437, hint);
+    WriteAcross(mid + 4, "<ESC-Taste für Abbruch>"_cp437, hint);
+    if (!search_) return;
+    const SearchTexts texts = DescribeSearch(*search_);
+    WriteStr(12, mid - 2, texts.size, text);
+    WriteStr(12, mid + 1, texts.bound, text);
+    WriteStr(12, mid + 2, texts.elapsed, text);
 }
 
 void ProgressWindow::WaitingForPage(int page) {
@@ -99,6 +112,10 @@ ProgressWindow* OpenProgressWindow(const CommandContext& context, ProgressLayout
     const ProgramState& state = context.state;
     int top = 10;
     int bottom = 17;
+    if (layout == ProgressLayout::kImprovement) {
+        top = 5;
+        bottom = 18;
+    }
     if (layout == ProgressLayout::kReduction) {
         int n = state.system.matchCount;
         top = (kDesktopRows - (n + 4)) / 2;

@@ -4,7 +4,8 @@
 // determination. While a printout waits for a key at a page break, the window says which
 // page comes next and which keys go on, go on without another wait or end the printout;
 // while the maximum method searches, the size it tries, the sizes it has ruled out and the
-// time so far.
+// time so far; while the improvement run searches, its best covering so far, the bound below
+// which none can be, and the time so far.
 #include <optional>
 
 #include "engine/call/page_break_display.h"
@@ -17,8 +18,9 @@ namespace program {
 struct CommandContext;
 
 enum class ProgressLayout {
-    kReduction,  // the system, the method and the Esc hint
-    kWaitOnly,   // only "Bitte warten !", or a printout's page-break wait
+    kReduction,    // the system, the method and the Esc hint
+    kWaitOnly,     // only "Bitte warten !", or a printout's page-break wait
+    kImprovement,  // the improvement run: its best covering, bound and time, Enter and Esc
 };
 
 class ProgressWindow : public ui::Window,
@@ -36,6 +38,7 @@ public:
 
 private:
     void DrawWaitOnly();
+    void DrawImprovement();
     // In the free rows around "Bitte warten !".
     void DrawSearch(int mid);
     // The text in the row, placed across the window as "Bitte warten !" is.

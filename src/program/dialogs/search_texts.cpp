@@ -6,11 +6,16 @@ namespace program {
 
 SearchTexts DescribeSearch(const engine::SearchState& state) {
     SearchTexts texts;
-    texts.tried = "Versuch  : " + std::to_string(state.size) + " Reihen";
-    if (state.size > state.firstSize) {
-        texts.ruledOut = "Zu klein : " + std::to_string(state.firstSize);
-        if (state.size - 1 > state.firstSize)
-            texts.ruledOut += " - " + std::to_string(state.size - 1);
+    if (state.boundOnly) {
+        texts.size = "Beste    : " + std::to_string(state.best) + " Reihen";
+        texts.bound = "Schranke : " + std::to_string(state.firstSize) + " Reihen";
+    } else {
+        texts.size = "Versuch  : " + std::to_string(state.size) + " Reihen";
+        if (state.size > state.firstSize) {
+            texts.bound = "Zu klein : " + std::to_string(state.firstSize);
+            if (state.size - 1 > state.firstSize)
+                texts.bound += " - " + std::to_string(state.size - 1);
+        }
     }
     const long long seconds = state.elapsed.count();
     char time[64];

@@ -1,6 +1,7 @@
 #pragma once
-// The maximum method's search state in words, as the progress window and the command
-// line show it.
+// A search's state in words, as the progress window and the command line show it: the
+// maximum method's size tried and sizes ruled out, or the improvement run's best covering
+// and bound, and the time so far.
 #include <string>
 
 #include "engine/call/search_display.h"
@@ -8,9 +9,10 @@
 namespace program {
 
 struct SearchTexts {
-    std::string tried;     // "Versuch  : 27 Reihen"
-    std::string ruledOut;  // "Zu klein : 20 - 26"; empty while no size is ruled out
-    std::string elapsed;   // "Laufzeit : 0:01:05"
+    std::string size;     // "Versuch  : 27 Reihen", or "Beste    : 73 Reihen"
+    std::string bound;    // "Zu klein : 20 - 26", empty while no size is ruled out; or
+                          // "Schranke : 71 Reihen"
+    std::string elapsed;  // "Laufzeit : 0:01:05"
 };
 
 SearchTexts DescribeSearch(const engine::SearchState& state);

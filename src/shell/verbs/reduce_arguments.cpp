@@ -1,8 +1,7 @@
 #include "shell/verbs/reduce_arguments.h"
 
 #include <algorithm>
-#include <array>
-
+#include "engine/system/method_facts.h"
 #include "input/match_input.h"
 #include "input/method_parameters.h"
 #include "input/permutation_input.h"
@@ -10,18 +9,6 @@
 
 namespace shell {
 namespace {
-
-struct MethodName {
-    std::string_view name;
-    engine::ReductionMethod method;
-};
-constexpr std::array<MethodName, 5> kMethodNames = {{
-    {"schnell", engine::ReductionMethod::kMinus1Fast},
-    {"maximal", engine::ReductionMethod::kMinus1Maximum},
-    {"minus2", engine::ReductionMethod::kMinus2},
-    {"permutation", engine::ReductionMethod::kPermutation},
-    {"grundtip", engine::ReductionMethod::kBasicTip},
-}};
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -65,9 +52,10 @@ std::variant<engine::ReductionMethod, std::string> ReadReductionMethod(
     const VerbArguments& arguments, engine::ReductionMethod stored) {
     engine::ReductionMethod method = stored;
     if (const std::string* name = arguments.Value("method")) {
-        const auto known = std::find_if(kMethodNames.begin(), kMethodNames.end(),
-                                        [name](const MethodName& m) { return m.name == *name; });
-        if (known == kMethodNames.end()) return "unbekanntes Verfahren " + *name;
+        const auto known = std::ranges::find_if(engine::kMethodFacts, [name](const auto& facts) {
+            return facts.commandLineName == *name;
+        });
+        if (known == engine::kMethodFacts.end()) return "unbekanntes Verfahren " + *name;
         method = known->method;
     }
     const bool permutation = method == engine::ReductionMethod::kPermutation;

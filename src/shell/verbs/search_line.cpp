@@ -13,8 +13,8 @@ constexpr std::string_view kEraseToLineEnd = "\x1b[K";
 
 void SearchLine::ShowSearch(const engine::SearchState& state) {
     const program::SearchTexts texts = program::DescribeSearch(state);
-    std::string line = texts.tried;
-    if (!texts.ruledOut.empty()) line += "   " + texts.ruledOut;
+    std::string line = texts.size;
+    if (!texts.bound.empty()) line += "   " + texts.bound;
     Rewrite(line + "   " + texts.elapsed);
     shown_ = true;
 }

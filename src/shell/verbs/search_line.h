@@ -1,6 +1,6 @@
 #pragma once
-// The maximum method's search state on the command line: one line on a terminal,
-// rewritten in place as the search goes on and erased when the run ends, so that the
+// A search's state on the command line (the maximum method's or the improvement run's): one line on
+// a terminal, rewritten in place as the search goes on and erased when the run ends, so that the
 // messages after it start on a clean line (the terminal's echo of Ctrl-C erased as well).
 #include <cstdio>
 #include <string>

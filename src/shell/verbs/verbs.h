@@ -12,6 +12,8 @@ int ShowVerb(VerbRun& run);
 int PrintVerb(VerbRun& run);
 // evaluate ROW
 int EvaluateVerb(VerbRun& run);
+// improve [--zeit SEKUNDEN] [--rows]: the last result made smaller.
+int ImproveVerb(VerbRun& run);
 // guarantee: the guarantee table of the last result.
 int GuaranteeVerb(VerbRun& run);
 

@@ -25,6 +25,7 @@ inline constexpr std::uint16_t kF5 = 0x3F00;
 inline constexpr std::uint16_t kF6 = 0x4000;
 inline constexpr std::uint16_t kF7 = 0x4100;
 inline constexpr std::uint16_t kF8 = 0x4200;
+inline constexpr std::uint16_t kF9 = 0x4300;
 inline constexpr std::uint16_t kF10 = 0x4400;
 inline constexpr std::uint16_t kCtrlF5 = 0x6200;
 inline constexpr std::uint16_t kCtrlF6 = 0x6300;
