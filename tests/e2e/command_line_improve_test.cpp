@@ -10,7 +10,8 @@
 namespace e2e {
 namespace {
 
-const std::vector<std::string> kFiveThreeWay = {"102", "102", "102", "102", "102"};
+// The help text's example: 36 rows, of which MINUS1 fast keeps 7 and the smallest covering 6.
+const std::vector<std::string> kExample = {"102", "102", "10", "1", "02"};
 
 std::vector<std::string> With(std::vector<std::string> head, const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -19,21 +20,20 @@ std::vector<std::string> With(std::vector<std::string> head, const std::vector<s
 
 TEST(CommandLineImprove, MakesAFastResultSmallerForEveryVerb) {
     testing_support::TempDir folder;
-    ASSERT_EQ(
-        RunVeltron(folder.Path(), With({"reduce", "--method", "schnell"}, kFiveThreeWay)).status,
-        0);
+    ASSERT_EQ(RunVeltron(folder.Path(), With({"reduce", "--method", "schnell"}, kExample)).status,
+              0);
     const CommandRun improved = RunVeltron(folder.Path(), {"improve", "--rows"});
     EXPECT_EQ(improved.errors, "");
     EXPECT_EQ(improved.status, 0);
-    EXPECT_EQ(std::count(improved.out.begin(), improved.out.end(), '\n'), 27);
+    EXPECT_EQ(std::count(improved.out.begin(), improved.out.end(), '\n'), 6);
     EXPECT_EQ(RunVeltron(folder.Path(), {"show", "--rows"}).out, improved.out);
-    EXPECT_NE(RunVeltron(folder.Path(), {"show"}).out.find("Gekürzt  ( MINUS1,  \"V\" )  : 27"),
+    EXPECT_NE(RunVeltron(folder.Path(), {"show"}).out.find("Gekürzt  ( MINUS1,  \"V\" )  : 6"),
               std::string::npos);
     const CommandRun guarantee = RunVeltron(folder.Path(), {"guarantee"});
     EXPECT_EQ(guarantee.status, 0);
     EXPECT_NE(guarantee.out.find("mindestens Klasse 2 (4 Richtige)"), std::string::npos)
         << guarantee.out;
-    const CommandRun evaluated = RunVeltron(folder.Path(), {"evaluate", "11111"});
+    const CommandRun evaluated = RunVeltron(folder.Path(), {"evaluate", "11112"});
     EXPECT_EQ(evaluated.status, 0);
     EXPECT_NE(evaluated.out.find("Gewinne der Klasse 1 : "), std::string::npos);
     EXPECT_EQ(RunVeltron(folder.Path(), {"print", "--output", folder.File("out.txt")}).status, 0);

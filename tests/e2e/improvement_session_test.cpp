@@ -70,15 +70,9 @@ TEST_F(ImprovementSession, F9MakesAFastResultSmallerForTheReportTheGuaranteeAndT
     session.Keys({"M-F3", "F8"});
     ASSERT_TRUE(session.WaitForText("mindestens Klasse 2"));
     session.Keys({"M-F3", "C-F6"});
-    // A key at each page break, until the printout is through.
-    for (int page = 2; page < 10; ++page) {
-        const std::string pause = "Druckpause vor Seite " + std::to_string(page);
-        ASSERT_TRUE(session.WaitFor([&](const auto& screen) {
-            return Contains(screen, pause) || Contains(screen, kPrinted);
-        }));
-        if (Contains(session.Screen(), kPrinted)) break;
-        session.Keys({"x"});
-    }
+    // R at the first page break prints the rest without another wait.
+    ASSERT_TRUE(session.WaitForText("Druckpause vor Seite 2"));
+    session.Keys({"r"});
     Answer(session, kPrinted, {"Enter"});
     ASSERT_TRUE(WaitForJobs(1));
     EXPECT_NE(Captured().find("Gekuerzt ( MINUS1,  \"V\" )  : " + std::to_string(rows.size())),

@@ -176,10 +176,6 @@ Outcome RunWithFault(const EngineFolder& folder, int point, faults::Fault fault,
     }
 }
 
-Outcome ReduceWithFault(EngineFolder& folder, int point, faults::Fault fault) {
-    return RunWithFault(folder, point, fault, [&] { return Reduce(folder, kChanged); });
-}
-
 // The improvement run on the last result, with an effort that gives the same rows each time.
 std::string Improve(EngineFolder& folder) {
     engine::EngineRequest request;
@@ -206,6 +202,51 @@ void Prepare(EngineFolder& folder, Before before) {
         folder.Write("VELTS.TRP", folder.Read("VELTS.TRP").substr(0, 8));
 }
 
+// The call cut short at every point where it changes the disk, killed there or the disk full
+// there, each time in a folder that `prepare` makes. The start after it takes over the
+// result before the call whole, or the call's, or refuses; it judges the same way again, the
+// verbs agree with it, and where it refuses it has changed nothing. At least `points` points
+// are reached, and some of them keep the result before.
+void ExpectEveryCutToLeaveAWholeResultOrARefusal(
+    const std::function<void(EngineFolder&)>& prepare,
+    const std::function<std::string(EngineFolder&)>& call, const Standing& kept,
+    const Standing& changed, int points) {
+    for (faults::Fault fault : {faults::Fault::kKill, faults::Fault::kDiskFull}) {
+        int keptCount = 0;
+        int point = 1;
+        for (;; ++point) {
+            SCOPED_TRACE(
+                (fault == faults::Fault::kKill ? "killed at point " : "disk full at point ") +
+                std::to_string(point));
+            EngineFolder folder;
+            prepare(folder);
+            const Outcome outcome =
+                RunWithFault(folder, point, fault, [&] { return call(folder); });
+            if (outcome == Outcome::kNotReached) break;
+
+            const std::map<std::string, std::string> left = FolderFiles(folder);
+            const Standing standing = StartAgain(folder);
+            if (outcome == Outcome::kStruckWhenDone) {
+                EXPECT_EQ(standing, changed) << "a success reported for a result not in place";
+            } else if (standing == kept) {
+                ++keptCount;
+            } else if (standing.valid) {
+                EXPECT_EQ(standing, changed) << "a mixed result was used";
+            }
+            // Nothing the cut-short writes left behind survives the start.
+            for (const std::string& name : folder.dir.Names())
+                EXPECT_EQ(name.find(".NEU"), std::string::npos) << name;
+            EXPECT_EQ(StartAgain(folder), standing) << "the next start judged otherwise";
+            ExpectTheVerbsToAgree(folder, standing);
+            if (!standing.valid) {
+                EXPECT_EQ(FolderFiles(folder), left) << "a reader changed it";
+            }
+        }
+        EXPECT_GT(point, points);
+        EXPECT_GT(keptCount, 0);
+    }
+}
+
 TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
     const Standing previous = ResultOf(kPrevious);
     const Standing changed = ResultOf(kChanged);
@@ -225,79 +266,25 @@ TEST(ResultIntegrity, AReductionCutShortAnywhereLeavesAWholeResultOrARefusal) {
         Prepare(unchanged, before);
         const Standing kept = StartAgain(unchanged);
         ASSERT_EQ(kept.valid, before != Before::kNothing);
-        for (faults::Fault fault : {faults::Fault::kKill, faults::Fault::kDiskFull}) {
-            int keptCount = 0;
-            int point = 1;
-            for (;; ++point) {
-                SCOPED_TRACE(
-                    (fault == faults::Fault::kKill ? "killed at point " : "disk full at point ") +
-                    std::to_string(point));
-                EngineFolder folder;
-                Prepare(folder, before);
-                const Outcome outcome = ReduceWithFault(folder, point, fault);
-                if (outcome == Outcome::kNotReached) break;
-
-                const std::map<std::string, std::string> left = FolderFiles(folder);
-                const Standing standing = StartAgain(folder);
-                if (outcome == Outcome::kStruckWhenDone) {
-                    EXPECT_EQ(standing, changed) << "a success reported for a result not in place";
-                } else if (standing == kept) {
-                    ++keptCount;
-                } else if (standing.valid) {
-                    EXPECT_EQ(standing, changed) << "a mixed result was used";
-                }
-                // Nothing the cut-short writes left behind survives the start.
-                for (const std::string& name : folder.dir.Names())
-                    EXPECT_EQ(name.find(".NEU"), std::string::npos) << name;
-                EXPECT_EQ(StartAgain(folder), standing) << "the next start judged otherwise";
-                ExpectTheVerbsToAgree(folder, standing);
-                if (!standing.valid) {
-                    EXPECT_EQ(FolderFiles(folder), left) << "a reader changed it";
-                }
-            }
-            // Every step of the reduction was reached; most of them keep what was there.
-            EXPECT_GT(point, 8);
-            EXPECT_GT(keptCount, 0);
-        }
+        ExpectEveryCutToLeaveAWholeResultOrARefusal(
+            [&](EngineFolder& folder) { Prepare(folder, before); },
+            [](EngineFolder& folder) { return Reduce(folder, kChanged); }, kept, changed, 8);
     }
 }
 
 TEST(ResultIntegrity, AnImprovementCutShortAnywhereLeavesAWholeResultOrARefusal) {
-    EngineFolder reduced;
-    FirstStart(reduced);
-    Reduce(reduced, kChanged);
-    const Standing started = StartAgain(reduced);
-    ASSERT_EQ(Improve(reduced), testing_support::SuccessMessage(27));
-    const Standing improved = StartAgain(reduced);
+    const auto reduced = [](EngineFolder& folder) {
+        FirstStart(folder);
+        Reduce(folder, kChanged);
+    };
+    EngineFolder folder;
+    reduced(folder);
+    const Standing started = StartAgain(folder);
+    ASSERT_EQ(Improve(folder), testing_support::SuccessMessage(27));
+    const Standing improved = StartAgain(folder);
     ASSERT_TRUE(improved.valid);
     ASSERT_NE(improved.printout, started.printout);
-    for (faults::Fault fault : {faults::Fault::kKill, faults::Fault::kDiskFull}) {
-        int keptCount = 0;
-        int point = 1;
-        for (;; ++point) {
-            SCOPED_TRACE(
-                (fault == faults::Fault::kKill ? "killed at point " : "disk full at point ") +
-                std::to_string(point));
-            EngineFolder folder;
-            FirstStart(folder);
-            Reduce(folder, kChanged);
-            const Outcome outcome =
-                RunWithFault(folder, point, fault, [&] { return Improve(folder); });
-            if (outcome == Outcome::kNotReached) break;
-            const Standing standing = StartAgain(folder);
-            if (outcome == Outcome::kStruckWhenDone) {
-                EXPECT_EQ(standing, improved) << "a success reported for a result not in place";
-            } else if (standing == started) {
-                ++keptCount;
-            } else if (standing.valid) {
-                EXPECT_EQ(standing, improved) << "a mixed result was used";
-            }
-            for (const std::string& name : folder.dir.Names())
-                EXPECT_EQ(name.find(".NEU"), std::string::npos) << name;
-        }
-        EXPECT_GT(point, 6);
-        EXPECT_GT(keptCount, 0);
-    }
+    ExpectEveryCutToLeaveAWholeResultOrARefusal(reduced, Improve, started, improved, 6);
 }
 
 TEST(ResultIntegrity, EscDuringTheReductionKeepsThePreviousResult) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/reduction/row_set.h"
+#include "engine/reduction/xorshift.h"
 #include "engine/system/neighbourhoods.h"
 
 namespace engine {
@@ -41,9 +43,8 @@ public:
           bound_(SphereBound(system, radius)) {
         const std::size_t slots = rows_ + 1;
         if (!run.AllocateInto(count_, slots) || !run.AllocateInto(coverSum_, slots) ||
-            !run.AllocateInto(loss_, slots) || !run.AllocateInto(chosenSlot_, slots) ||
-            !run.AllocateInto(chosen_, start.size()) || !run.AllocateInto(best_, start.size()) ||
-            !run.AllocateInto(uncoveredSlot_, slots) || !run.AllocateInto(uncovered_, rows_) ||
+            !run.AllocateInto(loss_, slots) || !chosen_.Allocate(run, start.size(), rows_) ||
+            !run.AllocateInto(best_, start.size()) || !uncovered_.Allocate(run, rows_, rows_) ||
             !run.AllocateInto(tabu_, slots) || !run.AllocateInto(stamp_, slots) ||
             !run.AllocateInto(overlap_, slots) ||
             !run.AllocateInto(steps_, NeighbourhoodSize(system, radius)) ||
@@ -51,9 +52,9 @@ public:
             return;
         ListSteps(radius);
         SetThresholds();
-        for (std::uint32_t r = 1; r <= rows_; ++r) Uncover(static_cast<std::uint16_t>(r));
+        for (std::uint32_t r = 1; r <= rows_; ++r) uncovered_.Insert(static_cast<std::uint16_t>(r));
         for (std::uint16_t row : start)
-            if (chosenSlot_[row] == 0) Add(row);
+            if (!chosen_.Contains(row)) Add(row);
         KeepAsBest();
     }
 
@@ -63,10 +64,10 @@ public:
         const std::chrono::milliseconds end = run_.Services().clock.Steady() + limits.time;
         std::uint64_t sinceBest = 0;
         while (bestCount_ > bound_ && sinceBest < stall) {
-            if (uncoveredCount_ == 0) Remove(Cheapest());
-            for (std::uint32_t m = 0; m < kMovesPerPoll && uncoveredCount_ > 0; ++m) Move();
+            if (uncovered_.Count() == 0) Remove(Cheapest());
+            for (std::uint32_t m = 0; m < kMovesPerPoll && uncovered_.Count() > 0; ++m) Move();
             sinceBest += kMovesPerPoll;
-            if (uncoveredCount_ == 0) {
+            if (uncovered_.Count() == 0) {
                 KeepAsBest();
                 sinceBest = 0;
             }
@@ -106,34 +107,16 @@ private:
         return static_cast<std::uint16_t>(result);
     }
 
-    std::uint32_t Random(std::uint32_t below) { return static_cast<std::uint32_t>(Next() % below); }
-    std::uint64_t Next() {
-        // xorshift64: the same moves on every run.
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return state_;
-    }
+    std::uint32_t Random(std::uint32_t below) { return random_.Below(below); }
 
-    void Uncover(std::uint16_t row) {
-        uncovered_[uncoveredCount_] = row;
-        uncoveredSlot_[row] = static_cast<std::uint16_t>(++uncoveredCount_);
-    }
-    void Cover(std::uint16_t row) {
-        const std::uint16_t last = uncovered_[--uncoveredCount_];
-        uncovered_[uncoveredSlot_[row] - 1u] = last;
-        uncoveredSlot_[last] = uncoveredSlot_[row];
-        uncoveredSlot_[row] = 0;
-    }
     // A row's loss counts the rows that it alone covers; each member's cover sum is the sum of
     // the chosen rows that cover it, so where one does, the sum names it.
     void Add(std::uint16_t row) {
-        chosen_[chosenCount_] = row;
-        chosenSlot_[row] = static_cast<std::uint16_t>(++chosenCount_);
+        chosen_.Insert(row);
         loss_[row] = 0;
         walk_.ForEach(row, [&](std::uint16_t member) {
             if (count_[member] == 0) {
-                Cover(member);
+                uncovered_.Erase(member);
                 ++loss_[row];
             } else if (count_[member] == 1) {
                 --loss_[coverSum_[member]];
@@ -143,14 +126,11 @@ private:
         });
     }
     void Remove(std::uint16_t row) {
-        const std::uint16_t last = chosen_[--chosenCount_];
-        chosen_[chosenSlot_[row] - 1u] = last;
-        chosenSlot_[last] = chosenSlot_[row];
-        chosenSlot_[row] = 0;
+        chosen_.Erase(row);
         walk_.ForEach(row, [&](std::uint16_t member) {
             coverSum_[member] -= row;
             if (--count_[member] == 0)
-                Uncover(member);
+                uncovered_.Insert(member);
             else if (count_[member] == 1)
                 ++loss_[coverSum_[member]];
         });
@@ -159,13 +139,13 @@ private:
     // The chosen row that alone covers the fewest rows, the first of them.
     std::uint16_t Cheapest() const {
         std::uint16_t cheapest = chosen_[0];
-        for (std::uint32_t i = 1; i < chosenCount_; ++i)
+        for (std::uint32_t i = 1; i < chosen_.Count(); ++i)
             if (loss_[chosen_[i]] < loss_[cheapest]) cheapest = chosen_[i];
         return cheapest;
     }
     void KeepAsBest() {
-        std::copy_n(chosen_.begin(), chosenCount_, best_.begin());
-        bestCount_ = chosenCount_;
+        std::ranges::copy(chosen_.Members(), best_.begin());
+        bestCount_ = chosen_.Count();
         run_.ImprovementStage(bestCount_, bound_);
     }
 
@@ -174,10 +154,10 @@ private:
     // cover a row of the new place's neighbourhood and one drawn at random, the ties drawn.
     void Move() {
         ++moves_;
-        const std::uint16_t target = uncovered_[Random(uncoveredCount_)];
+        const std::uint16_t target = uncovered_[Random(uncovered_.Count())];
         const std::uint16_t place =
             Apply(target, steps_[Random(static_cast<std::uint32_t>(steps_.size()))]);
-        if (chosenSlot_[place] != 0) return;
+        if (chosen_.Contains(place)) return;
         int gain = 0;
         std::size_t candidates = 0;
         ++mark_;
@@ -196,7 +176,7 @@ private:
                 ++overlap_[only];
             }
         });
-        consider(chosen_[Random(chosenCount_)]);
+        consider(chosen_[Random(chosen_.Count())]);
         std::uint16_t from = 0;
         int best = kMaxLoss + 1;
         std::uint32_t ties = 0;
@@ -204,13 +184,14 @@ private:
             const std::uint16_t row = candidates_[i];
             if (moves_ - tabu_[row] < kTabuMoves) continue;
             const int loss = loss_[row] - gain - overlap_[row];
+            if (loss > kMaxLoss) continue;
             if (loss < best) {
                 best = loss, from = row, ties = 1;
             } else if (loss == best && Random(++ties) == 0) {
                 from = row;
             }
         }
-        if (from == 0 || (best > 0 && Next() >> 32 >= threshold_[best])) return;
+        if (from == 0 || (best > 0 && random_.Next() >> 32 >= threshold_[best])) return;
         Remove(from);
         Add(place);
         tabu_[place] = moves_;
@@ -235,19 +216,15 @@ private:
     const std::uint32_t rows_;
     const std::uint32_t bound_;
     // By row: the chosen rows that cover it and their sum; for a chosen row the rows it alone
-    // covers, and its place in the chosen rows (from 1, 0 where not chosen); its place in the
-    // uncovered rows; the move that last chose it; the mark and overlap of a move's candidates.
+    // covers; the move that last chose it; the mark and overlap of a move's candidates. Beside
+    // them the chosen rows, the best covering so far, and the rows left uncovered.
     std::span<std::uint16_t> count_;
     std::span<std::uint32_t> coverSum_;
     std::span<std::uint16_t> loss_;
-    std::span<std::uint16_t> chosenSlot_;
-    std::span<std::uint16_t> chosen_;
-    std::uint32_t chosenCount_ = 0;
+    RowSet chosen_;
     std::span<std::uint16_t> best_;
     std::uint32_t bestCount_ = 0;
-    std::span<std::uint16_t> uncoveredSlot_;
-    std::span<std::uint16_t> uncovered_;
-    std::uint32_t uncoveredCount_ = 0;
+    RowSet uncovered_;
     std::span<std::uint32_t> tabu_;
     std::span<std::uint32_t> stamp_;
     std::span<std::uint16_t> overlap_;
@@ -255,7 +232,7 @@ private:
     std::span<NeighbourStep> steps_;
     std::span<std::uint16_t> candidates_;
     std::uint32_t moves_ = 0;
-    std::uint64_t state_ = 0x9E3779B97F4A7C15u;
+    Xorshift64 random_;
     double temperature_ = kStartTemperatures[0];
     std::size_t cycle_ = 0;
     std::array<std::uint64_t, kMaxLoss + 1> threshold_{};

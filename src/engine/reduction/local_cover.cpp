@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/reduction/row_set.h"
+#include "engine/reduction/xorshift.h"
+
 namespace engine {
 namespace {
 
@@ -19,12 +22,11 @@ public:
           size_(system.neighbourhoodSize),
           neighbourhoods_(neighbourhoods) {
         const std::size_t slots = rows_ + 1;
-        if (!run.AllocateInto(count_, slots) || !run.AllocateInto(codeSlot_, slots) ||
-            !run.AllocateInto(code_, rows_) || !run.AllocateInto(uncoveredSlot_, slots) ||
-            !run.AllocateInto(uncovered_, rows_) || !run.AllocateInto(tabu_, slots) ||
+        if (!run.AllocateInto(count_, slots) || !chosen_.Allocate(run, rows_, rows_) ||
+            !uncovered_.Allocate(run, rows_, rows_) || !run.AllocateInto(tabu_, slots) ||
             !run.AllocateInto(mark_, slots))
             return;
-        for (std::uint32_t r = 1; r <= rows_; ++r) Uncover(static_cast<std::uint16_t>(r));
+        for (std::uint32_t r = 1; r <= rows_; ++r) uncovered_.Insert(static_cast<std::uint16_t>(r));
     }
 
     // The smallest size of a covering the moves reached on the way down to `size`, at most
@@ -32,24 +34,24 @@ public:
     std::uint32_t Reach(std::uint32_t size, std::uint64_t moves, std::span<std::uint16_t> cover) {
         if (run_.Stopped()) return 0;
         // A greedy covering to start from: each row the one that covers the most.
-        while (uncoveredCount_ > 0) {
+        while (uncovered_.Count() > 0) {
             std::uint16_t best = 1;
             for (std::uint32_t r = 2; r <= rows_; ++r)
                 if (Gain(static_cast<std::uint16_t>(r)) > Gain(best))
                     best = static_cast<std::uint16_t>(r);
             Add(best);
         }
-        std::copy(code_.begin(), code_.begin() + codeCount_, cover.begin());
-        std::uint32_t reached = codeCount_;
-        while (codeCount_ > size) {
+        std::ranges::copy(chosen_.Members(), cover.begin());
+        std::uint32_t reached = chosen_.Count();
+        while (chosen_.Count() > size) {
             Remove(Cheapest());
-            for (std::uint64_t move = 0; uncoveredCount_ > 0; ++move) {
+            for (std::uint64_t move = 0; uncovered_.Count() > 0; ++move) {
                 if (move == moves) return reached;
                 if (move % kMovesPerPoll == 0 && run_.AbortPoint()) return 0;
                 Move();
             }
-            std::copy(code_.begin(), code_.begin() + codeCount_, cover.begin());
-            reached = codeCount_;
+            std::ranges::copy(chosen_.Members(), cover.begin());
+            reached = chosen_.Count();
         }
         return reached;
     }
@@ -58,36 +60,16 @@ private:
     std::span<const std::uint16_t> Neighbourhood(std::uint16_t row) const {
         return neighbourhoods_.subspan((row - 1u) * size_, size_);
     }
-    std::uint32_t Random(std::uint32_t below) {
-        // xorshift64: the same moves on every run.
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return static_cast<std::uint32_t>(state_ % below);
-    }
-    void Uncover(std::uint16_t row) {
-        uncovered_[uncoveredCount_] = row;
-        uncoveredSlot_[row] = static_cast<std::uint16_t>(++uncoveredCount_);
-    }
-    void Cover(std::uint16_t row) {
-        const std::uint16_t last = uncovered_[--uncoveredCount_];
-        uncovered_[uncoveredSlot_[row] - 1u] = last;
-        uncoveredSlot_[last] = uncoveredSlot_[row];
-        uncoveredSlot_[row] = 0;
-    }
+    std::uint32_t Random(std::uint32_t below) { return random_.Below(below); }
     void Add(std::uint16_t row) {
-        code_[codeCount_] = row;
-        codeSlot_[row] = static_cast<std::uint16_t>(++codeCount_);
+        chosen_.Insert(row);
         for (std::uint16_t member : Neighbourhood(row))
-            if (count_[member]++ == 0) Cover(member);
+            if (count_[member]++ == 0) uncovered_.Erase(member);
     }
     void Remove(std::uint16_t row) {
-        const std::uint16_t last = code_[--codeCount_];
-        code_[codeSlot_[row] - 1u] = last;
-        codeSlot_[last] = codeSlot_[row];
-        codeSlot_[row] = 0;
+        chosen_.Erase(row);
         for (std::uint16_t member : Neighbourhood(row))
-            if (--count_[member] == 0) Uncover(member);
+            if (--count_[member] == 0) uncovered_.Insert(member);
     }
     // The uncovered rows that the row would cover.
     int Gain(std::uint16_t row) const {
@@ -104,16 +86,16 @@ private:
     }
     std::uint16_t Cheapest() {
         ++markNow_;
-        std::uint16_t cheapest = code_[0];
-        for (std::uint32_t i = 1; i < codeCount_; ++i)
-            if (Loss(code_[i]) < Loss(cheapest)) cheapest = code_[i];
+        std::uint16_t cheapest = chosen_[0];
+        for (std::uint32_t i = 1; i < chosen_.Count(); ++i)
+            if (Loss(chosen_[i]) < Loss(cheapest)) cheapest = chosen_[i];
         return cheapest;
     }
     // Covers a random uncovered row: by the chosen row next to one of its neighbours that
     // loses the fewest rows in moving there, the ties drawn at random.
     void Move() {
         ++moves_;
-        const std::uint16_t target = uncovered_[Random(uncoveredCount_)];
+        const std::uint16_t target = uncovered_[Random(uncovered_.Count())];
         std::uint16_t from = 0;
         std::uint16_t to = 0;
         int best = -size_ - 1;
@@ -124,7 +106,7 @@ private:
             for (std::uint16_t member : Neighbourhood(place)) mark_[member] = markNow_;
             const int gain = Gain(place);
             for (std::uint16_t row : Neighbourhood(place)) {
-                if (codeSlot_[row] == 0) continue;
+                if (!chosen_.Contains(row)) continue;
                 const int score = gain - Loss(row);
                 if (score > best) {
                     best = score, from = row, to = place, ties = 1;
@@ -135,7 +117,7 @@ private:
         }
         if (from == 0) {
             // No chosen row lies next to the row's neighbourhood: one comes from anywhere.
-            from = code_[Random(codeCount_)];
+            from = chosen_[Random(chosen_.Count())];
             to = target;
         }
         Remove(from);
@@ -147,21 +129,16 @@ private:
     const std::uint32_t rows_;
     const int size_;
     std::span<const std::uint16_t> neighbourhoods_;
-    // By row: how many chosen rows cover it; its place in the chosen and in the uncovered
-    // rows (from 1, 0 where it is not there); the move before which it may not be chosen
+    // By row: how many chosen rows cover it; the move before which it may not be chosen
     // again; the mark of the neighbourhood that holds it.
     std::span<std::uint16_t> count_;
-    std::span<std::uint16_t> codeSlot_;
-    std::span<std::uint16_t> code_;
-    std::uint32_t codeCount_ = 0;
-    std::span<std::uint16_t> uncoveredSlot_;
-    std::span<std::uint16_t> uncovered_;
-    std::uint32_t uncoveredCount_ = 0;
+    RowSet chosen_;
+    RowSet uncovered_;
     std::span<std::uint32_t> tabu_;
     std::span<std::uint32_t> mark_;
     std::uint32_t markNow_ = 0;
     std::uint32_t moves_ = 0;
-    std::uint64_t state_ = 0x9E3779B97F4A7C15u;
+    Xorshift64 random_;
 };
 
 }  // namespace
