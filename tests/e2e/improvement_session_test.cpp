@@ -39,13 +39,7 @@ using ImprovementSession = PrintingSession;
 
 TEST_F(ImprovementSession, F9MakesAFastResultSmallerForTheReportTheGuaranteeAndThePrintout) {
     TmuxSession session(options);
-    // Seven three-way matches among eleven: MINUS1 fast keeps 239 of 2187 rows.
-    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
-    for (int m = 1; m <= 7; ++m) session.Keys({"-l 102", "Tab"});
-    session.Keys({"Enter"});
-    Answer(session, " AUSWAHL ", {"Enter"});
-    Answer(session, kReduced, {"Enter"});
-    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    ASSERT_NO_FATAL_FAILURE(ReduceSevenThreeWayFast(session));
     const std::string folder = session.ProgramFolder();
     ASSERT_EQ(testing_support::RowFileRows(ReadBytes(folder + "VELTS.TRD")).size(), 239u);
 

@@ -131,13 +131,7 @@ TEST_F(PrintThroughScheduler, TheReducedSystemsArriveByteForByte) {
 // the same bytes as those of `veltron print`, which never waits.
 TEST_F(PrintThroughScheduler, RAtAPageBreakPrintsEveryPageLeftWithoutStopping) {
     TmuxSession session(options);
-    // Seven three-way matches among eleven, MINUS1 fast: 239 rows on five pages.
-    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
-    for (int m = 1; m <= 7; ++m) session.Keys({"-l 102", "Tab"});
-    session.Keys({"Enter"});
-    Answer(session, " AUSWAHL ", {"Enter"});
-    Answer(session, kReduced, {"Enter"});
-    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+    ASSERT_NO_FATAL_FAILURE(ReduceSevenThreeWayFast(session));
     session.Keys({"C-F6"});
     Answer(session, "Druckpause vor Seite 2", {"r"});
     Answer(session, kPrinted, {"Enter"});

@@ -48,6 +48,15 @@ void TypeSystem(TmuxSession& session, const std::vector<std::string>& matches) {
         session.Keys({"-l " + matches[m], m + 1 < matches.size() ? "Tab" : "Enter"});
 }
 
+void ReduceSevenThreeWayFast(TmuxSession& session) {
+    ASSERT_TRUE(session.WaitForText(" EINGABEN "));
+    for (int m = 1; m <= 7; ++m) session.Keys({"-l 102", "Tab"});
+    session.Keys({"Enter"});
+    Answer(session, " AUSWAHL ", {"Enter"});
+    Answer(session, kReduced, {"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(kReduced));
+}
+
 long FreeMemory(const std::vector<std::string>& rows) {
     const std::string& status = rows.back();
     const std::size_t label = status.find("Freier Speicher :");

@@ -26,6 +26,9 @@ void ChooseMatchCount(TmuxSession& session, int shown, int wanted);
 // Types a system into the entry dialog (F3), one text of outcomes per match ("10", "102"),
 // and confirms it; the method choice follows.
 void TypeSystem(TmuxSession& session, const std::vector<std::string>& matches);
+// At the entry dialog the program opens at start: seven three-way matches among the eleven
+// it offers, reduced by MINUS1 fast to 239 of 2187 rows (on five printout pages).
+void ReduceSevenThreeWayFast(TmuxSession& session);
 // The figure of the free-memory display, in bytes (-1 where it shows none).
 long FreeMemory(const std::vector<std::string>& rows);
 // Waits while the progress window shows until the maximum method of five three-way matches

@@ -48,9 +48,19 @@ void FirstStart(EngineFolder& folder) {
     shell::PrepareResultFiles(state);
 }
 
+// The engine's call and its verdict, taken from VELTS.BMS, or from the engine where the disk
+// had no room for it.
+std::string Call(EngineFolder& folder, engine::EngineRequest request) {
+    std::optional<std::string> verdictAside;
+    request.verdictAside = &verdictAside;
+    engine::RunEngine(request, folder.services);
+    std::string verdict = verdictAside.value_or(folder.Message());
+    std::filesystem::remove(folder.File("VELTS.BMS"));
+    return verdict;
+}
+
 // A reduction as the run command makes it: the new system record written aside, the
-// engine putting it in place with its result, and its verdict taken from VELTS.BMS, or from
-// the engine where the disk had no room for it.
+// engine putting it in place with its result.
 std::string Reduce(EngineFolder& folder, std::initializer_list<std::string_view> matches) {
     program::EditedSystem system;
     system.matchCount = static_cast<std::uint16_t>(matches.size());
@@ -62,12 +72,7 @@ std::string Reduce(EngineFolder& folder, std::initializer_list<std::string_view>
         input::WriteSystemRecordFile(system, bytes, folder.File("VELTS.TRS"));
     engine::EngineRequest request = TextRequest();
     request.newSystemRecord = &record;
-    std::optional<std::string> verdictAside;
-    request.verdictAside = &verdictAside;
-    engine::RunEngine(request, folder.services);
-    std::string verdict = verdictAside.value_or(folder.Message());
-    std::filesystem::remove(folder.File("VELTS.BMS"));
-    return verdict;
+    return Call(folder, request);
 }
 
 // What a new start makes of the folder: whether the results are valid and, when they are,
@@ -181,12 +186,7 @@ std::string Improve(EngineFolder& folder) {
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kImprove;
     request.improvement.stallMovesPerRow = 500;
-    std::optional<std::string> verdictAside;
-    request.verdictAside = &verdictAside;
-    engine::RunEngine(request, folder.services);
-    std::string verdict = verdictAside.value_or(folder.Message());
-    std::filesystem::remove(folder.File("VELTS.BMS"));
-    return verdict;
+    return Call(folder, request);
 }
 
 // What the folder holds before the changed system is reduced: a first start's files alone,

@@ -71,6 +71,17 @@ struct WatchedKeyboard : os::ScriptedKeyboard {
     }
 };
 
+// The print command with the fixture's devices but for the keyboard.
+void PrintWithKeyboard(ReducedSystemFixture& f, os::Keyboard& keyboard) {
+    const program::CommandContext context = f.Context();
+    PrintSystem(
+        {context.app,
+         context.state,
+         {context.devices.clock, context.devices.speaker, keyboard, context.devices.printer},
+         context.memoryView,
+         context.runEngine});
+}
+
 TEST(PrintSystem, AtEachPageBreakTheProgressWindowSaysWhatTheWaitIsFor) {
     ReducedSystemFixture f;
     // Thirteen matches, three blocks of 15 rows a page: 100 rows take three pages.
@@ -85,13 +96,7 @@ TEST(PrintSystem, AtEachPageBreakTheProgressWindowSaysWhatTheWaitIsFor) {
     keyboard.Press(' ');
     std::vector<std::vector<std::string>> atWaits;
     keyboard.atWait = [&] { atWaits.push_back(FramedLines(ScreenRows(f.screen), "AUSFÜHRUNG")); };
-    const program::CommandContext context = f.Context();
-    PrintSystem(
-        {context.app,
-         context.state,
-         {context.devices.clock, context.devices.speaker, keyboard, context.devices.printer},
-         context.memoryView,
-         context.runEngine});
+    PrintWithKeyboard(f, keyboard);
 
     EXPECT_EQ(f.ProgressWindowInside(0), ReducedSystemFixture::WaitOnly());
     EXPECT_EQ(f.engine.printer.lines.size(), 3u * 72);
@@ -125,13 +130,7 @@ TEST(PrintSystem, TheRestKeyPrintsAllPagesLeftWithoutAnotherWait) {
         WatchedKeyboard keyboard;
         for (std::uint16_t key : keys) keyboard.Press(key);
         keyboard.atWait = [&] { ++waits; };
-        const program::CommandContext context = f.Context();
-        PrintSystem(
-            {context.app,
-             context.state,
-             {context.devices.clock, context.devices.speaker, keyboard, context.devices.printer},
-             context.memoryView,
-             context.runEngine});
+        PrintWithKeyboard(f, keyboard);
         EXPECT_EQ(keyboard.KeysLeft(), 0u);
         EXPECT_EQ(
             ShownMessage(f.screens.at(0)),
