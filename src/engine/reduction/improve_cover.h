@@ -1,20 +1,17 @@
 #pragma once
 // The improvement run: a smaller covering of the same full system within the same distance,
-// found by a local search from a covering given. One row below the best covering so far, the
-// rows move one at a time, each to a neighbour of a row left uncovered, the row given up the
-// one whose move loses the fewest rows; a move that loses rows is taken now and then, the
-// more rarely the longer the search cools, and the cooling starts again when it is cold.
-// Once every row is covered again, that covering is the best and one row more is given up.
-// The moves depend only on the system and the start, so the same effort gives the same rows.
+// from a covering given. First the coverings made of whole classes of a map onto a smaller
+// group (class_cover.h), then a descent by the local search (annealed_cover.h): one row below
+// the best covering so far, the rows move until every row is covered again; that covering is
+// the best, and one row more is given up. The moves depend only on the system and the start,
+// so the same effort gives the same rows.
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "engine/call/engine_call.h"
 #include "engine/system/full_system.h"
 #include "engine/system/row_number_list.h"
-
-#include <string_view>
-
 #include "platform/os/cp437.h"
 
 namespace engine {
