@@ -5,12 +5,19 @@
 
 namespace engine {
 
-EngineCall::EngineCall(const EngineRequest& request, EngineServices& services)
-    : request_(request), services_(services), arena_(services.heap) {}
+EngineCall::EngineCall(const EngineRequest& request, EngineServices& services,
+                       std::string* verdict)
+    : request_(request), services_(services), verdict_(verdict), arena_(services.heap) {
+    if (request.timeLimit) start_ = services.clock.Steady();
+}
 
 void EngineCall::StopWithMessage(std::string_view text) {
+    text = text.substr(0, os::kMaxTextLine);
     // A message that cannot be written leaves the placeholder; the call still ends.
-    os::WriteWholeTextFile(Path(kMessageFileName), text.substr(0, os::kMaxTextLine));
+    if (verdict_)
+        verdict_->assign(text);
+    else
+        os::WriteWholeTextFile(Path(kMessageFileName), text);
     arena_.ReleaseTo(0);
     DiscardWaitingKeys();
     stopped_ = true;
@@ -39,6 +46,8 @@ void* EngineCall::AllocateCheckedBytes(std::size_t bytes) {
 
 bool EngineCall::AbortPoint() {
     if (!stopped_ && services_.keyboard.KeyWaiting()) CheckUserAbort();
+    if (!stopped_ && request_.timeLimit && services_.clock.Steady() - start_ >= *request_.timeLimit)
+        StopWithMessage(kTimeLimitMessage);
     if (searching_ && !stopped_) {
         const std::chrono::milliseconds now = services_.clock.Steady();
         if (now - searchShown_ >= kSearchRedrawInterval) ShowSearch(now);

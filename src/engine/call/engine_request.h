@@ -2,6 +2,7 @@
 // One call of the engine: what the user interface asks for, and the platform services the
 // engine works with.
 #include <cstddef>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ enum class EngineMode {
     kPrint,                // print the reduced system of VELTS.TRD
     kWinnerDetermination,  // count the winning rows of the reduced system
     kGuarantee,            // what the reduced system wins in every outcome of its tips
+    kCompare,              // the methods tried on a system in memory; no file but VELTS.BMS
 };
 
 // The home wins, draws and away wins a permutation keeps among the multi-way matches; a
@@ -50,6 +52,8 @@ struct MethodParameters {
     std::int16_t basicTipClass = 0;
 };
 
+struct MethodComparison;
+
 // The method is not asked for: it comes with the system in VELTS.TRS.
 struct EngineRequest {
     EngineMode mode = EngineMode::kCompute;
@@ -63,6 +67,9 @@ struct EngineRequest {
     PageBreakDisplay* pageBreakView = nullptr;  // print
     LineSink* guaranteeLines = nullptr;         // guarantee: takes the table's lines
     SearchDisplay* searchView = nullptr;        // compute by the maximum method
+    // Compute: the call ends with kTimeLimitMessage at its first abort point after this.
+    std::optional<std::chrono::milliseconds> timeLimit{};
+    MethodComparison* comparison = nullptr;  // compare: the system, the methods, their outcomes
 };
 
 struct EngineServices {
