@@ -73,9 +73,8 @@ Candidates CandidatesOf(const program::EditedSystem& system) {
             candidates.leftOut.push_back({tried.method, std::string(kNoPermutationCounts)});
             continue;
         }
-        const int classes = tried.method == engine::ReductionMethod::kBasicTip
-                                ? OfferedBasicTipClasses(tried)
-                                : 1;
+        const int classes =
+            tried.method == engine::ReductionMethod::kBasicTip ? OfferedBasicTipClasses(tried) : 1;
         for (int c = 1; c <= classes; ++c) {
             compared.parameters.basicTipClass = static_cast<std::int16_t>(c);
             candidates.comparison.methods.push_back(compared);

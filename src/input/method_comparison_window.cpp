@@ -23,10 +23,11 @@ void ShowLines(const program::CommandContext& context, const std::vector<std::st
         program::MakeCentredDialog(context.state, kWidth, height, "VERGLEICH");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int y = 2 + static_cast<int>(i);
-        dialog->Insert(std::make_unique<ui::StaticText>(ui::Rect(2, y, kWidth - 2, y + 1), lines[i]));
+        dialog->Insert(
+            std::make_unique<ui::StaticText>(ui::Rect(2, y, kWidth - 2, y + 1), lines[i]));
     }
-    auto* ok = dialog->Insert(std::make_unique<ui::Button>(
-        ui::Rect(26, height - 4, 41, height - 2), "~O~k", ui::cm::kOk, true));
+    auto* ok = dialog->Insert(std::make_unique<ui::Button>(ui::Rect(26, height - 4, 41, height - 2),
+                                                           "~O~k", ui::cm::kOk, true));
     ok->Select();
     ui::ExecDialog(context.app, dialog);
 }

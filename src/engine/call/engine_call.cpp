@@ -5,8 +5,7 @@
 
 namespace engine {
 
-EngineCall::EngineCall(const EngineRequest& request, EngineServices& services,
-                       std::string* verdict)
+EngineCall::EngineCall(const EngineRequest& request, EngineServices& services, std::string* verdict)
     : request_(request), services_(services), verdict_(verdict), arena_(services.heap) {
     if (request.timeLimit) start_ = services.clock.Steady();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One call of the engine: what the user interface asks for, and the platform services the
 // engine works with.
-#include <cstddef>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

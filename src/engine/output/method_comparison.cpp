@@ -18,7 +18,8 @@ EngineRequest OwnRequest(const EngineRequest& comparison, const ComparedMethod& 
         request.permutationCounts = method.parameters.permutationCounts;
     if (method.method == ReductionMethod::kBasicTip)
         request.basicTipClass = method.parameters.basicTipClass;
-    if (method.method == ReductionMethod::kMinus1Maximum) request.timeLimit = kMaximumComparisonTime;
+    if (method.method == ReductionMethod::kMinus1Maximum)
+        request.timeLimit = kMaximumComparisonTime;
     return request;
 }
 

@@ -1,5 +1,6 @@
 // compare: the methods tried on the system typed as in "EINGABEN", as "AUSWAHL" compares
-// them; no file of the last result changes, and the settings are not saved.
+// them, the permutation for the counts of --perm (checked as its picture checks them); no
+// file of the last result changes, and the settings are not saved.
 #include <optional>
 #include <string>
 
@@ -19,6 +20,13 @@ int CompareVerb(VerbRun& run) {
     ConsoleFrame frame(state, run.errors);
     if (std::optional<std::string> refusal = TakeMatches(state.system, run.arguments))
         return RefuseVerbArguments(run.errors, "compare", *refusal);
+    if (run.arguments.Has("perm")) {
+        program::EditedSystem permutation = state.system;
+        permutation.method = engine::ReductionMethod::kPermutation;
+        if (std::optional<std::string> refusal = TakeMethodParameters(permutation, run.arguments))
+            return RefuseVerbArguments(run.errors, "compare", *refusal);
+        state.system.permutationCounts = permutation.permutationCounts;
+    }
     if (std::optional<std::string_view> refusal = input::SystemRefusal(state)) {
         frame.ReportError(*refusal);
         return kRefusedStatus;

@@ -18,7 +18,7 @@ const std::vector<Verb>& Verbs() {
         {"print", {"output"}, {}, 0, 0, PrintVerb},
         {"evaluate", {}, {}, 1, 1, EvaluateVerb},
         {"guarantee", {}, {}, 0, 0, GuaranteeVerb},
-        {"compare", {"draw"}, {}, 1, engine::kMaxMatches, CompareVerb},
+        {"compare", {"perm", "draw"}, {}, 1, engine::kMaxMatches, CompareVerb},
     };
     return verbs;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A gray window for modal use: Esc cancels, Enter presses the default button, Ok, Cancel,
-// Yes and No (and a command of the dialog's own) end the modal run. Closing a modal dialog cancels it.
+// Yes and No (and a command of the dialog's own) end the modal run. Closing a modal dialog cancels
+// it.
 #include "platform/ui/views/window.h"
 
 namespace ui {
