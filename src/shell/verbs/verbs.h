@@ -14,7 +14,8 @@ int PrintVerb(VerbRun& run);
 int EvaluateVerb(VerbRun& run);
 // guarantee: the guarantee table of the last result.
 int GuaranteeVerb(VerbRun& run);
-// compare [--perm H,U,A] [--draw 0|X] MATCH...: the methods' rows and guarantees on the system typed.
+// compare [--perm H,U,A] [--draw 0|X] MATCH...: the methods' rows and guarantees on the system
+// typed.
 int CompareVerb(VerbRun& run);
 
 }  // namespace shell
