@@ -50,4 +50,10 @@ bool ValidatePermutationInput(program::EditedSystem& system, PermutationTexts& t
     return valid;
 }
 
+bool PermutationCountsFit(const program::EditedSystem& system) {
+    for (int i = 0; i < 3; ++i)
+        if (system.permutationCounts[i] > system.multiWayOutcomeCounts[i]) return false;
+    return CountsFit(system);
+}
+
 }  // namespace input

@@ -17,5 +17,8 @@ inline constexpr std::size_t kPermutationFieldLength = 2;
 // whether the counts can be met by the multi-way matches. When they cannot, a field that
 // is no number or asks for more than the matches offer shows "-", the others what was typed.
 bool ValidatePermutationInput(program::EditedSystem& system, PermutationTexts& texts);
+// Whether the system's permutation counts, as last accepted, can be met by its multi-way
+// matches as they are now.
+bool PermutationCountsFit(const program::EditedSystem& system);
 
 }  // namespace input

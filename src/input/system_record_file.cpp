@@ -4,15 +4,19 @@
 
 namespace input {
 
-os::FileReplacement WriteSystemRecordFile(const program::EditedSystem& system,
-                                          engine::SystemRecordBytes& bytes,
-                                          const std::string& path) {
+engine::SystemRecord SystemRecordOf(const program::EditedSystem& system) {
     engine::SystemRecord record;
     record.matchCount = system.matchCount;
     record.drawCharacter = system.drawCharacter;
     record.method = system.method;
     record.grid = system.coverage;
-    engine::EncodeSystemRecord(record, bytes);
+    return record;
+}
+
+os::FileReplacement WriteSystemRecordFile(const program::EditedSystem& system,
+                                          engine::SystemRecordBytes& bytes,
+                                          const std::string& path) {
+    engine::EncodeSystemRecord(SystemRecordOf(system), bytes);
 
     return os::WriteFileAsideOrEnd(path, bytes);
 }

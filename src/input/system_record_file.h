@@ -9,6 +9,9 @@
 
 namespace input {
 
+// The record of the system as the engine reads it.
+engine::SystemRecord SystemRecordOf(const program::EditedSystem& system);
+
 // Fills the kept record from the system (the groups of the matches beyond its match count
 // keep what an earlier system left there) and writes it aside as the new file, which the
 // engine puts in place with the result of its reduction. A failure ends the program with

@@ -11,6 +11,7 @@
 #include "program/commands/commands.h"
 #include "program/viewers/help_window.h"
 #include "results/determine_winners.h"
+#include "results/export_command.h"
 #include "results/guarantee_command.h"
 #include "results/print_system.h"
 #include "results/tip_rows.h"
@@ -42,6 +43,7 @@ constexpr CommandEntry kCommandTable[] = {
     {program::cm::kAutospeichern, input::AutosaveDialog},
     {program::cm::kGarantie, results::ShowGuarantee},
     {program::cm::kVerbessern, input::RunImprovement},
+    {program::cm::kExportieren, results::ExportCommand},
 };
 
 }  // namespace

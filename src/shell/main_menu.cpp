@@ -33,6 +33,7 @@ ui::Menu MainMenu() {
              Item("~D~rucken", "Strg-F6", kCtrlF6, program::cm::kDrucken),
              Item("Ge~w~innermittlung", "F7", kF7, program::cm::kGewinnermittlung),
              Item("Ga~r~antie", "F8", kF8, program::cm::kGarantie),
+             Item("E~x~portieren...", "Alt-E", kAltE, program::cm::kExportieren),
          }},
         {"~O~ptionen",
          {

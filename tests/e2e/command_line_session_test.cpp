@@ -39,7 +39,7 @@ TEST(CommandLineSession, AnswersTheOptionsWithoutTakingTheScreen) {
     for (const OptionCase& c : cases) {
         TmuxSession::Options options;
         options.arguments = c.arguments;
-        options.height = 50;  // the whole usage in sight
+        options.height = 70;  // the whole usage in sight
         TmuxSession session(options);
         ExpectTerminalGivenBack(session);
         const std::vector<std::string> rows = session.Screen();

@@ -7,6 +7,7 @@
 #include "input/permutation_dialog.h"
 #include "input/permutation_input.h"
 #include "input/select_method_dialog.h"
+#include "platform/os/cp437.h"
 #include "platform/ui/core/keys.h"
 #include "support/dialog_picture.h"
 
@@ -81,7 +82,8 @@ TEST_F(MethodDialogs, SelectionLayoutForOneElevenAndThirteenMatches) {
         picture.Text(22, 3, "Anzahl der Tipreihen : " + std::to_string(c.rows))
             .Radio(20, 6, kMethods, 2)
             .Button(41, 13, 56, "Abbrechen")
-            .Button(21, 13, 36, "Ok");
+            .Button(21, 13, 36, "Ok")
+            .Button(41, 11, 56, "Vergleich");
         ExpectPicture(seen[0].rows, kSelectionCorner, picture);
         EXPECT_EQ(seen[0].focus, (ui::Rect{20, 6, 58, 11})) << c.matches;
     }
@@ -91,11 +93,11 @@ TEST_F(MethodDialogs, SelectionTabOrderAndChoice) {
     System(11, 288);
     StepThrough({keys::kTab, keys::kTab, keys::kTab, keys::kShiftTab});
     EXPECT_FALSE(SelectMethodDialog(Context()));
-    const ui::Rect radio{20, 6, 58, 11}, cancel{41, 13, 56, 15}, ok{21, 13, 36, 15};
+    const ui::Rect cancel{41, 13, 56, 15}, ok{21, 13, 36, 15}, compare{41, 11, 56, 13};
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].focus, cancel);
     EXPECT_EQ(seen[1].focus, ok);
-    EXPECT_EQ(seen[2].focus, radio);
+    EXPECT_EQ(seen[2].focus, compare);
     EXPECT_EQ(seen[3].focus, ok);
 
     struct Choice {
@@ -118,6 +120,41 @@ TEST_F(MethodDialogs, SelectionTabOrderAndChoice) {
         EXPECT_EQ(SelectMethodDialog(Context()), c.accepted);
         EXPECT_EQ(state.system.method, c.method);
     }
+}
+
+// "~V~ergleich" shows the methods compared over "AUSWAHL"; Ok brings "AUSWAHL" back as it
+// was, and the player chooses there as before.
+TEST_F(MethodDialogs, CompareShowsEveryMethodThenTheChoiceGoesOn) {
+    System(4, 12);
+    state.system.method = engine::ReductionMethod::kMinus2;
+    WatchPauses();
+    Keys({keys::AltCode('V')});
+    Pause();
+    Keys({keys::kEnter});
+    Pause();
+    Keys({keys::kDown, keys::kEnter});
+    EXPECT_TRUE(SelectMethodDialog(Context()));
+    EXPECT_EQ(state.system.method, engine::ReductionMethod::kPermutation);
+    ASSERT_EQ(seen.size(), 2u);
+    const std::vector<std::string> table = {
+        "Verfahren                           Reihen  Garantie",
+        "Kürzung MINUS1, Schnellverfahren         3  Klasse 2",
+        "Kürzung MINUS1, Maximalverfahren         3  Klasse 2",
+        "Kürzung MINUS2                           2  Klasse 3",
+        "Grundtipsysteme, Klasse 1                5  Klasse 3",
+        "Grundtipsysteme, Klasse 2               10  Klasse 2",
+        "Permutationssysteme                      ─  ─",
+        "    ohne passende Zahlen im Permutationstipbild",
+    };
+    // 68 x 15, centred: its title in screen row 5, the lines from column 7 of row 7 on.
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const std::string line = cp437::FromUtf8(table[i]) + "  ";
+        EXPECT_EQ(seen[0].rows[7 + i].substr(7, line.size()), line);
+    }
+    EXPECT_NE(seen[0].rows[5].find(" VERGLEICH "), std::string::npos);
+    EXPECT_NE(seen[1].rows[4].find(" AUSWAHL "), std::string::npos);
+    EXPECT_EQ(seen[1].focus, (ui::Rect{20, 6, 58, 11}));
+    EXPECT_EQ(state.lastResult.valid, false);
 }
 
 TEST_F(MethodDialogs, WarningSoundsFirstAndEnterMeansNo) {

@@ -87,6 +87,7 @@ TEST_F(StartedApp, SubmenusShowTheirItemsHotLettersAndKeys) {
           "│ Grundfenster        Alt-G │", "├───────────────────────────┤",
           "│ Tipreihen              F6 │", "│ Drucken           Strg-F6 │",
           "│ Gewinnermittlung       F7 │", "│ Garantie               F8 │",
+          "│ Exportieren...      Alt-E │",
           "└───────────────────────────┘"}},
         {keys::AltCode('O'),
          20,
@@ -208,14 +209,14 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
     std::vector<std::uint16_t> commands;
     app->Desktop().Insert(std::make_unique<testing_support::CommandLog>(commands));
     Keys({keys::kF1, keys::kF2, keys::kF3, keys::kF4, keys::kF5, keys::kF9, keys::kAltG, keys::kF6,
-          keys::kCtrlF6, keys::kF7, keys::kF8});
+          keys::kCtrlF6, keys::kF7, keys::kF8, keys::kAltE});
     RunScript();
     EXPECT_EQ(commands,
               (std::vector<std::uint16_t>{
                   program::cm::kHilfe, program::cm::kInfo, program::cm::kEingeben,
                   program::cm::kAendern, program::cm::kAuswaehlen, program::cm::kVerbessern,
                   program::cm::kGrundfenster, program::cm::kTipreihen, program::cm::kDrucken,
-                  program::cm::kGewinnermittlung, program::cm::kGarantie}));
+                  program::cm::kGewinnermittlung, program::cm::kGarantie, program::cm::kExportieren}));
     const struct {
         char title;
         const char* letters;
@@ -223,10 +224,11 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
     } submenus[] = {
         {'-', "i", {program::cm::kInfo}},
         {'F',
-         "eauvgtdwr",
+         "eauvgtdwrx",
          {program::cm::kEingeben, program::cm::kAendern, program::cm::kAuswaehlen,
           program::cm::kVerbessern, program::cm::kGrundfenster, program::cm::kTipreihen,
-          program::cm::kDrucken, program::cm::kGewinnermittlung, program::cm::kGarantie}},
+          program::cm::kDrucken, program::cm::kGewinnermittlung, program::cm::kGarantie,
+          program::cm::kExportieren}},
         {'O',
          "anlst",
          {program::cm::kAnzahlSpiele, program::cm::kNullzeichen, program::cm::kEinstellungLaden,

@@ -6,14 +6,18 @@
 
 namespace engine {
 
-EngineCall::EngineCall(const EngineRequest& request, EngineServices& services)
-    : request_(request), services_(services), arena_(services.heap) {}
+EngineCall::EngineCall(const EngineRequest& request, EngineServices& services, std::string* verdict)
+    : request_(request), services_(services), verdict_(verdict), arena_(services.heap) {
+    if (request.timeLimit) start_ = services.clock.Steady();
+}
 
 void EngineCall::StopWithMessage(std::string_view text) {
-    // A message the file has no room for goes aside, the placeholder left in the file; the
-    // call still ends.
+    // A comparison's inner call hands its message to its caller. A message the file has no
+    // room for goes aside, the placeholder left in the file; the call still ends.
     const std::string_view line = text.substr(0, os::kMaxTextLine);
-    if (!os::WriteWholeTextFile(Path(kMessageFileName), line) && request_.verdictAside)
+    if (verdict_)
+        verdict_->assign(line);
+    else if (!os::WriteWholeTextFile(Path(kMessageFileName), line) && request_.verdictAside)
         *request_.verdictAside = std::string(line);
     arena_.ReleaseTo(0);
     DiscardWaitingKeys();
@@ -47,6 +51,8 @@ void* EngineCall::AllocateCheckedBytes(std::size_t bytes) {
 
 bool EngineCall::AbortPoint() {
     if (!stopped_ && services_.keyboard.KeyWaiting()) CheckUserAbort();
+    if (!stopped_ && request_.timeLimit && services_.clock.Steady() - start_ >= *request_.timeLimit)
+        StopWithMessage(kTimeLimitMessage);
     if (searching_ && !stopped_) {
         const std::chrono::milliseconds now = services_.clock.Steady();
         if (now - searchShown_ >= kSearchRedrawInterval) ShowSearch(now);

@@ -21,7 +21,10 @@ inline constexpr std::size_t kMemoryReserve = 2048;
 
 class EngineCall {
 public:
-    EngineCall(const EngineRequest& request, EngineServices& services);
+    // A call with a `verdict` runs inside another call: its final message goes there, not
+    // to VELTS.BMS, which stays its caller's.
+    EngineCall(const EngineRequest& request, EngineServices& services,
+               std::string* verdict = nullptr);
 
     const EngineRequest& Request() const { return request_; }
     EngineServices& Services() { return services_; }
@@ -58,7 +61,8 @@ public:
         return !stopped_;
     }
 
-    // An abort point: when a key is waiting, CheckUserAbort. True when the call must end.
+    // An abort point: when a key is waiting, CheckUserAbort; past the request's time limit,
+    // the call ends with kTimeLimitMessage. True when the call must end.
     // During a search it also redraws the search display, at most every
     // kSearchRedrawInterval.
     bool AbortPoint();
@@ -88,7 +92,9 @@ private:
 
     const EngineRequest& request_;
     EngineServices& services_;
+    std::string* verdict_;
     Arena arena_;
+    std::chrono::milliseconds start_{0};  // kept for the time limit only
     bool stopped_ = false;
     bool finishRequested_ = false;
     // The search display's state once a search has begun, and when it was started and
@@ -104,6 +110,8 @@ inline constexpr std::chrono::milliseconds kSearchRedrawInterval{250};
 inline constexpr std::string_view kAbortPlaceholder = "       Abbruch !";
 // The verdict of a call the user ended with an abort key.
 inline constexpr std::string_view kUserAbortMessage = "Benutzerabbruch !";
+// The verdict of a call that reached its time limit.
+inline constexpr std::string_view kTimeLimitMessage = "Zeitgrenze erreicht !";
 
 // A, a and the Esc key end a computation, and a printout at its page break. Esc is known by
 // its whole code: character 27 alone is also the typed arrow "←" of code page 437.

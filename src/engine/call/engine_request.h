@@ -27,6 +27,7 @@ enum class EngineMode {
     kWinnerDetermination,  // count the winning rows of the reduced system
     kGuarantee,            // what the reduced system wins in every outcome of its tips
     kImprove,              // a smaller covering of the last result, put in its place
+    kCompare,              // the methods tried on a system in memory; no file but VELTS.BMS
 };
 
 // The home wins, draws and away wins a permutation keeps among the multi-way matches; a
@@ -62,6 +63,8 @@ struct ImprovementLimits {
     std::chrono::seconds time{300};
 };
 
+struct MethodComparison;
+
 // The method is not asked for: it comes with the system in VELTS.TRS.
 struct EngineRequest {
     EngineMode mode = EngineMode::kCompute;
@@ -79,6 +82,9 @@ struct EngineRequest {
     // caller still learns how the call ended.
     std::optional<std::string>* verdictAside = nullptr;
     ImprovementLimits improvement{};  // improve
+    // Compute: the call ends with kTimeLimitMessage at its first abort point after this.
+    std::optional<std::chrono::milliseconds> timeLimit{};
+    MethodComparison* comparison = nullptr;  // compare: the system, the methods, their outcomes
 };
 
 struct EngineServices {

@@ -5,6 +5,7 @@
 #include "engine/output/evaluate_winners.h"
 #include "engine/output/guarantee_layout.h"
 #include "engine/output/guarantee_table.h"
+#include "engine/output/method_comparison.h"
 #include "engine/output/method_parameter_file.h"
 #include "engine/output/print_reduced_system.h"
 #include "engine/output/reduction_result.h"
@@ -13,7 +14,6 @@
 #include "engine/reduction/cover_check.h"
 #include "engine/reduction/improve_cover.h"
 #include "engine/reduction/reductions.h"
-#include "engine/reduction/selections.h"
 #include "engine/system/expand_system.h"
 #include "engine/system/method_facts.h"
 #include "platform/os/binary_file.h"
@@ -63,22 +63,6 @@ ExpandedRecord ReadSystem(EngineCall& run) {
     return {bytes, record, full};
 }
 
-RowNumberList Reduce(EngineCall& run, ReductionMethod method, const FullSystem& full) {
-    switch (method) {
-        case ReductionMethod::kMinus1Fast:
-            return ReduceMinus1(run, full, false);
-        case ReductionMethod::kMinus1Maximum:
-            return ReduceMinus1(run, full, true);
-        case ReductionMethod::kMinus2:
-            return ReduceMinus2(run, full);
-        case ReductionMethod::kPermutation:
-            return SelectPermutation(run, full, run.Request().permutationCounts);
-        case ReductionMethod::kBasicTip:
-            return SelectBasicTips(run, full, run.Request().basicTipClass);
-    }
-    return {};
-}
-
 // The rows of the system with the parameters the request gives its method; the others zero.
 ReducedSystem WithRows(const EngineCall& run, const ExpandedRecord& system, RowNumberList rows) {
     const EngineRequest& request = run.Request();
@@ -93,7 +77,7 @@ ReducedSystem WithRows(const EngineCall& run, const ExpandedRecord& system, RowN
 void Compute(EngineCall& run, std::uint32_t start) {
     const ExpandedRecord system = ReadSystem(run);
     if (run.Stopped()) return;
-    const RowNumberList rows = Reduce(run, system.record.method, system.full);
+    const RowNumberList rows = ReduceBy(run, system.record.method, system.full);
     if (run.Stopped()) return;
     // Compared as packed values, not seconds: a change of minute or hour counts extra.
     if (static_cast<std::int32_t>(PackedNow(run) - start) > kBellAfterUnits)
@@ -174,6 +158,9 @@ void RunEngine(const EngineRequest& request, EngineServices& services) {
         case EngineMode::kGuarantee:
         case EngineMode::kImprove:
             UseReducedSystem(run);
+            break;
+        case EngineMode::kCompare:
+            CompareMethods(run, *request.comparison);
             break;
     }
 }

@@ -20,9 +20,10 @@ inline constexpr std::uint16_t kGewinnermittlung = 113;
 inline constexpr std::uint16_t kAutospeichern = 114;
 inline constexpr std::uint16_t kGarantie = 115;
 inline constexpr std::uint16_t kVerbessern = 116;
+inline constexpr std::uint16_t kExportieren = 117;
 
 constexpr bool IsProgramCommand(std::uint16_t command) {
-    return command >= kEingeben && command <= kVerbessern;
+    return command >= kEingeben && command <= kExportieren;
 }
 
 }  // namespace program::cm

@@ -1,10 +1,8 @@
 #include "shell/verbs/result_output.h"
 
-#include "engine/system/full_system.h"
-#include "engine/system/tip_row.h"
-#include "platform/os/binary_file.h"
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
+#include "results/kept_rows.h"
 
 namespace shell {
 namespace {
@@ -37,24 +35,9 @@ bool WriteReport(const program::ProgramState& state, program::CommandFrame& fram
 
 bool WriteKeptRows(const program::ProgramState& state, program::CommandFrame& frame,
                    std::FILE* out) {
-    engine::SystemRecordBytes record{};
-    if (!os::ReadFileHead(state.paths.systemRecord, record))
-        return Refuse(frame, program::ReadFailedText(state.paths.systemRecord),
-                      state.paths.systemRecord);
-    const engine::FullSystem full = engine::BuildFullSystem(engine::DecodeSystemRecord(record));
-    const std::string& path = state.paths.rowNumbers;
-    os::BinaryFile rows = os::BinaryFile::OpenForReading(path);
-    if (!rows.IsOpen()) return Refuse(frame, program::OpenFailedText(path), path);
-    std::uint16_t count = 0;
-    if (!rows.ReadU16(count)) return Refuse(frame, program::ReadFailedText(path), path);
-    for (std::uint16_t i = 0; i < count; ++i) {
-        std::uint16_t row = 0;
-        if (!rows.ReadU16(row) || row == 0 || row > full.fullSize)
-            return Refuse(frame, program::ReadFailedText(path), path);
-        const engine::TipRow tips = engine::RowToTipRow(full, row);
+    return results::ForEachKeptRow(state, frame, [out](const engine::TipRow& tips) {
         std::fputs((SpacedOutcomes(tips.View()) + "\n").c_str(), out);
-    }
-    return true;
+    });
 }
 
 }  // namespace shell

@@ -19,6 +19,8 @@ const std::vector<Verb>& Verbs() {
         {"evaluate", {}, {}, 1, 1, EvaluateVerb},
         {"guarantee", {}, {}, 0, 0, GuaranteeVerb},
         {"improve", {"zeit"}, {"rows"}, 0, 0, ImproveVerb},
+        {"compare", {"perm", "draw"}, {}, 1, engine::kMaxMatches, CompareVerb},
+        {"export", {"format", "output"}, {}, 0, 0, ExportVerb},
     };
     return verbs;
 }

@@ -16,5 +16,10 @@ int EvaluateVerb(VerbRun& run);
 int ImproveVerb(VerbRun& run);
 // guarantee: the guarantee table of the last result.
 int GuaranteeVerb(VerbRun& run);
+// compare [--perm H,U,A] [--draw 0|X] MATCH...: the methods' rows and guarantees on the system
+// typed.
+int CompareVerb(VerbRun& run);
+// export [--format text|csv] [--output FILE]: the kept rows for the slip.
+int ExportVerb(VerbRun& run);
 
 }  // namespace shell

@@ -48,6 +48,7 @@ inline constexpr std::uint16_t kCtrlPgDn = 0x7600;
 inline constexpr std::uint16_t kCtrlHome = 0x7700;
 inline constexpr std::uint16_t kCtrlPgUp = 0x8400;
 
+inline constexpr std::uint16_t kAltE = 0x1200;
 inline constexpr std::uint16_t kAltG = 0x2200;
 inline constexpr std::uint16_t kAltX = 0x2D00;
 

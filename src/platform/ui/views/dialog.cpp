@@ -23,7 +23,8 @@ void Dialog::HandleEvent(Event& event) {
         }
     } else if (event.what == EventType::kCommand && State(sf::kModal) &&
                (event.command == cm::kOk || event.command == cm::kCancel ||
-                event.command == cm::kYes || event.command == cm::kNo)) {
+                event.command == cm::kYes || event.command == cm::kNo ||
+                (ownEnd_ != 0 && event.command == ownEnd_))) {
         EndModal(event.command);
         ClearEvent(event);
     }
