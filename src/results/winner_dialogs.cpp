@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/output/prize_classes.h"
 #include "platform/os/cp437.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
@@ -77,7 +78,7 @@ void ShowWinnerResults(const program::CommandContext& context, const std::string
             at < winningRow.size() ? winningRow.substr(at, 1) : ""));
     }
     InsertRowCounts(*dialog, state, reduced, 32, 63);
-    for (int c = 1; c <= 3; ++c)
+    for (int c = 1; c <= engine::PrizeClasses(reduced.matchCount); ++c)
         dialog->Insert(std::make_unique<ui::StaticText>(
             ui::Rect(32, 6 + c, 63, 7 + c),
             WinnerClassText(c, state.lastResult.winnerCounts[static_cast<std::size_t>(c - 1)])));

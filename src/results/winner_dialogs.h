@@ -1,6 +1,7 @@
 #pragma once
 // The two dialogs of the winner determination: "GEWINNERMITTLUNG" asks for the winning
-// row, "GEWINNERGEBNISSE" shows the wins of the reduced system in prize classes 1 to 3.
+// row, "GEWINNERGEBNISSE" shows the wins of the reduced system in the prize classes its
+// matches can have (prize_classes.h).
 // Both list the matches of the system the last result was reduced from (WinningRowSystem),
 // which the row is checked against.
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 namespace results {
 
-// "Gewinne der Klasse 1 : 12": the wins of a prize class (1 to 3) as the results show them.
+// "Gewinne der Klasse 1 : 12": the wins of a prize class (1 to 4) as the results show them.
 std::string WinnerClassText(int prizeClass, std::uint16_t wins);
 
 // Runs "GEWINNERMITTLUNG" until the user cancels it or confirms a valid row; an invalid

@@ -188,7 +188,8 @@ TEST(CommandLineVerbs, ReduceShowAndEvaluateATwoByTwoSystem) {
         {{"reduce", "--rows", "10", "1", "02"}, "1 1 0\n1 1 2\n", "", 0},
         {{"show", "--rows"}, "1 1 0\n1 1 2\n", "", 0},
         {{"evaluate", "1x2"},
-         "Gewinne der Klasse 1 : 0\nGewinne der Klasse 2 : 1\nGewinne der Klasse 3 : 1\n",
+         "Gewinne der Klasse 1 : 0\nGewinne der Klasse 2 : 1\nGewinne der Klasse 3 : 1\n"
+         "Gewinne der Klasse 4 : 0\n",
          "",
          0},
         {{"reduce", "--draw", "X", "--rows", "10", "1", "02"}, "1 1 X\n1 1 2\n", "", 0},

@@ -49,7 +49,7 @@ std::string Box(std::string_view title, const std::string& utf8) {
 // The results dialog: the match list with the winning row, and the counts.
 std::vector<std::string> ResultsShown(const Screen& screen, int firstMatchRow, int matches) {
     std::vector<std::string> shown = Area(screen, firstMatchRow, matches, 10, 16);
-    for (int y : {7, 8, 11, 12, 13}) shown.push_back(Area(screen, y, 1, 37, 26)[0]);
+    for (int y : {7, 8, 11, 12, 13, 14}) shown.push_back(Area(screen, y, 1, 37, 26)[0]);
     return shown;
 }
 
@@ -75,9 +75,9 @@ TEST(DetermineWinners, TheWorkedExampleFromTheDialogToTheResults) {
     EXPECT_EQ(f.engine.requests[0].winningRow, "1202");
     EXPECT_EQ(f.ProgressWindowInside(0), testing_support::ReducedSystemFixture::WaitOnly());
     EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners),
-              std::string("\x01\x00\x00\x00\x04\x00", 6));
+              std::string("\x01\x00\x00\x00\x04\x00\x00\x00", 8));
     EXPECT_FALSE(std::filesystem::exists(f.state.files.MakeProgramPath("VELTS.BMS")));
-    EXPECT_EQ(f.state.lastResult.winnerCounts, (std::array<std::uint16_t, 3>{1, 0, 4}));
+    EXPECT_EQ(f.state.lastResult.winnerCounts, (std::array<std::uint16_t, 4>{1, 0, 4, 0}));
 
     EXPECT_EQ(Area(f.screens[2], 4, 1, 5, 68)[0],
               "╔═[■]════════════════════ GEWINNERGEBNISSE ════════════════════════╗");
@@ -91,6 +91,7 @@ TEST(DetermineWinners, TheWorkedExampleFromTheDialogToTheResults) {
                                                      "Gewinne der Klasse 1 : 1  ",
                                                      "Gewinne der Klasse 2 : 0  ",
                                                      "Gewinne der Klasse 3 : 4  ",
+                                                     "Gewinne der Klasse 4 : 0  ",
                                                  }));
     EXPECT_EQ(f.Windows(), 1);
 }
@@ -133,7 +134,7 @@ TEST(DetermineWinners, ThePresetBlankGivesTheFirstCoveredOutcomes) {
     ASSERT_EQ(f.screens.size(), 2u);
     EXPECT_EQ(Title(f.screens[1], 4), "GEWINNERGEBNISSE");
     // Against 1210: the kept rows 1210, 1202, 1220, 0212 and 0222 have 0, 2, 1, 2 and 3 wrong.
-    EXPECT_EQ(f.state.lastResult.winnerCounts, (std::array<std::uint16_t, 3>{1, 1, 2}));
+    EXPECT_EQ(f.state.lastResult.winnerCounts, (std::array<std::uint16_t, 4>{1, 1, 2, 1}));
 }
 
 TEST(DetermineWinners, ABlankKeptFromThePresetIsRefusedAndShownMarked) {
@@ -156,15 +157,15 @@ TEST(DetermineWinners, ABlankKeptFromThePresetIsRefusedAndShownMarked) {
 TEST(DetermineWinners, CancellingTouchesNothing) {
     ReducedSystemFixture f;
     f.Reduced(kFourMatches, kFiveRows);
-    testing_support::WriteBytes(f.state.paths.winners, Words({7, 8, 9}));
-    f.state.lastResult.winnerCounts = {7, 8, 9};
+    testing_support::WriteBytes(f.state.paths.winners, Words({7, 8, 9, 6}));
+    f.state.lastResult.winnerCounts = {7, 8, 9, 6};
     f.Start();
     f.Keys({kOne, kTwo, keys::kEsc});
     DetermineWinners(f.Context());
     EXPECT_TRUE(f.engine.requests.empty());
-    EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners), Words({7, 8, 9}));
+    EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners), Words({7, 8, 9, 6}));
     EXPECT_FALSE(std::filesystem::exists(f.state.files.MakeProgramPath("VELTS.BMS")));
-    EXPECT_EQ(f.state.lastResult.winnerCounts, (std::array<std::uint16_t, 3>{7, 8, 9}));
+    EXPECT_EQ(f.state.lastResult.winnerCounts, (std::array<std::uint16_t, 4>{7, 8, 9, 6}));
     EXPECT_EQ(f.Windows(), 1);
 }
 
@@ -192,7 +193,7 @@ TEST(DetermineWinners, ADrawCharacterChangedSinceTheReductionStillMatches) {
     ASSERT_EQ(f.engine.requests.size(), 1u);
     EXPECT_EQ(f.engine.requests[0].winningRow, "12X2");
     EXPECT_EQ(testing_support::ReadBytes(f.state.paths.winners),
-              std::string("\x01\x00\x00\x00\x04\x00", 6));
+              std::string("\x01\x00\x00\x00\x04\x00\x00\x00", 8));
     ASSERT_EQ(f.screens.size(), 2u);
     EXPECT_EQ(Area(f.screens[1], 10, 4, 10, 16), (std::vector<std::string>{
                                                      " 1.  1X        1",
@@ -232,6 +233,7 @@ TEST(DetermineWinners, TheRowIsForTheSystemOfTheResultNotTheEntry) {
                                                      "Gewinne der Klasse 1 : 1  ",
                                                      "Gewinne der Klasse 2 : 0  ",
                                                      "Gewinne der Klasse 3 : 4  ",
+                                                     "Gewinne der Klasse 4 : 0  ",
                                                  }));
 }
 
@@ -258,19 +260,51 @@ TEST(ShowWinnerResults, AWinnerFileThatCannotBeReadLeavesTheCountersItDoesNotRea
     for (const Case& c : std::initializer_list<Case>{
              {false, "", "Fehler beim öffnen der Datei ", "7"},
              {true, std::string("\x03\x00\x05", 3), "Lesefehler !  ", "3"},
+             // The three words a file of classes 1 to 3 held: class 4 is not reached.
+             {true, Words({3, 8, 9}), "Lesefehler !  ", "3"},
          }) {
         ReducedSystemFixture f;
         f.Reduced(kFourMatches, kFiveRows);
         if (c.exists) testing_support::WriteBytes(f.state.paths.winners, c.bytes);
-        f.state.lastResult.winnerCounts = {7, 8, 9};
+        f.state.lastResult.winnerCounts = {7, 8, 9, 6};
         f.StartScripted({{keys::kEnter}, {keys::kEnter}});
         ShowWinnerResults(f.app->CommandContext(), "1202");
         ASSERT_EQ(f.screens.size(), 2u);
         EXPECT_EQ(ShownMessage(f.screens[0]), Box("Error", c.message + f.state.paths.winners));
-        EXPECT_EQ(
-            Area(f.screens[1], 11, 3, 37, 24),
-            (std::vector<std::string>{"Gewinne der Klasse 1 : " + c.firstCount,
-                                      "Gewinne der Klasse 2 : 8", "Gewinne der Klasse 3 : 9"}));
+        EXPECT_EQ(Area(f.screens[1], 11, 4, 37, 24),
+                  (std::vector<std::string>{"Gewinne der Klasse 1 : " + c.firstCount,
+                                            "Gewinne der Klasse 2 : 8", "Gewinne der Klasse 3 : 9",
+                                            "Gewinne der Klasse 4 : 6"}));
+    }
+}
+
+// Class c (c - 1 wrong) is shown where the system has at least c - 1 matches.
+TEST(ShowWinnerResults, OnlyTheClassesTheSystemCanHave) {
+    struct Case {
+        std::initializer_list<std::string_view> system;
+        std::string row;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"102"}, "1", {"Gewinne der Klasse 1 : 1", "Gewinne der Klasse 2 : 2", "", ""}},
+        {{"102", "1  "},
+         "11",
+         {"Gewinne der Klasse 1 : 1", "Gewinne der Klasse 2 : 2", "Gewinne der Klasse 3 : 3", ""}},
+        {{"102", "1  ", "  2"},
+         "112",
+         {"Gewinne der Klasse 1 : 1", "Gewinne der Klasse 2 : 2", "Gewinne der Klasse 3 : 3",
+          "Gewinne der Klasse 4 : 4"}},
+    };
+    for (const Case& c : cases) {
+        ReducedSystemFixture f;
+        f.Reduced(c.system, {1});
+        testing_support::WriteBytes(f.state.paths.winners, Words({1, 2, 3, 4}));
+        f.StartScripted({{keys::kEnter}});
+        ShowWinnerResults(f.app->CommandContext(), c.row);
+        ASSERT_EQ(f.screens.size(), 1u);
+        std::vector<std::string> shown = Area(f.screens[0], 11, 4, 37, 24);
+        for (std::string& line : shown) line.erase(line.find_last_not_of(' ') + 1);
+        EXPECT_EQ(shown, c.shown) << c.row;
     }
 }
 

@@ -1,5 +1,6 @@
 // evaluate: the winners of the last result counted as the winner command counts them, for
 // a winning row of one outcome per match.
+#include "engine/output/prize_classes.h"
 #include "results/determine_winners.h"
 #include "results/winner_dialogs.h"
 #include "results/winning_row.h"
@@ -29,7 +30,7 @@ int EvaluateVerb(VerbRun& run) {
         [&] {
             counted = results::ReadWinnerCounts(state, frame);
             if (!counted) return;
-            for (int c = 1; c <= 3; ++c)
+            for (int c = 1; c <= engine::PrizeClasses(reduced.matchCount); ++c)
                 std::fputs((results::WinnerClassText(
                                 c, state.lastResult.winnerCounts[static_cast<std::size_t>(c - 1)]) +
                             "\n")
