@@ -91,9 +91,9 @@ TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {
 
     OpenOption(session, "t", "Letzte Einstellung immer speichern ?");
     Answer(session, {"Down", "Enter"}, "Letzte Einstellung immer speichern ?");
-    // 11 matches, "0", MaxWays 1, method 0, autosave off, draw only everywhere.
-    const std::string autosaveOff =
-        std::string("\x0B\x00\x30\x01\x00\x00\x00\x01\x00", 9) + Repeat(" 0 ", 13);
+    // 11 matches, "0", MaxWays 1, method 0, autosave off, draw only everywhere, 0,50 EUR.
+    const std::string autosaveOff = std::string("\x0B\x00\x30\x01\x00\x00\x00\x01\x00", 9) +
+                                    Repeat(" 0 ", 13) + std::string("\x32\x00", 2);
     EXPECT_EQ(FileOnceWritten(settings, autosaveOff), autosaveOff);
 
     OpenOption(session, "a", "Auswahl der Anzahl der Spiele");
@@ -105,8 +105,8 @@ TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {
     OpenOption(session, "s", "Die Einstellung wurde gespeichert.");
     EXPECT_TRUE(Contains(session.Screen(), "Confirm"));
     Answer(session, {"Enter"}, "Die Einstellung wurde gespeichert.");
-    const std::string saved =
-        std::string("\x0D\x00\x58\x01\x00\x00\x00\x01\x00", 9) + Repeat(" X ", 13);
+    const std::string saved = std::string("\x0D\x00\x58\x01\x00\x00\x00\x01\x00", 9) +
+                              Repeat(" X ", 13) + std::string("\x32\x00", 2);
     EXPECT_EQ(ReadBytes(settings), saved);  // saved before the box came
     ExpectCleanExit(session);
 

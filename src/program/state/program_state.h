@@ -9,6 +9,7 @@
 
 #include "engine/call/program_file_names.h"
 #include "engine/output/prize_classes.h"
+#include "engine/output/stake.h"
 #include "engine/system/system_record.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"
@@ -71,6 +72,8 @@ struct ProgramState {
     // what an earlier, longer system left there.
     engine::SystemRecordBytes systemRecord{};
     std::uint16_t autosaveOption = kAutosaveOn;
+    // The stake per tip row, in cents.
+    std::uint16_t stakeCents = engine::kDefaultStakeCents;
 
     LastResult lastResult;
 
