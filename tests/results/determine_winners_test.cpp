@@ -60,15 +60,20 @@ TEST(DetermineWinners, TheWorkedExampleFromTheDialogToTheResults) {
     DetermineWinners(f.Context());
 
     ASSERT_EQ(f.screens.size(), 3u);
-    EXPECT_EQ(Area(f.screens[0], 4, 1, 9, 60)[0],
+    // 21 lines high: the match list stays where it was, the rest is two lines higher.
+    EXPECT_EQ(Area(f.screens[0], 2, 1, 9, 60)[0],
               "╔═[■]════════════════ GEWINNERMITTLUNG ════════════════════╗");
     EXPECT_EQ(
-        Area(f.screens[0], 7, 2, 31, 28),
+        Area(f.screens[0], 5, 2, 31, 28),
         (std::vector<std::string>{"Anzahl der Tipreihen : 12   ", "Gekürzt              : 5    "}));
     EXPECT_EQ(Area(f.screens[0], 10, 4, 14, 8),
               (std::vector<std::string>{" 1.  10 ", " 2.    2", " 3.  102", " 4.   02"}));
-    EXPECT_EQ(Area(f.screens[0], 11, 1, 41, 11)[0], "Gewinnreihe");
-    EXPECT_EQ(Area(f.screens[1], 12, 1, 38, 17)[0], "1202             ");
+    EXPECT_EQ(Area(f.screens[0], 9, 1, 41, 11)[0], "Gewinnreihe");
+    EXPECT_EQ(Area(f.screens[1], 10, 1, 38, 17)[0], "1202             ");
+    EXPECT_EQ(
+        Area(f.screens[0], 12, 6, 31, 17),
+        (std::vector<std::string>{"    Quoten in EUR", "   Klasse 1      ", "   Klasse 2      ",
+                                  "   Klasse 3      ", "   Klasse 4      ", "                 "}));
 
     ASSERT_EQ(f.engine.requests.size(), 1u);
     EXPECT_EQ(f.engine.requests[0].mode, engine::EngineMode::kWinnerDetermination);
@@ -149,8 +154,8 @@ TEST(DetermineWinners, ABlankKeptFromThePresetIsRefusedAndShownMarked) {
     EXPECT_EQ(f.speaker.log,
               (std::vector<std::string>{"on 1000", "wait 10", "on 500", "wait 10", "off"}));
     // Completed from the entry, the blank marked.
-    EXPECT_EQ(Title(f.screens[2], 4), "GEWINNERMITTLUNG");
-    EXPECT_EQ(Area(f.screens[2], 12, 1, 38, 17)[0], "-110             ");
+    EXPECT_EQ(Title(f.screens[2], 2), "GEWINNERMITTLUNG");
+    EXPECT_EQ(Area(f.screens[2], 10, 1, 38, 17)[0], "-110             ");
     EXPECT_TRUE(f.engine.requests.empty());
 }
 
@@ -218,7 +223,7 @@ TEST(DetermineWinners, TheRowIsForTheSystemOfTheResultNotTheEntry) {
     ASSERT_EQ(f.engine.requests.size(), 1u);
     EXPECT_EQ(f.engine.requests[0].winningRow, "1202");
     ASSERT_EQ(f.screens.size(), 2u);
-    EXPECT_EQ(Area(f.screens[0], 7, 1, 31, 28)[0], "Anzahl der Tipreihen : 12   ");
+    EXPECT_EQ(Area(f.screens[0], 5, 1, 31, 28)[0], "Anzahl der Tipreihen : 12   ");
     EXPECT_EQ(
         Area(f.screens[0], 10, 5, 14, 8),
         (std::vector<std::string>{" 1.  10 ", " 2.    2", " 3.  102", " 4.   02", "        "}));

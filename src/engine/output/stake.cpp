@@ -2,10 +2,17 @@
 
 namespace engine {
 
-std::string StakeText(std::uint16_t rows, Cents stakePerRow, std::string_view currency) {
-    const std::string unit = " " + std::string(currency);
+std::string EuroWithUnit(Cents cents) {
+    return EuroText(cents) + " EUR";
+}
+
+std::string RowsAtStakeText(std::uint16_t rows, Cents stakePerRow) {
     return std::to_string(rows) + (rows == 1 ? " Reihe zu " : " Reihen zu ") +
-           EuroText(stakePerRow) + unit + " = " + EuroText(SystemCost(rows, stakePerRow)) + unit;
+           EuroWithUnit(stakePerRow);
+}
+
+std::string StakeText(std::uint16_t rows, Cents stakePerRow) {
+    return RowsAtStakeText(rows, stakePerRow) + " = " + EuroWithUnit(SystemCost(rows, stakePerRow));
 }
 
 }  // namespace engine

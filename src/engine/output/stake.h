@@ -1,8 +1,8 @@
 #pragma once
-// The stake: what a player pays per tip row, and so what a reduced system costs.
+// The stake: what a player pays per tip row, and so what a reduced system costs. Amounts
+// on the screen and in the program's files are in "EUR" (code page 437 has no euro sign).
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "engine/output/euro_amount.h"
 
@@ -20,7 +20,11 @@ constexpr Cents SystemCost(std::uint16_t rows, Cents stakePerRow) {
     return rows * stakePerRow;
 }
 
-// "5 Reihen zu 0,50 EUR = 2,50 EUR" ("1 Reihe" for one), in the currency's sign given.
-std::string StakeText(std::uint16_t rows, Cents stakePerRow, std::string_view currency);
+// "2,50 EUR".
+std::string EuroWithUnit(Cents cents);
+// "5 Reihen zu 0,50 EUR" ("1 Reihe" for one).
+std::string RowsAtStakeText(std::uint16_t rows, Cents stakePerRow);
+// "5 Reihen zu 0,50 EUR = 2,50 EUR".
+std::string StakeText(std::uint16_t rows, Cents stakePerRow);
 
 }  // namespace engine
