@@ -47,9 +47,9 @@ QuotaFields InsertQuotaFields(ui::Dialog& dialog, int classes) {
 
 std::string QuotaRefusal(int prizeClass) {
     return "\x03"
-           "Die Quote der Klasse " +
+           "Quote der Klasse " +
            std::to_string(prizeClass) +
-           " ist kein Betrag.\r"
+           ": kein Betrag\r"
            "\x03"
            "Beispiel: 1.234,50";
 }

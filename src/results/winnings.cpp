@@ -11,7 +11,7 @@ namespace {
 
 // The amounts end in one column: a label or the wins, then the amount in EUR.
 constexpr std::size_t kLabelWidth = 28;
-constexpr std::size_t kAmountWidth = 13;
+constexpr std::size_t kAmountWidth = 12;
 
 std::string AmountLine(std::string label, engine::Cents cents) {
     label.resize(std::max(label.size() + 1, kLabelWidth), ' ');

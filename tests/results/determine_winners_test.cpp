@@ -101,6 +101,66 @@ TEST(DetermineWinners, TheWorkedExampleFromTheDialogToTheResults) {
     EXPECT_EQ(f.Windows(), 1);
 }
 
+// Quotas for classes 1, 3 and 4 (class 2 blank), German and with a decimal point: the
+// results add what the wins pay, the stake of the five rows and the balance.
+TEST(DetermineWinners, QuotasTypedGiveTheWinningsTheStakeAndTheBalance) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);
+    f.state.stakeCents = 120;
+    const std::uint16_t tab = keys::kTab;
+    f.StartScripted(
+        {{kOne, kTwo, kZero, kTwo, tab, '1', '2', '.', '3', '4', '5', ',', '6',
+          '0',  tab,  tab,   '1',  '7', '.', '2', '5', tab, '3', ',', '1', keys::kEnter},
+         {keys::kEnter}});
+    DetermineWinners(f.Context());
+
+    ASSERT_EQ(f.screens.size(), 2u);
+    EXPECT_EQ(f.engine.requests.at(0).winningRow, "1202");
+    // 78 x 21 from column 0 and row 2 of the screen.
+    EXPECT_EQ(Area(f.screens[1], 2, 1, 0, 78)[0],
+              "╔═[■]═════════════════════════ GEWINNERGEBNISSE ═════════════════════════════╗");
+    EXPECT_EQ(Area(f.screens[1], 10, 4, 5, 16), (std::vector<std::string>{
+                                                    " 1.  10        1",
+                                                    " 2.    2       2",
+                                                    " 3.  102       0",
+                                                    " 4.   02       2",
+                                                }));
+    EXPECT_EQ(Area(f.screens[1], 5, 13, 32, 46),
+              (std::vector<std::string>{
+                  "Anzahl der Tipreihen : 12                    ║",
+                  "Gekürzt              : 5                     ║",
+                  "                                             ║",
+                  "                                             ║",
+                  "Gewinne der Klasse 1 : 1       12.345,60 EUR ║",
+                  "Gewinne der Klasse 2 : 0                     ║",
+                  "Gewinne der Klasse 3 : 4           69,00 EUR ║",
+                  "Gewinne der Klasse 4 : 0            0,00 EUR ║",
+                  "                                             ║",
+                  "Gewinnsumme                    12.414,60 EUR ║",
+                  "Einsatz für 5 Reihen                6,00 EUR ║",
+                  "Bilanz                         12.408,60 EUR ║",
+                  "                                             ║",
+              }));
+    EXPECT_EQ(f.Windows(), 1);
+}
+
+TEST(DetermineWinners, AQuotaThatIsNoAmountIsRefusedNamingItsClass) {
+    ReducedSystemFixture f;
+    f.Reduced(kFourMatches, kFiveRows);
+    const std::uint16_t tab = keys::kTab;
+    f.StartScripted({{tab, '5', tab, 'x', 'y', keys::kEnter}, {keys::kEnter}, {keys::kEsc}});
+    DetermineWinners(f.Context());
+
+    ASSERT_EQ(f.screens.size(), 3u);
+    EXPECT_EQ(ShownMessage(f.screens[1]),
+              "Error\n Quote der Klasse 2: kein Betrag\n        Beispiel: 1.234,50");
+    EXPECT_EQ(f.speaker.log.size(), 5u);
+    // Shown again as typed.
+    EXPECT_EQ(Title(f.screens[2], 2), "GEWINNERMITTLUNG");
+    EXPECT_EQ(Area(f.screens[2], 13, 2, 49, 3), (std::vector<std::string>{"5  ", "xy "}));
+    EXPECT_TRUE(f.engine.requests.empty());
+}
+
 TEST(DetermineWinners, TheMatchListStandsInTheMiddleOfTheDialog) {
     struct Case {
         int matches;
