@@ -40,6 +40,7 @@ constexpr CommandEntry kCommandTable[] = {
     {program::cm::kGewinnermittlung, results::DetermineWinners},
     {program::cm::kAutospeichern, input::AutosaveDialog},
     {program::cm::kGarantie, results::ShowGuarantee},
+    {program::cm::kEinsatz, input::StakeDialog},
 };
 
 }  // namespace

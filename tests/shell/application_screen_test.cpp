@@ -90,8 +90,8 @@ TEST_F(StartedApp, SubmenusShowTheirItemsHotLettersAndKeys) {
         {keys::AltCode('O'),
          20,
          {"┌───────────────────────┐", "│ Anzahl Spiele...      │", "│ Nullzeichen...        │",
-          "├───────────────────────┤", "│ Einstellung laden     │", "│ Einstellung speichern │",
-          "│ Autospeichern...      │", "└───────────────────────┘"}},
+          "│ Einsatz...            │", "├───────────────────────┤", "│ Einstellung laden     │",
+          "│ Einstellung speichern │", "│ Autospeichern...      │", "└───────────────────────┘"}},
         {keys::AltCode('H'), 30, {"┌───────────┐", "│ Hilfe  F1 │", "└───────────┘"}},
     };
     for (const SubmenuCase& c : cases) {
@@ -125,7 +125,8 @@ TEST_F(StartedApp, HotLettersOfTheItemsAreHighlighted) {
     const struct {
         int y, x;
         bool lit;
-    } options[] = {{2, 22, true}, {3, 22, false}, {5, 34, false}, {6, 34, false}, {7, 24, false}};
+    } options[] = {{2, 22, true},  {3, 22, false}, {4, 22, false},
+                   {6, 34, false}, {7, 34, false}, {8, 24, false}};
     for (auto l : options)
         EXPECT_EQ(screen.Cell(l.x, l.y).attr, l.lit ? kLitLetter : kBarLetter) << l.y;
 }
@@ -228,9 +229,10 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
           program::cm::kGrundfenster, program::cm::kTipreihen, program::cm::kDrucken,
           program::cm::kGewinnermittlung, program::cm::kGarantie}},
         {'O',
-         "anlst",
-         {program::cm::kAnzahlSpiele, program::cm::kNullzeichen, program::cm::kEinstellungLaden,
-          program::cm::kEinstellungSpeichern, program::cm::kAutospeichern}},
+         "anelst",
+         {program::cm::kAnzahlSpiele, program::cm::kNullzeichen, program::cm::kEinsatz,
+          program::cm::kEinstellungLaden, program::cm::kEinstellungSpeichern,
+          program::cm::kAutospeichern}},
         {'H', "h", {program::cm::kHilfe}},
     };
     for (const auto& submenu : submenus) {
@@ -283,7 +285,7 @@ TEST_F(StartedApp, InADialogOrABoxAltXEndsTheProgramAltF3ClosesItOtherKeysDoNoth
 }
 
 TEST_F(StartedApp, ProgramCommandsAreHandledOthersPassThrough) {
-    for (std::uint16_t command = program::cm::kEingeben; command <= program::cm::kGarantie;
+    for (std::uint16_t command = program::cm::kEingeben; command <= program::cm::kEinsatz;
          ++command) {
         if (command == program::cm::kInfo || command == program::cm::kHilfe ||
             command == program::cm::kTipreihen || command == program::cm::kGrundfenster)
