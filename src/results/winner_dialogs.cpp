@@ -100,7 +100,10 @@ bool EnterWinningRow(const program::CommandContext& context, std::string& winnin
             for (int c = 0; c < classes; ++c) {
                 typed[c] = fields[c]->Data();
                 const std::optional<std::optional<engine::Cents>> quota = ReadQuota(typed[c]);
-                if (!quota) return QuotaRefusal(c + 1);
+                if (!quota) {
+                    fields[c]->Select();  // shown again there, to be mended
+                    return QuotaRefusal(c + 1);
+                }
                 quotas[c] = *quota;
             }
             return std::nullopt;

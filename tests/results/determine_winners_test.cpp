@@ -148,17 +148,23 @@ TEST(DetermineWinners, AQuotaThatIsNoAmountIsRefusedNamingItsClass) {
     ReducedSystemFixture f;
     f.Reduced(kFourMatches, kFiveRows);
     const std::uint16_t tab = keys::kTab;
-    f.StartScripted({{tab, '5', tab, 'x', 'y', keys::kEnter}, {keys::kEnter}, {keys::kEsc}});
+    // Refused, the box closed, the quota mended in its field, where the focus is.
+    f.StartScripted({{tab, '5', tab, 'x', 'y', keys::kEnter},
+                     {keys::kEnter},
+                     {keys::kEnd, keys::kBackspace, keys::kBackspace, '2', keys::kEnter},
+                     {keys::kEnter}});
     DetermineWinners(f.Context());
 
-    ASSERT_EQ(f.screens.size(), 3u);
+    ASSERT_EQ(f.screens.size(), 4u);
     EXPECT_EQ(ShownMessage(f.screens[1]),
               "Error\n Quote der Klasse 2: kein Betrag\n        Beispiel: 1.234,50");
     EXPECT_EQ(f.speaker.log.size(), 5u);
     // Shown again as typed.
     EXPECT_EQ(Title(f.screens[2], 2), "GEWINNERMITTLUNG");
     EXPECT_EQ(Area(f.screens[2], 13, 2, 49, 3), (std::vector<std::string>{"5  ", "xy "}));
-    EXPECT_TRUE(f.engine.requests.empty());
+    ASSERT_EQ(f.engine.requests.size(), 1u);
+    // Against the preset row 1210: one row in class 2, at 2,00 EUR.
+    EXPECT_EQ(Area(f.screens[3], 10, 1, 32, 44)[0], "Gewinne der Klasse 2 : 1            2,00 EUR");
 }
 
 TEST(DetermineWinners, TheMatchListStandsInTheMiddleOfTheDialog) {
