@@ -18,7 +18,8 @@ inline constexpr std::size_t kQuotaLength = 13;
 // Runs "GEWINNERMITTLUNG" until the user cancels it or confirms a valid row and quotas (one
 // field per class of the system, blank for none); an invalid row is refused with
 // "Eingabefehler !" and shown again normalized, a quota that is no amount with a box that
-// names its class, and the dialog shown again with the focus in its field. True when confirmed: the row then holds one outcome per match.
+// names its class, and the dialog shown again with the focus in its field. True when confirmed: the
+// row then holds one outcome per match.
 bool EnterWinningRow(const program::CommandContext& context, std::string& winningRow,
                      Quotas& quotas);
 
