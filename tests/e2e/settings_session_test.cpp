@@ -119,6 +119,37 @@ TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {
     ExpectCleanExit(session);
 }
 
+// The stake typed in its option is saved at once (autosave is on), costs the rows of the
+// next reduction, and is there again after a restart.
+TEST(SettingsSession, TheStakeIsSavedCostsTheRowsAndComesBack) {
+    TmuxSession session({});
+    ASSERT_TRUE(Started(session));
+    const std::string settings = session.ProgramFolder() + "VELTS.EST";
+    OpenOption(session, "e", "Einsatz je Tipreihe");
+    EXPECT_TRUE(Contains(session.Screen(), " Betrag     0,50     EUR"));
+    Answer(session, {"-l 1,20", "Enter"}, "Einsatz je Tipreihe");
+    // The defaults of a first start, and 120 cents.
+    const std::string saved = std::string("\x0B\x00\x30\x01\x00\x00\x00\x00\x00", 9) +
+                              Repeat(" 0 ", 13) + std::string("\x78\x00", 2);
+    EXPECT_EQ(FileOnceWritten(settings, saved), saved);
+
+    ChooseMatchCount(session, 11, 2);
+    TypeSystem(session, {"102", "1"});
+    Answer(session, " AUSWAHL ", {"Enter"});
+    ASSERT_TRUE(session.WaitForText("1 Reihe zu 1,20 EUR"));
+    EXPECT_TRUE(Contains(session.Screen(), "Einsatz 1,20 EUR"));
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("1 Reihe zu 1,20 EUR"));
+    ExpectCleanExit(session);
+
+    session.Restart();
+    ASSERT_TRUE(Started(session));
+    OpenOption(session, "e", "Einsatz je Tipreihe");
+    EXPECT_TRUE(Contains(session.Screen(), " Betrag     1,20     EUR"));
+    Answer(session, {"Escape"}, "Einsatz je Tipreihe");
+    ExpectCleanExit(session);
+}
+
 // The settings are loaded before the result files are looked at: with autosave off in
 // VELTS.EST the last report is emptied at start-up, with autosave on it is kept.
 TEST(SettingsSession, TheSavedAutosaveOptionDecidesOverTheLastReport) {
