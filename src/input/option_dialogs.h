@@ -12,7 +12,7 @@ void MatchCountDialog(const program::CommandContext& context);
 // Command 107, "NULLZEICHEN": the new character also goes into every covered draw column
 // of all 13 matches.
 void DrawCharacterDialog(const program::CommandContext& context);
-// Command 116, "EINSATZ": the stake per tip row, from 0,01 to 99,99 EUR, typed as an
+// Command 117, "EINSATZ": the stake per tip row, from 0,01 to 99,99 EUR, typed as an
 // amount; anything else is refused and the dialog shown again.
 void StakeDialog(const program::CommandContext& context);
 // Command 114, "AUTOSPEICHERN".

@@ -19,7 +19,7 @@ inline constexpr std::uint16_t kDrucken = 112;
 inline constexpr std::uint16_t kGewinnermittlung = 113;
 inline constexpr std::uint16_t kAutospeichern = 114;
 inline constexpr std::uint16_t kGarantie = 115;
-inline constexpr std::uint16_t kEinsatz = 116;
+inline constexpr std::uint16_t kEinsatz = 117;
 
 constexpr bool IsProgramCommand(std::uint16_t command) {
     return command >= kEingeben && command <= kEinsatz;
