@@ -29,6 +29,7 @@ bool Admissible(const Settings& s) {
     if (engine::MethodIndex(s.method) >= engine::kMethodCount) return false;
     if (s.autosaveOption != program::kAutosaveOn && s.autosaveOption != program::kAutosaveOff)
         return false;
+    if (s.stakeCents < 1 || s.stakeCents > engine::kMaxStakeCents) return false;
     return std::all_of(s.coverage.begin(), s.coverage.end(),
                        [&](const auto& columns) { return IsCoverage(columns, s.drawCharacter); });
 }
@@ -36,7 +37,7 @@ bool Admissible(const Settings& s) {
 bool Same(const Settings& a, const Settings& b) {
     return a.matchCount == b.matchCount && a.drawCharacter == b.drawCharacter &&
            a.maxWays == b.maxWays && a.method == b.method && a.autosaveOption == b.autosaveOption &&
-           a.coverage == b.coverage;
+           a.coverage == b.coverage && a.stakeCents == b.stakeCents;
 }
 
 // Settings the program could write, each field chosen by the input's bytes.
@@ -53,6 +54,8 @@ Settings AdmissibleSettings(const input::SettingsRecordBytes& bytes) {
         for (std::size_t c = 0; c < 3; ++c)
             s.coverage[m][c] = mask & (1 << c) ? covered[c] : program::kBlank;
     }
+    s.stakeCents =
+        static_cast<std::uint16_t>(1 + (bytes[19] | bytes[20] << 8) % engine::kMaxStakeCents);
     return s;
 }
 

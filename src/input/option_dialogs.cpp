@@ -2,9 +2,17 @@
 
 #include <cstdio>
 
+#include "engine/output/stake.h"
 #include "input/choice_dialog.h"
 #include "input/settings_file.h"
 #include "platform/os/cp437.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_line.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controls/static_text.h"
+#include "platform/ui/core/commands.h"
+#include "program/dialogs/dialog_bounds.h"
+#include "program/dialogs/run_until_valid.h"
 #include "program/viewers/report_window.h"
 
 namespace input {
@@ -61,6 +69,12 @@ ChoiceDialogLayout AutosaveLayout() {
             {"~J~a", "~N~ein"}};
 }
 
+constexpr std::string_view kStakeRefusal =
+    "\x03"
+    "Der Einsatz je Reihe ist ein\r"
+    "\x03"
+    "Betrag von 0,01 bis 99,99 EUR.";
+
 }  // namespace
 
 void MatchCountDialog(const program::CommandContext& context) {
@@ -82,6 +96,35 @@ void DrawCharacterDialog(const program::CommandContext& context) {
     std::optional<int> item = RunChoiceDialog(context, DrawCharacterLayout(), system.DrawItem());
     if (!item) return;
     system.ChangeDrawCharacter(*item == 1 ? 'X' : '0');
+    Autosave(context);
+}
+
+void StakeDialog(const program::CommandContext& context) {
+    auto dialog = program::MakeCentredDialog(context.state, 50, 10, "EINSATZ");
+    dialog->Insert(std::make_unique<ui::StaticText>(ui::Rect(7, 2, 43, 3),
+                                                    "\x03"
+                                                    "Einsatz je Tipreihe"));
+    auto* field = dialog->Insert(std::make_unique<ui::InputLine>(ui::Rect(20, 4, 29, 5), 7));
+    dialog->Insert(std::make_unique<ui::Label>(ui::Rect(9, 4, 19, 5), "~B~etrag", field));
+    dialog->Insert(std::make_unique<ui::StaticText>(ui::Rect(30, 4, 34, 5), "EUR"));
+    dialog->Insert(
+        std::make_unique<ui::Button>(ui::Rect(28, 7, 43, 9), "Abbrechen", ui::cm::kCancel, false));
+    dialog->Insert(std::make_unique<ui::Button>(ui::Rect(7, 7, 22, 9), "~O~k", ui::cm::kOk, true));
+    field->Select();
+
+    std::string typed = engine::EuroText(context.state.stakeCents);
+    std::uint16_t stake = context.state.stakeCents;
+    const bool taken = program::RunUntilAccepted(
+        context, dialog, [&] { field->SetData(typed); },
+        [&]() -> std::optional<std::string> {
+            typed = field->Data();
+            const std::optional<engine::Cents> cents = engine::ReadEuroAmount(typed);
+            if (!cents || !engine::IsStake(*cents)) return std::string(kStakeRefusal);
+            stake = static_cast<std::uint16_t>(*cents);
+            return std::nullopt;
+        });
+    if (!taken) return;
+    context.state.stakeCents = stake;
     Autosave(context);
 }
 

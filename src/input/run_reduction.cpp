@@ -1,5 +1,6 @@
 #include "input/run_reduction.h"
 
+#include "engine/output/stake.h"
 #include "input/basic_tip_class_dialog.h"
 #include "input/maximum_method_warning.h"
 #include "input/method_parameters.h"
@@ -58,6 +59,15 @@ void TakeReductionVerdict(program::ProgramState& state, std::string verdict,
     showVerdict(std::move(verdict));
 }
 
+// What the rows of a new result cost, in two centred lines below the verdict.
+std::string WithStake(const program::ProgramState& state, std::string verdict) {
+    if (!state.lastResult.valid) return verdict;
+    const std::uint16_t rows = state.lastResult.reducedRowCount;
+    return verdict + "\r\x03" + "Einsatz " +
+           engine::EuroWithUnit(engine::SystemCost(rows, state.stakeCents)) + "\r\x03" +
+           engine::RowsAtStakeText(rows, state.stakeCents);
+}
+
 }  // namespace
 
 std::optional<std::uint16_t> TakeRowCount(std::string& verdict) {
@@ -102,8 +112,9 @@ void RunReduction(const program::CommandContext& context) {
     // The run replaces the result or, should it fail, leaves none.
     program::CloseReportWindows(context.app.Desktop());
     program::ScreenFrame frame(context, program::ProgressLayout::kReduction);
-    RunChosenReduction(state, frame, MethodRequest(state.system),
-                       [&context](std::string verdict) { program::ShowVerdict(context, verdict); });
+    RunChosenReduction(state, frame, MethodRequest(state.system), [&context](std::string verdict) {
+        program::ShowVerdict(context, WithStake(context.state, verdict));
+    });
 }
 
 }  // namespace input

@@ -33,7 +33,10 @@ LoadedSettings ReadSettingsFile(const std::string& path) {
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
     if (!file.IsOpen()) return {{}, file.Error() != ENOENT};
     SettingsRecordBytes bytes{};
-    bool read = file.Read(bytes);
+    bool read = file.Read(std::span(bytes).first(kRecordSizeWithoutStake));
+    // A file written before the stake ends here.
+    if (read && !file.Read(std::span(bytes).subspan(kRecordSizeWithoutStake)))
+        os::WriteU16(bytes, kRecordSizeWithoutStake, engine::kDefaultStakeCents);
     if (!file.Close()) os::ReportFatalIoError(file.Error(), os::IoOperation::Close);
     std::optional<Settings> settings;
     if (read) settings = DecodeSettings(bytes);

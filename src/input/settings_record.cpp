@@ -11,6 +11,7 @@ constexpr std::size_t kMaxWaysOffset = 3;
 constexpr std::size_t kMethodOffset = 5;
 constexpr std::size_t kAutosaveOffset = 7;
 constexpr std::size_t kCoverageOffset = 9;
+constexpr std::size_t kStakeOffset = kRecordSizeWithoutStake;
 
 constexpr std::size_t ColumnOffset(int match, int column) {
     return kCoverageOffset + 3 * static_cast<std::size_t>(match) + static_cast<std::size_t>(column);
@@ -43,6 +44,7 @@ SettingsRecordBytes EncodeSettings(const Settings& settings) {
     for (int m = 0; m < engine::kMaxMatches; ++m)
         for (int c = 0; c < 3; ++c)
             bytes[ColumnOffset(m, c)] = static_cast<std::uint8_t>(settings.coverage[m][c]);
+    os::WriteU16(bytes, kStakeOffset, settings.stakeCents);
     return bytes;
 }
 
@@ -57,12 +59,14 @@ std::optional<Settings> DecodeSettings(const SettingsRecordBytes& bytes) {
     for (int m = 0; m < engine::kMaxMatches; ++m)
         for (int c = 0; c < 3; ++c)
             settings.coverage[m][c] = static_cast<char>(bytes[ColumnOffset(m, c)]);
+    settings.stakeCents = os::ReadU16(bytes, kStakeOffset);
 
     if (settings.matchCount < 1 || settings.matchCount > engine::kMaxMatches) return {};
     if (!IsDrawCharacter(settings.drawCharacter) || !method) return {};
     if (settings.autosaveOption != program::kAutosaveOn &&
         settings.autosaveOption != program::kAutosaveOff)
         return {};
+    if (!engine::IsStake(settings.stakeCents)) return {};
     for (const engine::MatchCoverage& columns : settings.coverage)
         if (!IsCoverage(columns, settings.drawCharacter)) return {};
     settings.method = *method;
@@ -71,8 +75,8 @@ std::optional<Settings> DecodeSettings(const SettingsRecordBytes& bytes) {
 
 Settings SettingsOf(const program::ProgramState& state) {
     const program::EditedSystem& system = state.system;
-    return {system.matchCount, system.drawCharacter, system.maxWays,
-            system.method,     state.autosaveOption, system.coverage};
+    return {system.matchCount,    system.drawCharacter, system.maxWays,  system.method,
+            state.autosaveOption, system.coverage,      state.stakeCents};
 }
 
 void TakeOverSettings(const Settings& settings, program::ProgramState& state) {
@@ -81,6 +85,7 @@ void TakeOverSettings(const Settings& settings, program::ProgramState& state) {
     system.drawCharacter = settings.drawCharacter;
     system.method = settings.method;
     state.autosaveOption = settings.autosaveOption;
+    state.stakeCents = settings.stakeCents;
     system.coverage = settings.coverage;
     system.DeriveMultiWayData();
     system.basicTipClass = 1;

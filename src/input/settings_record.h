@@ -1,7 +1,9 @@
 #pragma once
-// VELTS.EST: the user's system and options from one run to the next, one 48-byte record,
+// VELTS.EST: the user's system and options from one run to the next, one 50-byte record,
 // integers little-endian, no gaps: matchCount (2), draw character (1), MaxWays (2), method
-// index (2), autosave option (2), then the three outcome columns of each of the 13 matches.
+// index (2), autosave option (2), the three outcome columns of each of the 13 matches, and
+// the stake per row in cents (2). The stake came last, after the 48 bytes of the files
+// written before it, which load with the default stake.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +14,9 @@
 
 namespace input {
 
-inline constexpr std::size_t kSettingsRecordSize = 48;
+inline constexpr std::size_t kSettingsRecordSize = 50;
+// The record of the files written before the stake.
+inline constexpr std::size_t kRecordSizeWithoutStake = 48;
 using SettingsRecordBytes = std::array<std::uint8_t, kSettingsRecordSize>;
 
 struct Settings {
@@ -23,6 +27,7 @@ struct Settings {
     std::uint16_t autosaveOption = program::kAutosaveOn;
     std::array<engine::MatchCoverage, engine::kMaxMatches> coverage =
         program::EditedSystem{}.coverage;
+    std::uint16_t stakeCents = engine::kDefaultStakeCents;
 };
 
 SettingsRecordBytes EncodeSettings(const Settings& settings);
@@ -30,7 +35,8 @@ SettingsRecordBytes EncodeSettings(const Settings& settings);
 // a match count outside 1 to 13, a draw character other than "0" and "X", a method index
 // outside 0 to 4, an autosave option other than 0 and 1, or a match (any of the 13) whose
 // columns are not "1" or blank, the draw character or blank, "2" or blank, or are all
-// blank. The kept MaxWays is not judged: loading derives it afresh.
+// blank, or a stake outside 0,01 to 99,99 EUR. The kept MaxWays is not judged: loading derives it
+// afresh.
 std::optional<Settings> DecodeSettings(const SettingsRecordBytes& bytes);
 
 // What a save keeps of the state, and what a load gives it back.

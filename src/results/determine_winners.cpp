@@ -46,10 +46,11 @@ void CountWinners(program::ProgramState& state, program::CommandFrame& frame,
 void DetermineWinners(const program::CommandContext& context) {
     if (!context.state.lastResult.valid) return program::BeepError(context, kNoWinnersText);
     std::string winningRow;
-    if (!EnterWinningRow(context, winningRow)) return;
+    Quotas quotas{};
+    if (!EnterWinningRow(context, winningRow, quotas)) return;
     program::ScreenFrame frame(context, program::ProgressLayout::kWaitOnly);
     CountWinners(
-        context.state, frame, winningRow, [&] { ShowWinnerResults(context, winningRow); },
+        context.state, frame, winningRow, [&] { ShowWinnerResults(context, winningRow, quotas); },
         [&context](std::string verdict) { program::ShowVerdict(context, verdict); });
 }
 

@@ -21,7 +21,7 @@ void CountWinners(program::ProgramState& state, program::CommandFrame& frame,
                   const std::string& winningRow, const std::function<void()>& counted,
                   const std::function<void(std::string verdict)>& otherVerdict);
 
-// The wins of classes 1 to 3 from VELTS.TRG into the program state's counters; a file that
+// The wins of classes 1 to 4 from VELTS.TRG into the program state's counters; a file that
 // cannot be opened or read is reported and leaves the counters it did not reach (false).
 bool ReadWinnerCounts(program::ProgramState& state, program::CommandFrame& frame);
 

@@ -35,8 +35,8 @@ void ShowGuarantee(const program::CommandContext& context) {
         else
             program::ShowVerdict(context, verdict);
     };
-    program::RunEngineCommand(context, GuaranteeRequest(sink), program::ProgressLayout::kWaitOnly,
-                              steps);
+    program::RunEngineCommand(context, GuaranteeRequest(sink, context.state.stakeCents),
+                              program::ProgressLayout::kWaitOnly, steps);
 }
 
 }  // namespace results

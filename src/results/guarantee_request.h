@@ -14,10 +14,12 @@ inline constexpr std::string_view kNoGuaranteeText =
 // The verdict of a call that made the table.
 inline constexpr std::string_view kGuaranteeMade = "OK";
 
-inline engine::EngineRequest GuaranteeRequest(engine::LineSink& lines) {
+// The table's lines to the sink, its cost at the stake per row (cents).
+inline engine::EngineRequest GuaranteeRequest(engine::LineSink& lines, std::uint16_t stakeCents) {
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kGuarantee;
     request.guaranteeLines = &lines;
+    request.stakeCents = stakeCents;
     return request;
 }
 

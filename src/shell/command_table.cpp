@@ -44,6 +44,7 @@ constexpr CommandEntry kCommandTable[] = {
     {program::cm::kGarantie, results::ShowGuarantee},
     {program::cm::kVerbessern, input::RunImprovement},
     {program::cm::kExportieren, results::ExportCommand},
+    {program::cm::kEinsatz, input::StakeDialog},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ ui::Menu MainMenu() {
          {
              Item("~A~nzahl Spiele...", "", 0, program::cm::kAnzahlSpiele),
              Item("~N~ullzeichen...", "", 0, program::cm::kNullzeichen),
+             Item("~E~insatz...", "", 0, program::cm::kEinsatz),
              ui::MenuItem::Separator(),
              Item("Einstellung ~l~aden", "", 0, program::cm::kEinstellungLaden),
              Item("Einstellung ~s~peichern", "", 0, program::cm::kEinstellungSpeichern),

@@ -16,6 +16,7 @@ struct Method {
     const char* name;
     std::vector<std::string> keys;       // from the method choice to the engine
     std::vector<std::string> arguments;  // of reduce, before the matches
+    std::string cost;                    // of the rows kept, at 0,50 EUR a row
 };
 
 const std::vector<std::string> kMatches = {"102", "102", "102", "102"};
@@ -42,15 +43,20 @@ std::string AsPrinted(const std::string& report) {
 
 TEST(CommandLineReduction, LeavesTheFilesOfTheScreensRunForEveryMethod) {
     const Method methods[] = {
-        {"fast", {"Enter"}, {"--method", "schnell"}},
-        {"maximum", {"Down", "Enter", "j"}, {"--method", "maximal"}},
-        {"MINUS2", {"Down", "Enter"}, {"--method=minus2"}},
+        {"fast", {"Enter"}, {"--method", "schnell"}, "9 Reihen zu 0,50 EUR = 4,50 EUR"},
+        {"maximum",
+         {"Down", "Enter", "j"},
+         {"--method", "maximal"},
+         "9 Reihen zu 0,50 EUR = 4,50 EUR"},
+        {"MINUS2", {"Down", "Enter"}, {"--method=minus2"}, "3 Reihen zu 0,50 EUR = 1,50 EUR"},
         {"permutation",
          {"Down", "Enter", "-l 2", "Tab", "-l 1", "Tab", "-l 1", "Enter"},
-         {"--method", "permutation", "--perm", "2,1,1"}},
+         {"--method", "permutation", "--perm", "2,1,1"},
+         "12 Reihen zu 0,50 EUR = 6,00 EUR"},
         {"basic tip",
          {"Down", "Enter", "Down", "Enter"},
-         {"--method", "grundtip", "--klasse", "2"}},
+         {"--method", "grundtip", "--klasse", "2"},
+         "33 Reihen zu 0,50 EUR = 16,50 EUR"},
     };
     testing_support::TempDir commandLine;
     TmuxSession session({});
@@ -73,7 +79,9 @@ TEST(CommandLineReduction, LeavesTheFilesOfTheScreensRunForEveryMethod) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.errors, "");
         EXPECT_EQ(ResultFiles(commandLine.Path()), ResultFiles(screens));
-        EXPECT_EQ(run.out, AsPrinted(testing_support::ReadBytes(screens + "VELTS.BLD")));
+        // The report, and below it what its rows cost.
+        EXPECT_EQ(run.out, AsPrinted(testing_support::ReadBytes(screens + "VELTS.BLD")) +
+                               "               Einsatz                    : " + m.cost + "\n");
     }
     ExpectCleanExit(session);
 

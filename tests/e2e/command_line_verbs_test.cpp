@@ -160,6 +160,21 @@ TEST(CommandLineVerbs, RefuseAWinningRowNamingItAndItsRule) {
                               });
 }
 
+// The system of three matches has classes 1 to 4: a fifth quota is one too many.
+TEST(CommandLineVerbs, RefuseQuotasThatAreNoAmountsNamingTheClass) {
+    const std::string example = "\" ist kein Betrag wie 1.234,50";
+    ExpectRefused(
+        "evaluate",
+        {
+            {{"--quoten", "abc", "1x2"}, "--quoten abc: Quote der Klasse 1 \"abc" + example},
+            {{"--quoten=1/2/3,456", "1x2"},
+             "--quoten 1/2/3,456: Quote der Klasse 3 \"3,456" + example},
+            {{"--quoten", "1/-2", "1x2"}, "--quoten 1/-2: Quote der Klasse 2 \"-2" + example},
+            {{"--quoten", "1/2/3/4/5", "1x2"},
+             "--quoten 1/2/3/4/5: mehr Quoten als Gewinnklassen: das System hat 4"},
+        });
+}
+
 TEST(CommandLineVerbs, RefuseToShowPrintEvaluateOrGuaranteeWithoutAValidResult) {
     const VerbCase cases[] = {
         {{"show"}, "", "Tipreihenanzeige nicht möglich." + kNotValid, 1},
@@ -188,7 +203,21 @@ TEST(CommandLineVerbs, ReduceShowAndEvaluateATwoByTwoSystem) {
         {{"reduce", "--rows", "10", "1", "02"}, "1 1 0\n1 1 2\n", "", 0},
         {{"show", "--rows"}, "1 1 0\n1 1 2\n", "", 0},
         {{"evaluate", "1x2"},
-         "Gewinne der Klasse 1 : 0\nGewinne der Klasse 2 : 1\nGewinne der Klasse 3 : 1\n",
+         "Gewinne der Klasse 1 : 0\nGewinne der Klasse 2 : 1\nGewinne der Klasse 3 : 1\n"
+         "Gewinne der Klasse 4 : 0\n",
+         "",
+         0},
+        // Rows 110 and 112 against 1x2 at the quotas, the classes 1 to 3 given, the stake of two
+        // rows at 0,50 EUR.
+        {{"evaluate", "--quoten", "1.000,50/20/3.5/", "1x2"},
+         "Gewinne der Klasse 1 : 0            0,00 EUR\n"
+         "Gewinne der Klasse 2 : 1           20,00 EUR\n"
+         "Gewinne der Klasse 3 : 1            3,50 EUR\n"
+         "Gewinne der Klasse 4 : 0\n"
+         "\n"
+         "Gewinnsumme                        23,50 EUR\n"
+         "Einsatz für 2 Reihen                1,00 EUR\n"
+         "Bilanz                             22,50 EUR\n",
          "",
          0},
         {{"reduce", "--draw", "X", "--rows", "10", "1", "02"}, "1 1 X\n1 1 2\n", "", 0},
@@ -197,12 +226,16 @@ TEST(CommandLineVerbs, ReduceShowAndEvaluateATwoByTwoSystem) {
     for (const VerbCase& c : cases) ExpectRun(RunVeltron(folder.Path(), c.arguments), c);
     EXPECT_EQ(RunVeltron(folder.Path(), {"show"}).out,
               RunVeltron(folder.Path(), {"reduce", "--draw", "X", "10", "1", "02"}).out);
-    EXPECT_NE(RunVeltron(folder.Path(), {"show"}).out.find("Gesamtanzahl der Tipreihen : 4"),
-              std::string::npos);
+    const std::string report = RunVeltron(folder.Path(), {"show"}).out;
+    EXPECT_NE(report.find("Gesamtanzahl der Tipreihen : 4"), std::string::npos);
+    EXPECT_TRUE(report.ends_with(
+        "\n\n\n               Einsatz                    : 2 Reihen zu 0,50 EUR = 1,00 EUR\n"))
+        << report;
     const CommandRun guarantee = RunVeltron(folder.Path(), {"guarantee"});
     EXPECT_EQ(guarantee.status, 0);
     EXPECT_NE(
-        guarantee.out.find("\n  Garantie : in jedem Ergebnis mindestens Klasse 2 (2 Richtige)\n"),
+        guarantee.out.find("\n  Garantie : in jedem Ergebnis mindestens Klasse 2 (2 Richtige)\n"
+                           "  Einsatz  : 2 Reihen zu 0,50 EUR = 1,00 EUR\n"),
         std::string::npos)
         << guarantee.out;
 }

@@ -1,9 +1,9 @@
 // A reduced system printed and evaluated in the real program, as a user does it: Ctrl-F6
 // through a CUPS scheduler of the test's own into a raw queue, also with R at a page break
 // for the rest at once, with the terminal gone at a page break and with Esc for a scheduler
-// that stops answering; Ctrl-F6 with no scheduler at all; F7 with a winning row; F8 with the
-// guarantee table. The tests that need the scheduler skip where it cannot run (not root,
-// CUPS not installed).
+// that stops answering; Ctrl-F6 with no scheduler at all; F7 with a winning row, and with
+// quotas; F8 with the guarantee table. The tests that need the scheduler skip where it cannot
+// run (not root, CUPS not installed).
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -256,14 +256,60 @@ TEST(ResultsSession, TheWorkedExampleWinsOnceInClassOneAndFourTimesInClassThree)
         "     2.    2       2           Gewinne der Klasse 1 : 1",
         "     3.  102       0           Gewinne der Klasse 2 : 0",
         "     4.   02       2           Gewinne der Klasse 3 : 4",
+        "                               Gewinne der Klasse 4 : 0",
     };
     ASSERT_GT(results.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(results.begin(), results.begin() + 9), expected);
+    EXPECT_EQ(std::vector<std::string>(results.begin(), results.begin() + 10), expected);
     EXPECT_EQ(ReadBytes(session.ProgramFolder() + "VELTS.TRG"),
-              std::string("\x01\x00\x00\x00\x04\x00", 6));
+              std::string("\x01\x00\x00\x00\x04\x00\x00\x00", 8));
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText(" GEWINNERGEBNISSE "));
     EXPECT_FALSE(std::filesystem::exists(session.ProgramFolder() + "VELTS.BMS"));
+    ExpectCleanExit(session);
+}
+
+// The winning row 1220 gives the worked example a row of three wrong, class 4; quotas typed
+// for classes 1, 3 and 4 (German, and with a point), one refused first, give the winnings,
+// the stake of the five rows at 0,50 EUR and the balance.
+TEST(ResultsSession, F7WithClassFourAndQuotasShowsTheWinningsAndTheBalance) {
+    TmuxSession session({});
+    ASSERT_NO_FATAL_FAILURE(ReduceTheWorkedExample(session));
+    session.Keys({"F7"});
+    Answer(session, " GEWINNERMITTLUNG ",
+           {"-l 1220", "Tab", "-l 12.345,60", "Tab", "-l 3,x", "Enter"});
+    ASSERT_TRUE(session.WaitForText("Quote der Klasse 2: kein Betrag"));
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("Quote der Klasse 2: kein Betrag"));
+    // The dialog again, the focus in the quota refused.
+    Answer(session, " GEWINNERMITTLUNG ",
+           {"BSpace", "BSpace", "BSpace", "Tab", "-l 17,25", "Tab", "-l 3.10", "Enter"});
+    ASSERT_TRUE(session.WaitForText(" GEWINNERGEBNISSE "));
+    // Against 1220 the kept rows 1210, 1202, 1220, 0212 and 0222 have 1, 2, 0, 3 and 2 wrong.
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        "                               Anzahl der Tipreihen : 12",
+        cp437::FromUtf8("                               Gekürzt              : 5"),
+        "",
+        "",
+        "                               Gewinne der Klasse 1 : 1       12.345,60 EUR",
+        "     1.  10        1           Gewinne der Klasse 2 : 1",
+        "     2.    2       2           Gewinne der Klasse 3 : 2           34,50 EUR",
+        "     3.  102       2           Gewinne der Klasse 4 : 1            3,10 EUR",
+        "     4.   02       0",
+        "                               Gewinnsumme                    12.383,20 EUR",
+        cp437::FromUtf8(
+            "                               Einsatz für 5 Reihen                2,50 EUR"),
+        "                               Bilanz                         12.380,70 EUR",
+    };
+    const std::vector<std::string> results =
+        testing_support::FramedLines(session.Screen(), " GEWINNERGEBNISSE ");
+    ASSERT_GT(results.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(results.begin(), results.begin() + 14), expected);
+    EXPECT_EQ(ReadBytes(session.ProgramFolder() + "VELTS.TRG"),
+              std::string("\x01\x00\x01\x00\x02\x00\x01\x00", 8));
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText(" GEWINNERGEBNISSE "));
     ExpectCleanExit(session);
 }
 

@@ -91,9 +91,9 @@ TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {
 
     OpenOption(session, "t", "Letzte Einstellung immer speichern ?");
     Answer(session, {"Down", "Enter"}, "Letzte Einstellung immer speichern ?");
-    // 11 matches, "0", MaxWays 1, method 0, autosave off, draw only everywhere.
-    const std::string autosaveOff =
-        std::string("\x0B\x00\x30\x01\x00\x00\x00\x01\x00", 9) + Repeat(" 0 ", 13);
+    // 11 matches, "0", MaxWays 1, method 0, autosave off, draw only everywhere, 0,50 EUR.
+    const std::string autosaveOff = std::string("\x0B\x00\x30\x01\x00\x00\x00\x01\x00", 9) +
+                                    Repeat(" 0 ", 13) + std::string("\x32\x00", 2);
     EXPECT_EQ(FileOnceWritten(settings, autosaveOff), autosaveOff);
 
     OpenOption(session, "a", "Auswahl der Anzahl der Spiele");
@@ -105,8 +105,8 @@ TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {
     OpenOption(session, "s", "Die Einstellung wurde gespeichert.");
     EXPECT_TRUE(Contains(session.Screen(), "Confirm"));
     Answer(session, {"Enter"}, "Die Einstellung wurde gespeichert.");
-    const std::string saved =
-        std::string("\x0D\x00\x58\x01\x00\x00\x00\x01\x00", 9) + Repeat(" X ", 13);
+    const std::string saved = std::string("\x0D\x00\x58\x01\x00\x00\x00\x01\x00", 9) +
+                              Repeat(" X ", 13) + std::string("\x32\x00", 2);
     EXPECT_EQ(ReadBytes(settings), saved);  // saved before the box came
     ExpectCleanExit(session);
 
@@ -116,6 +116,37 @@ TEST(SettingsSession, OptionsChosenAndSavedComeBackAfterARestart) {
     EXPECT_EQ(again.matches, 13);
     EXPECT_EQ(again.drawItem, 1);
     EXPECT_EQ(again.autosaveItem, 1);
+    ExpectCleanExit(session);
+}
+
+// The stake typed in its option is saved at once (autosave is on), costs the rows of the
+// next reduction, and is there again after a restart.
+TEST(SettingsSession, TheStakeIsSavedCostsTheRowsAndComesBack) {
+    TmuxSession session({});
+    ASSERT_TRUE(Started(session));
+    const std::string settings = session.ProgramFolder() + "VELTS.EST";
+    OpenOption(session, "e", "Einsatz je Tipreihe");
+    EXPECT_TRUE(Contains(session.Screen(), " Betrag     0,50     EUR"));
+    Answer(session, {"-l 1,20", "Enter"}, "Einsatz je Tipreihe");
+    // The defaults of a first start, and 120 cents.
+    const std::string saved = std::string("\x0B\x00\x30\x01\x00\x00\x00\x00\x00", 9) +
+                              Repeat(" 0 ", 13) + std::string("\x78\x00", 2);
+    EXPECT_EQ(FileOnceWritten(settings, saved), saved);
+
+    ChooseMatchCount(session, 11, 2);
+    TypeSystem(session, {"102", "1"});
+    Answer(session, " AUSWAHL ", {"Enter"});
+    ASSERT_TRUE(session.WaitForText("1 Reihe zu 1,20 EUR"));
+    EXPECT_TRUE(Contains(session.Screen(), "Einsatz 1,20 EUR"));
+    session.Keys({"Enter"});
+    ASSERT_TRUE(session.WaitWithoutText("1 Reihe zu 1,20 EUR"));
+    ExpectCleanExit(session);
+
+    session.Restart();
+    ASSERT_TRUE(Started(session));
+    OpenOption(session, "e", "Einsatz je Tipreihe");
+    EXPECT_TRUE(Contains(session.Screen(), " Betrag     1,20     EUR"));
+    Answer(session, {"Escape"}, "Einsatz je Tipreihe");
     ExpectCleanExit(session);
 }
 

@@ -94,6 +94,10 @@ Standing StartAgain(EngineFolder& folder) {
     program::LoadReportLines(state);
     for (int i = 0; i < state.reportLines.Count(); ++i)
         standing.report.emplace_back(state.reportLines.Line(i));
+    // show ends with the cost of the rows it took over.
+    standing.report.push_back(
+        "               Einsatz                    : " +
+        engine::StakeText(state.lastResult.reducedRowCount, engine::kDefaultStakeCents));
     folder.printer.lines.clear();
     engine::RunEngine(TextRequest("2"), folder.services);
     EXPECT_EQ(folder.Message(), testing_support::kPrintFinishedMessage);

@@ -205,7 +205,7 @@ TEST_F(OptionDialogs, MatchCountTakesTheEntryAndOnlyAChangeInvalidatesTheResults
     EXPECT_EQ(system.MatchCoverageText(12), "102");  // back as they were
     EXPECT_EQ(system.MatchCoverageText(13), " 0 ");
     EXPECT_EQ(system.multiWayCount, 12);
-    EXPECT_EQ(Saved().substr(9 + 33), "102 0 ");
+    EXPECT_EQ(Saved().substr(9 + 33, 6), "102 0 ");
 
     state.lastResult.valid = true;
     Open(cm::kAnzahlSpiele, {keys::kUp, keys::kEsc});
@@ -264,7 +264,7 @@ TEST_F(OptionDialogs, DrawCharacterGoesIntoEveryCoveredDrawColumnOfAllMatches) {
     EXPECT_EQ(system.multiWayOutcomeCounts, (std::array<std::uint16_t, 3>{3, 3, 3}));
     std::string saved = Saved();
     EXPECT_EQ(saved[2], 'X');
-    EXPECT_EQ(saved.substr(9), columns);
+    EXPECT_EQ(saved.substr(9, 39), columns);
 
     Open(cm::kNullzeichen, {keys::kUp, keys::kEnter});
     for (int m = 1; m <= 13; ++m) EXPECT_EQ(system.MatchCoverageText(m), before[m - 1]) << m;
@@ -295,6 +295,48 @@ TEST_F(OptionDialogs, AutosaveDialogAlwaysSavesItsChoice) {
     Open(cm::kAutospeichern, {keys::kDown, keys::kEsc});
     EXPECT_EQ(state.autosaveOption, program::kAutosaveOn);
     EXPECT_FALSE(SavedAny());
+}
+
+TEST_F(OptionDialogs, StakeDialogTakesAnAmountOfAtMost9999CentsAndSavesIt) {
+    Open(cm::kEinsatz, {keys::kEsc});
+    int top = 0;
+    while (top < 25 && ShownRow(top, 0, 80).find(" EINSATZ ") == std::string::npos) ++top;
+    ASSERT_LT(top, 25);
+    // The dialog at column 14: the text centred in 21 to 57, the field at 34 to 43.
+    EXPECT_EQ(ShownRow(top + 2, 21, 36), "        Einsatz je Tipreihe         ");
+    EXPECT_EQ(ShownRow(top + 4, 23, 26), " Betrag     0,50     EUR  ");
+    EXPECT_FALSE(SavedAny());
+
+    struct Case {
+        std::initializer_list<std::uint16_t> keys;
+        std::uint16_t stake;
+        bool saved;
+        bool refused = false;
+    };
+    const Case cases[] = {
+        {{'1', ',', '2', '5', keys::kEnter}, 125, true},
+        {{'3', '.', '5', keys::kEnter}, 350, true},
+        {{'9', '9', ',', '9', '9', keys::kEnter}, 9999, true},
+        {{'2', keys::kEsc}, 50, false},
+        // Refused, the box closed, the dialog left.
+        {{'0', keys::kEnter, keys::kEnter, keys::kEsc}, 50, false, true},
+        {{'1', '0', '0', keys::kEnter, keys::kEnter, keys::kEsc}, 50, false, true},
+        {{'1', 'x', keys::kEnter, keys::kEnter, keys::kEsc}, 50, false, true},
+    };
+    for (const Case& c : cases) {
+        state.stakeCents = 50;
+        std::filesystem::remove(dir.File("VELTS.EST"));
+        speaker.log.clear();
+        Open(cm::kEinsatz, c.keys);
+        EXPECT_EQ(state.stakeCents, c.stake) << c.stake;
+        EXPECT_EQ(SavedAny(), c.saved) << c.stake;
+        EXPECT_EQ(!speaker.log.empty(), c.refused) << c.stake;
+        if (c.saved) {
+            const std::string stake{static_cast<char>(c.stake & 0xFF),
+                                    static_cast<char>(c.stake >> 8)};
+            EXPECT_EQ(Saved().substr(48), stake);
+        }
+    }
 }
 
 }  // namespace

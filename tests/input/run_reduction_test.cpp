@@ -43,6 +43,11 @@ std::string Error(std::string_view utf8) {
 std::string Information(std::string_view text) {
     return MessageOf("Information", text);
 }
+// The verdict of a new result, and below it, centred, what its rows cost at 0,50 EUR a row.
+std::string Reduced(std::string_view verdict, std::string_view cost, std::string_view rows) {
+    return Information(std::string(verdict) + "\r\x03" + "Einsatz " + std::string(cost) +
+                       " EUR\r\x03" + std::string(rows) + " zu 0,50 EUR");
+}
 // The keys that fill the fields of a dialog one after the other, then press its Ok.
 std::vector<std::uint16_t> Fields(std::initializer_list<const char*> texts) {
     std::vector<std::uint16_t> codes;
@@ -176,7 +181,8 @@ TEST_F(RunReductionTest, EightTwoWayAndFiveThreeWayMatchesAreNotTooBig) {
     Run();
     EXPECT_EQ(state.lastResult.fullSystemRowCount, 62208);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(shown, std::vector<std::string>{Information(testing_support::kSuccessText)});
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         Reduced(testing_support::kSuccessText, "21,00", "42 Reihen")});
 }
 
 TEST_F(RunReductionTest, MethodsThatCannotReduceOneMultiWayMatchAreRefusedAfterTheChoice) {
@@ -304,7 +310,8 @@ TEST_F(RunReductionTest, TheEngineRunsUnderTheProgressWindowWithTheReportRelease
     EXPECT_EQ(state.lastResult.outputWindowCounter.Value(), 0);
     EXPECT_EQ(state.reportLines.Count(), 1);
     EXPECT_EQ(state.reportLines.Line(0), "new report");
-    EXPECT_EQ(shown, std::vector<std::string>{Information(testing_support::kSuccessText)});
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         Reduced(testing_support::kSuccessText, "21,00", "42 Reihen")});
     EXPECT_EQ(state.lastResult.reducedRowCount, 42);
     EXPECT_TRUE(state.lastResult.valid);
     EXPECT_FALSE(std::filesystem::exists(MessageFile()));
@@ -320,15 +327,16 @@ TEST_F(RunReductionTest, AVerdictBeginningWithAWholeNumberIsASuccess) {
     const std::string success(testing_support::kSuccessText);
     const std::string tooBig(testing_support::kNoMinus1Message);
     const Case cases[] = {
-        {kSuccess, true, 42, success},
-        {"     0" + success, true, 0, success},
-        {"   123", true, 123, ""},
-        {"42", true, 42, ""},
-        {"Benutzerabbruch !", false, 0, "Benutzerabbruch !"},
-        {"       Abbruch !", false, 0, "       Abbruch !"},  // six blanks are no number
-        {"  4 2 Kurz", false, 0, "  4 2 Kurz"},
-        {tooBig, false, 0, tooBig},
-        {"", false, 0, ""},
+        {kSuccess, true, 42, Reduced(success, "21,00", "42 Reihen")},
+        {"     0" + success, true, 0, Reduced(success, "0,00", "0 Reihen")},
+        {"     1" + success, true, 1, Reduced(success, "0,50", "1 Reihe")},
+        {"   123", true, 123, Reduced("", "61,50", "123 Reihen")},
+        {"42", true, 42, Reduced("", "21,00", "42 Reihen")},
+        {"Benutzerabbruch !", false, 0, Information("Benutzerabbruch !")},
+        {"       Abbruch !", false, 0, Information("       Abbruch !")},  // six blanks: no number
+        {"  4 2 Kurz", false, 0, Information("  4 2 Kurz")},
+        {tooBig, false, 0, Information(tooBig)},
+        {"", false, 0, Information("")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verdict);
@@ -342,7 +350,7 @@ TEST_F(RunReductionTest, AVerdictBeginningWithAWholeNumberIsASuccess) {
         Run();
         EXPECT_EQ(state.lastResult.valid, c.success);
         EXPECT_EQ(state.lastResult.reducedRowCount, c.count);
-        EXPECT_EQ(shown, std::vector<std::string>{Information(c.shown)});
+        EXPECT_EQ(shown, std::vector<std::string>{c.shown});
         EXPECT_FALSE(std::filesystem::exists(MessageFile()));
     }
 }
@@ -419,8 +427,12 @@ TEST_F(RunReductionTest, TheRealEngineReducesAndACancelledRunAfterwardsKeepsTheR
     System({"102", "102", "102"});
     Keys({keys::kEnter});
     Box();
+    state.stakeCents = 125;  // the stake set in the options
     Run(true);
-    EXPECT_EQ(shown, std::vector<std::string>{Information(testing_support::kSuccessText)});
+    EXPECT_EQ(shown, std::vector<std::string>{Information(
+                         std::string(testing_support::kSuccessText) + "\r\x03"
+                                                                      "Einsatz 7,50 EUR\r\x03"
+                                                                      "6 Reihen zu 1,25 EUR")});
     EXPECT_TRUE(state.lastResult.valid);
     EXPECT_EQ(state.lastResult.reducedRowCount, 6);
     EXPECT_EQ(testing_support::RowFileRows(ReadBytes(state.paths.rowNumbers)),

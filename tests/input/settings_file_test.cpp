@@ -42,6 +42,7 @@ void MakeUnusual(program::ProgramState& state) {
     system.method = engine::ReductionMethod::kBasicTip;
     system.DeriveMultiWayData();
     state.autosaveOption = program::kAutosaveOff;
+    state.stakeCents = 1234;
 }
 
 void Save(program::ProgramState& s) {
@@ -75,6 +76,7 @@ void ExpectSameSettings(const program::ProgramState& got, const program::Program
     EXPECT_EQ(got.system.coverage, want.system.coverage);
     EXPECT_EQ(got.system.method, want.system.method);
     EXPECT_EQ(got.autosaveOption, want.autosaveOption);
+    EXPECT_EQ(got.stakeCents, want.stakeCents);
     EXPECT_EQ(got.system.maxWays, want.system.maxWays);
     EXPECT_EQ(got.system.multiWayCount, want.system.multiWayCount);
     EXPECT_EQ(got.system.multiWayOutcomeCounts, want.system.multiWayOutcomeCounts);
@@ -86,6 +88,7 @@ void ExpectDefaults(const program::ProgramState& got) {
     ExpectSameSettings(got, defaults);
     EXPECT_EQ(got.system.maxWays, 1);
     EXPECT_EQ(got.autosaveOption, program::kAutosaveOn);
+    EXPECT_EQ(got.stakeCents, 50);
 }
 
 TEST_F(SettingsFile, EveryFieldComesBackAndOnlyTheSavedOnesAreReplaced) {
@@ -127,7 +130,7 @@ TEST_F(SettingsFile, SavedRecordsByteForByte) {
                      "\x00\x00"
                      "\x00\x00",
                      9) +
-             Repeat(" 0 ", 13)},
+             Repeat(" 0 ", 13) + std::string("\x32\x00", 2)},
         {"three matches, X, permutation, autosave off",
          [](program::ProgramState& s) {
              s.system.matchCount = 3;
@@ -144,7 +147,7 @@ TEST_F(SettingsFile, SavedRecordsByteForByte) {
                      "\x03\x00"
                      "\x01\x00",
                      9) +
-             "1X21 2" + Repeat(" X ", 11)},
+             "1X21 2" + Repeat(" X ", 11) + std::string("\x32\x00", 2)},
         {"thirteen two-way matches, maximum method",
          [](program::ProgramState& s) {
              s.system.matchCount = 13;
@@ -158,7 +161,7 @@ TEST_F(SettingsFile, SavedRecordsByteForByte) {
                      "\x01\x00"
                      "\x00\x00",
                      9) +
-             Repeat("1 2", 13)},
+             Repeat("1 2", 13) + std::string("\x32\x00", 2)},
         {"the unusual state", MakeUnusual,
          std::string("\x0C\x00"
                      "X"
@@ -166,11 +169,11 @@ TEST_F(SettingsFile, SavedRecordsByteForByte) {
                      "\x04\x00"
                      "\x01\x00",
                      9) +
-             "1X21 2 X 1X  X21    21X21 2 X 1X21X21  "},
+             "1X21 2 X 1X  X21    21X21 2 X 1X21X21  \xD2\x04"},
     };
     for (const Case& c : cases) {
         std::string bytes = RecordOf(c.make);
-        ASSERT_EQ(bytes.size(), 48u) << c.name;
+        ASSERT_EQ(bytes.size(), 50u) << c.name;
         EXPECT_EQ(bytes, c.bytes) << c.name;
     }
 }
@@ -186,11 +189,20 @@ TEST_F(SettingsFile, MissingOrShortFileGivesTheDefaultsALongOneItsFirstRecord) {
     Load(state);
     ExpectDefaults(state);
 
-    WriteBytes(Path(), unusual + RecordOf([](program::ProgramState&) {}));  // 96 bytes
+    WriteBytes(Path(), unusual + RecordOf([](program::ProgramState&) {}));  // 100 bytes
     Load(state);
     TempDir other;
     program::ProgramState expected{os::ProgramFiles(other.Path())};
     MakeUnusual(expected);
+    ExpectSameSettings(state, expected);
+
+    // The 48 bytes a file written before the stake holds: its settings, the default stake.
+    WriteBytes(Path(), unusual.substr(0, 48));
+    Load(state);
+    expected.stakeCents = 50;
+    ExpectSameSettings(state, expected);
+    WriteBytes(Path(), unusual.substr(0, 49));
+    Load(state);
     ExpectSameSettings(state, expected);
 
     // Opens, but cannot be read.
@@ -206,7 +218,7 @@ TEST_F(SettingsFile, MatchesBeyondTheCountAreKeptAndComeBack) {
     state.system.matchCount = 11;
     state.system.DeriveMultiWayData();
     Save(state);
-    EXPECT_EQ(ReadBytes(Path()).substr(9 + 33), "10 102");
+    EXPECT_EQ(ReadBytes(Path()).substr(9 + 33, 6), "10 102");
 
     TempDir other;
     program::ProgramState loaded{os::ProgramFiles(other.Path())};
@@ -257,6 +269,9 @@ TEST_F(SettingsFile, DamagedRecordsGiveTheDefaults) {
         {"a match without an outcome", 9 + 3 * 4, "   ", false},
         {"match 13, beyond the count, without an outcome", 9 + 3 * 12, "   ", false},
         {"match 13, beyond the count, with a wrong character", 9 + 3 * 12, "1?2", false},
+        {"stake 0,00", 48, std::string("\x00\x00", 2), false},
+        {"stake 100,00", 48, "\x10\x27", false},
+        {"stake 99,99", 48, "\x0F\x27", true},
         {"match 13, beyond the count, three ways", 9 + 3 * 12, "1X2", true},
     };
     for (const Case& c : cases) {
@@ -274,11 +289,11 @@ TEST_F(SettingsFile, DamagedRecordsGiveTheDefaults) {
             EXPECT_EQ(state.system.matchCount, 11) << c.name;
         }
     }
-    EXPECT_EQ(ReadBytes(Path()), good.substr(0, 45) + "1X2");  // the last case was taken
+    EXPECT_EQ(ReadBytes(Path()), good.substr(0, 45) + "1X2" + good.substr(48));  // taken
 
     std::mt19937 random(9);
     for (int i = 0; i < 200; ++i) {
-        std::string noise(48, '\0');
+        std::string noise(50, '\0');
         for (char& b : noise) b = static_cast<char>(random() & 0xFF);
         WriteBytes(Path(), noise);
         Load(state);

@@ -87,13 +87,12 @@ TEST_F(StartedApp, SubmenusShowTheirItemsHotLettersAndKeys) {
           "│ Grundfenster        Alt-G │", "├───────────────────────────┤",
           "│ Tipreihen              F6 │", "│ Drucken           Strg-F6 │",
           "│ Gewinnermittlung       F7 │", "│ Garantie               F8 │",
-          "│ Exportieren...      Alt-E │",
-          "└───────────────────────────┘"}},
+          "│ Exportieren...      Alt-E │", "└───────────────────────────┘"}},
         {keys::AltCode('O'),
          20,
          {"┌───────────────────────┐", "│ Anzahl Spiele...      │", "│ Nullzeichen...        │",
-          "├───────────────────────┤", "│ Einstellung laden     │", "│ Einstellung speichern │",
-          "│ Autospeichern...      │", "└───────────────────────┘"}},
+          "│ Einsatz...            │", "├───────────────────────┤", "│ Einstellung laden     │",
+          "│ Einstellung speichern │", "│ Autospeichern...      │", "└───────────────────────┘"}},
         {keys::AltCode('H'), 30, {"┌───────────┐", "│ Hilfe  F1 │", "└───────────┘"}},
     };
     for (const SubmenuCase& c : cases) {
@@ -127,7 +126,8 @@ TEST_F(StartedApp, HotLettersOfTheItemsAreHighlighted) {
     const struct {
         int y, x;
         bool lit;
-    } options[] = {{2, 22, true}, {3, 22, false}, {5, 34, false}, {6, 34, false}, {7, 24, false}};
+    } options[] = {{2, 22, true},  {3, 22, false}, {4, 22, false},
+                   {6, 34, false}, {7, 34, false}, {8, 24, false}};
     for (auto l : options)
         EXPECT_EQ(screen.Cell(l.x, l.y).attr, l.lit ? kLitLetter : kBarLetter) << l.y;
 }
@@ -211,12 +211,13 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
     Keys({keys::kF1, keys::kF2, keys::kF3, keys::kF4, keys::kF5, keys::kF9, keys::kAltG, keys::kF6,
           keys::kCtrlF6, keys::kF7, keys::kF8, keys::kAltE});
     RunScript();
-    EXPECT_EQ(commands,
-              (std::vector<std::uint16_t>{
-                  program::cm::kHilfe, program::cm::kInfo, program::cm::kEingeben,
-                  program::cm::kAendern, program::cm::kAuswaehlen, program::cm::kVerbessern,
-                  program::cm::kGrundfenster, program::cm::kTipreihen, program::cm::kDrucken,
-                  program::cm::kGewinnermittlung, program::cm::kGarantie, program::cm::kExportieren}));
+    EXPECT_EQ(
+        commands,
+        (std::vector<std::uint16_t>{
+            program::cm::kHilfe, program::cm::kInfo, program::cm::kEingeben, program::cm::kAendern,
+            program::cm::kAuswaehlen, program::cm::kVerbessern, program::cm::kGrundfenster,
+            program::cm::kTipreihen, program::cm::kDrucken, program::cm::kGewinnermittlung,
+            program::cm::kGarantie, program::cm::kExportieren}));
     const struct {
         char title;
         const char* letters;
@@ -230,9 +231,10 @@ TEST_F(StartedApp, KeysAndHotLettersGiveTheProgramsCommands) {
           program::cm::kDrucken, program::cm::kGewinnermittlung, program::cm::kGarantie,
           program::cm::kExportieren}},
         {'O',
-         "anlst",
-         {program::cm::kAnzahlSpiele, program::cm::kNullzeichen, program::cm::kEinstellungLaden,
-          program::cm::kEinstellungSpeichern, program::cm::kAutospeichern}},
+         "anelst",
+         {program::cm::kAnzahlSpiele, program::cm::kNullzeichen, program::cm::kEinsatz,
+          program::cm::kEinstellungLaden, program::cm::kEinstellungSpeichern,
+          program::cm::kAutospeichern}},
         {'H', "h", {program::cm::kHilfe}},
     };
     for (const auto& submenu : submenus) {
@@ -285,7 +287,7 @@ TEST_F(StartedApp, InADialogOrABoxAltXEndsTheProgramAltF3ClosesItOtherKeysDoNoth
 }
 
 TEST_F(StartedApp, ProgramCommandsAreHandledOthersPassThrough) {
-    for (std::uint16_t command = program::cm::kEingeben; command <= program::cm::kGarantie;
+    for (std::uint16_t command = program::cm::kEingeben; command <= program::cm::kEinsatz;
          ++command) {
         if (command == program::cm::kInfo || command == program::cm::kHilfe ||
             command == program::cm::kTipreihen || command == program::cm::kGrundfenster)

@@ -120,8 +120,9 @@ TEST(CommandLine, TheUsageNamesEveryOptionAndWhereTheFilesLive) {
     for (const char* part :
          {"--dir ORDNER", "--help", "--version", "VELTS.HLP", "$XDG_DATA_HOME/veltron",
           "~/.local/share/veltron", "reduce [--method VERFAHREN] [--perm H,U,A] [--klasse K]",
-          "[--draw 0|X] [--rows]", "show [--rows]", "print [--output DATEI]", "evaluate REIHE",
-          "schnell, maximal, minus2,", "permutation oder grundtip"})
+          "[--draw 0|X] [--rows]", "show [--rows]", "print [--output DATEI]",
+          "evaluate [--quoten Q1/Q2/Q3/Q4] REIHE", "schnell, maximal, minus2,",
+          "permutation oder grundtip"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     EXPECT_EQ(text.back(), '\n');
 }

@@ -11,6 +11,7 @@
 #include "engine/call/memory_gauge.h"
 #include "engine/call/page_break_display.h"
 #include "engine/call/search_display.h"
+#include "engine/output/stake.h"
 #include "platform/os/clock.h"
 #include "platform/os/file_replacement.h"
 #include "platform/os/heap_budget.h"
@@ -75,9 +76,10 @@ struct EngineRequest {
     // VELTS.TRS together with the result; without it the system of VELTS.TRS is reduced.
     os::FileReplacement* newSystemRecord = nullptr;
     MemoryGauge* memoryView = nullptr;
-    PageBreakDisplay* pageBreakView = nullptr;  // print
-    LineSink* guaranteeLines = nullptr;         // guarantee: takes the table's lines
-    SearchDisplay* searchView = nullptr;        // compute by the maximum method, improve
+    PageBreakDisplay* pageBreakView = nullptr;      // print
+    LineSink* guaranteeLines = nullptr;             // guarantee: takes the table's lines
+    std::uint16_t stakeCents = kDefaultStakeCents;  // guarantee: the stake per row, for the cost
+    SearchDisplay* searchView = nullptr;            // compute by the maximum method, improve
     // Takes the verdict when VELTS.BMS cannot be written (the disk is full), so that the
     // caller still learns how the call ended.
     std::optional<std::string>* verdictAside = nullptr;

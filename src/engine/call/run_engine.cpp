@@ -90,7 +90,8 @@ void TellGuarantee(EngineCall& run, const ReducedSystem& reduced) {
     const GuaranteeTable table = ComputeGuaranteeTable(run, reduced.full, reduced.rows.Used());
     if (run.Stopped()) return;
     if (LineSink* sink = run.Request().guaranteeLines)
-        for (const std::string& line : GuaranteeLines(reduced, table)) sink->Append(line);
+        for (const std::string& line : GuaranteeLines(reduced, table, run.Request().stakeCents))
+            sink->Append(line);
     run.StopWithMessage("OK");
 }
 

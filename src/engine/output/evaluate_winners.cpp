@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/call/file_messages.h"
+#include "engine/output/prize_classes.h"
 #include "engine/system/draw_key.h"
 #include "engine/system/tip_row.h"
 #include "platform/os/binary_file.h"
@@ -10,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kClasses = 3;
+constexpr auto kClasses = static_cast<std::size_t>(kMaxPrizeClasses);
 
 // The outcome a character stands for; any other character stands for none and matches
 // nothing.

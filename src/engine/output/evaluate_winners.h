@@ -1,7 +1,8 @@
 #pragma once
-// The winner evaluation: how many rows of the reduced system win in prize classes 1 to 3
-// (all matches right, one wrong, two wrong) against a winning row, written to VELTS.TRG as
-// three 16-bit little-endian words. Outcomes are compared by meaning: "0", "x" and "X"
+// The winner evaluation: how many rows of the reduced system win in prize classes 1 to 4
+// (all matches right, one, two, three wrong) against a winning row, written to VELTS.TRG as
+// four 16-bit little-endian words; a class that cannot exist in a system of fewer matches
+// counts 0. Outcomes are compared by meaning: "0", "x" and "X"
 // are all the draw, so a draw character changed since the reduction still matches.
 #include <string_view>
 

@@ -89,7 +89,8 @@ void AddWinPlan(const GuaranteeTable& table, std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::vector<std::string> GuaranteeLines(const ReducedSystem& reduced, const GuaranteeTable& table) {
+std::vector<std::string> GuaranteeLines(const ReducedSystem& reduced, const GuaranteeTable& table,
+                                        Cents stakePerRow) {
     const auto header = ReportHeader(reduced, ReportCharacters::kCodePage437);
     std::vector<std::string> lines(header.begin(), header.end());
     lines.push_back(std::string(kIndent) + std::string("Garantie über alle "_cp437) +
@@ -101,6 +102,8 @@ std::vector<std::string> GuaranteeLines(const ReducedSystem& reduced, const Guar
     AddClassFigures(reduced, table, lines);
     lines.emplace_back();
     lines.push_back(GuaranteeLine(reduced, table.guaranteedClass));
+    lines.push_back(std::string(kIndent) +
+                    "Einsatz  : " + StakeText(reduced.rows.count, stakePerRow));
     lines.emplace_back();
     lines.emplace_back();
     lines.push_back(std::string(kIndent) +

@@ -93,7 +93,7 @@ GuaranteeTable ComputeGuaranteeTable(EngineCall& run, const FullSystem& full,
     GuaranteeTable table;
     table.outcomes = full.fullSize;
     // The counts hold no wins beyond these classes: a row is wrong only in multi-way matches.
-    table.classes = std::min(full.matchCount + 1, kMaxPrizeClasses);
+    table.classes = PrizeClasses(full.matchCount);
     SumUp(wins, table);
     table.plan = WinPlan(run, wins);
     run.RefreshMemoryView();

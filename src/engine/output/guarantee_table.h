@@ -1,19 +1,16 @@
 #pragma once
 // What a reduced system guarantees: over every outcome of its full system (every
 // combination of the tipped outcomes, so the single-way matches are always right), how many
-// kept rows win in each prize class. Class c has c - 1 wrong matches, so it exists when the
-// system has at least c - 1 matches: classes 1 and 2 for one match, 1 to 3 for two, all four
-// from three on.
+// kept rows win in each prize class (prize_classes.h).
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "engine/call/engine_call.h"
+#include "engine/output/prize_classes.h"
 #include "engine/system/full_system.h"
 
 namespace engine {
-
-inline constexpr int kMaxPrizeClasses = 4;
 
 // The rows winning in classes 1 to 4 in one outcome.
 using ClassWins = std::array<std::uint16_t, kMaxPrizeClasses>;

@@ -21,9 +21,10 @@ inline constexpr std::uint16_t kAutospeichern = 114;
 inline constexpr std::uint16_t kGarantie = 115;
 inline constexpr std::uint16_t kVerbessern = 116;
 inline constexpr std::uint16_t kExportieren = 117;
+inline constexpr std::uint16_t kEinsatz = 118;
 
 constexpr bool IsProgramCommand(std::uint16_t command) {
-    return command >= kEingeben && command <= kExportieren;
+    return command >= kEingeben && command <= kEinsatz;
 }
 
 }  // namespace program::cm

@@ -5,6 +5,8 @@
 // with what the check left (the normalised input, its offending fields marked).
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/ui/views/dialog.h"
 
@@ -16,5 +18,11 @@ struct CommandContext;
 // an Ok pass was valid; false when a pass was cancelled (or the budget refused the dialog).
 bool RunUntilValid(const CommandContext& context, std::unique_ptr<ui::Dialog>& dialog,
                    const std::function<void()>& show, const std::function<bool()>& take);
+
+// The same, where take returns why the input is refused (shown in the beeping error box),
+// or nothing when it is valid.
+bool RunUntilAccepted(const CommandContext& context, std::unique_ptr<ui::Dialog>& dialog,
+                      const std::function<void()>& show,
+                      const std::function<std::optional<std::string>()>& take);
 
 }  // namespace program

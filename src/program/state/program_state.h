@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "engine/call/program_file_names.h"
+#include "engine/output/prize_classes.h"
+#include "engine/output/stake.h"
 #include "engine/system/system_record.h"
 #include "platform/os/heap_budget.h"
 #include "platform/os/program_files.h"
@@ -47,8 +49,8 @@ struct LastResult {
     // The rows of the full system of the edited system, as last counted: at start-up with
     // the result, and before every run.
     std::int32_t fullSystemRowCount = 0;
-    // Wins in prize classes 1 to 3 as last read from VELTS.TRG.
-    std::array<std::uint16_t, 3> winnerCounts{};
+    // Wins in prize classes 1 to 4 as last read from VELTS.TRG.
+    std::array<std::uint16_t, engine::kMaxPrizeClasses> winnerCounts{};
     OutputWindowCounter outputWindowCounter;
 };
 
@@ -70,6 +72,8 @@ struct ProgramState {
     // what an earlier, longer system left there.
     engine::SystemRecordBytes systemRecord{};
     std::uint16_t autosaveOption = kAutosaveOn;
+    // The stake per tip row, in cents.
+    std::uint16_t stakeCents = engine::kDefaultStakeCents;
 
     LastResult lastResult;
 

@@ -1,5 +1,7 @@
 // evaluate: the winners of the last result counted as the winner command counts them, for
-// a winning row of one outcome per match.
+// a winning row of one outcome per match, and with --quoten what they pay.
+#include "engine/output/prize_classes.h"
+#include "platform/os/cp437.h"
 #include "results/determine_winners.h"
 #include "results/winner_dialogs.h"
 #include "results/winning_row.h"
@@ -23,18 +25,28 @@ int EvaluateVerb(VerbRun& run) {
                                    "\"" + typed + "\": die REIHE hat " +
                                        std::to_string(reduced.matchCount) +
                                        " Zeichen aus 1, 0, x, X, 2, eines je Spiel");
+    const int classes = engine::PrizeClasses(reduced.matchCount);
+    results::Quotas quotas{};
+    if (const std::string* list = run.arguments.Value("quoten")) {
+        std::variant<results::Quotas, std::string> read = results::ReadQuotaList(*list, classes);
+        if (const std::string* wrong = std::get_if<std::string>(&read))
+            return RefuseVerbArguments(run.errors, "evaluate", "--quoten " + *list + ": " + *wrong);
+        quotas = std::get<results::Quotas>(read);
+    }
     bool counted = false;
     results::CountWinners(
         state, frame, winningRow,
         [&] {
             counted = results::ReadWinnerCounts(state, frame);
             if (!counted) return;
-            for (int c = 1; c <= 3; ++c)
-                std::fputs((results::WinnerClassText(
-                                c, state.lastResult.winnerCounts[static_cast<std::size_t>(c - 1)]) +
-                            "\n")
-                               .c_str(),
-                           run.out);
+            const program::LastResult& last = state.lastResult;
+            std::optional<results::Winnings> winnings;
+            if (results::AnyQuota(quotas))
+                winnings = results::CountWinnings(last.winnerCounts, quotas, classes,
+                                                  last.reducedRowCount, state.stakeCents);
+            for (const std::string& line :
+                 results::WinnerLines(last.winnerCounts, classes, winnings, last.reducedRowCount))
+                std::fputs((cp437::ToUtf8(line) + "\n").c_str(), run.out);
         },
         [&frame](std::string verdict) { frame.ReportError(verdict); });
     return counted ? 0 : kRefusedStatus;

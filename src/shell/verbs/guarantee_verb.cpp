@@ -32,7 +32,8 @@ int GuaranteeVerb(VerbRun& run) {
         for (const std::string& line : table.lines)
             std::fputs((cp437::ToUtf8(line) + "\n").c_str(), run.out);
     };
-    program::RunEngineCall(frame, run.state.files, results::GuaranteeRequest(table), steps);
+    program::RunEngineCall(frame, run.state.files,
+                           results::GuaranteeRequest(table, run.state.stakeCents), steps);
     return made ? 0 : kRefusedStatus;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/verbs/result_output.h"
 
+#include "engine/output/stake.h"
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
 #include "results/kept_rows.h"
@@ -30,6 +31,11 @@ bool WriteReport(const program::ProgramState& state, program::CommandFrame& fram
     while (std::optional<std::string> line = report.ReadLine())
         std::fputs((cp437::ToUtf8(*line) + "\n").c_str(), out);
     if (report.Error() != 0) return Refuse(frame, program::ReadFailedText(path), path);
+    // Below the report, in the style of its header.
+    std::fputs(("               Einsatz                    : " +
+                engine::StakeText(state.lastResult.reducedRowCount, state.stakeCents) + "\n")
+                   .c_str(),
+               out);
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 namespace shell {
 
+// The report, then what its rows cost at the stake per row.
 bool WriteReport(const program::ProgramState& state, program::CommandFrame& frame, std::FILE* out);
 
 // One row a line, its outcomes separated by blanks ("1 0 2 2").

@@ -16,7 +16,7 @@ const std::vector<Verb>& Verbs() {
          ReduceVerb},
         {"show", {}, {"rows"}, 0, 0, ShowVerb},
         {"print", {"output"}, {}, 0, 0, PrintVerb},
-        {"evaluate", {}, {}, 1, 1, EvaluateVerb},
+        {"evaluate", {"quoten"}, {}, 1, 1, EvaluateVerb},
         {"guarantee", {}, {}, 0, 0, GuaranteeVerb},
         {"improve", {"zeit"}, {"rows"}, 0, 0, ImproveVerb},
         {"compare", {"perm", "draw"}, {}, 1, engine::kMaxMatches, CompareVerb},

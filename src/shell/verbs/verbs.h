@@ -10,7 +10,7 @@ int ReduceVerb(VerbRun& run);
 int ShowVerb(VerbRun& run);
 // print [--output FILE]
 int PrintVerb(VerbRun& run);
-// evaluate ROW
+// evaluate [--quoten Q1/Q2/Q3/Q4] ROW
 int EvaluateVerb(VerbRun& run);
 // improve [--zeit SEKUNDEN] [--rows]: the last result made smaller.
 int ImproveVerb(VerbRun& run);

@@ -47,6 +47,7 @@ TEST(GuaranteeLayout, TheMinusOneExampleOfFourMatches) {
              "       4         1            34     94,4 %           0        2,3          5",
              "",
              "  Garantie : in jedem Ergebnis mindestens Klasse 2 (3 Richtige)",
+             "  Einsatz  : 7 Reihen zu 1,99 EUR = 13,93 EUR",
              "",
              "",
              "  Gewinnplan: wie oft jede Verteilung der Gewinne vorkommt",
@@ -70,7 +71,7 @@ TEST(GuaranteeLayout, TheMinusOneExampleOfFourMatches) {
              "       0       1       2       4             1      2,8 %",
          }))
         expected.push_back(line);
-    EXPECT_EQ(engine::GuaranteeLines(f.Reduced(), table), expected);
+    EXPECT_EQ(engine::GuaranteeLines(f.Reduced(), table, 199), expected);
 }
 
 // A table as the lines of its parts: the report's header, the class figures under their
@@ -102,7 +103,9 @@ std::vector<std::string> TableLines(const TableParts& parts) {
         "  Klasse  Richtige        Anzahl     Anteil  mindestens  im Mittel  höchstens",
     };
     lines.insert(lines.end(), parts.classes.begin(), parts.classes.end());
-    for (const char* line : {"", parts.guarantee, "", "",
+    const std::string stake =
+        "  Einsatz  : " + engine::StakeText(static_cast<std::uint16_t>(parts.kept), 50);
+    for (const char* line : {"", parts.guarantee, stake.c_str(), "", "",
                              "  Gewinnplan: wie oft jede Verteilung der Gewinne vorkommt", ""})
         lines.emplace_back(line);
     lines.insert(lines.end(), parts.plan.begin(), parts.plan.end());
@@ -211,6 +214,7 @@ TEST(GuaranteeLayout, ThreeMatchesWithoutRows) {
                   "       4         0             0      0,0 %           0        0,0          0",
                   "",
                   "  Garantie : keine, nicht jedes Ergebnis bringt einen Gewinn",
+                  "  Einsatz  : 0 Reihen zu 0,50 EUR = 0,00 EUR",
                   "",
                   "",
                   "  Gewinnplan: wie oft jede Verteilung der Gewinne vorkommt",
@@ -234,7 +238,7 @@ TEST(GuaranteeLayout, OnlyTheWholeIsAHundredPercentAndOnlyNoneIsNought) {
     const std::vector<engine::WinPlanLine> plan = {{{0, 0, 1, 1}, 27634}, {{0, 1, 1, 1}, 14}};
     table.plan = plan;
     const std::vector<std::string> lines = engine::GuaranteeLines(f.Reduced(), table);
-    ASSERT_EQ(lines.size(), 27u);
+    ASSERT_EQ(lines.size(), 28u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 13, lines.begin() + 17),
               Cp437({
                   "       1        13             0      0,0 %           0        0,0          0",
@@ -242,7 +246,7 @@ TEST(GuaranteeLayout, OnlyTheWholeIsAHundredPercentAndOnlyNoneIsNought) {
                   "       3        11         27635   > 99,9 %           0       10,9         20",
                   "       4        10         27648    100,0 %           1        1,0         69",
               }));
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.end()),
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 26, lines.end()),
               Cp437({
                   "       0       0       1       1         27634     99,9 %",
                   "       0       1       1       1            14      0,1 %",
@@ -257,7 +261,7 @@ TEST(GuaranteeLayout, AWinPlanOfMoreThan1000LinesIsCutWithANote) {
     engine::GuaranteeTable table;
     table.outcomes = 2187;
     table.classes = 4;
-    constexpr std::size_t kFirstPlanLine = 25;
+    constexpr std::size_t kFirstPlanLine = 26;
     const std::string last = "       0       0       0     999             1    < 0,1 %";
 
     table.plan = std::span(plan).first(1000);
