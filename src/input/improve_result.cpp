@@ -72,6 +72,7 @@ bool RunChosenImprovement(program::ProgramState& state, program::CommandFrame& f
             improved = true;
             state.lastResult.reducedRowCount = *count;
             state.lastResult.outputWindowCounter.Reset();
+            verdict = WithStake(state, std::move(verdict));
         } else {
             // Nothing was replaced, unless a file could not be put in place.
             state.lastResult.valid =

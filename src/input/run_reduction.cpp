@@ -59,6 +59,8 @@ void TakeReductionVerdict(program::ProgramState& state, std::string verdict,
     showVerdict(std::move(verdict));
 }
 
+}  // namespace
+
 // What the rows of a new result cost, in two centred lines below the verdict.
 std::string WithStake(const program::ProgramState& state, std::string verdict) {
     if (!state.lastResult.valid) return verdict;
@@ -67,8 +69,6 @@ std::string WithStake(const program::ProgramState& state, std::string verdict) {
            engine::EuroWithUnit(engine::SystemCost(rows, state.stakeCents)) + "\r\x03" +
            engine::RowsAtStakeText(rows, state.stakeCents);
 }
-
-}  // namespace
 
 std::optional<std::uint16_t> TakeRowCount(std::string& verdict) {
     std::string_view head = std::string_view(verdict).substr(0, kCountWidth);

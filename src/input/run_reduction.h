@@ -23,6 +23,10 @@ std::optional<std::string_view> SystemRefusal(program::ProgramState& state);
 // off the verdict; nothing for any other verdict.
 std::optional<std::uint16_t> TakeRowCount(std::string& verdict);
 
+// The verdict with what the rows of the new result cost, in two centred lines below it; the
+// verdict alone while there is no valid result.
+std::string WithStake(const program::ProgramState& state, std::string verdict);
+
 // The run once the method and its parameters stand: the system written aside for VELTS.TRS,
 // the report lines released for the engine, the results gone until the engine reports
 // success; then the report loaded again and the verdict taken: a whole number in its first
