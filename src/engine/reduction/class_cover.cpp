@@ -34,8 +34,12 @@ using Columns = std::array<std::uint32_t, kMaxMatches>;
 
 class ClassSearch {
 public:
-    ClassSearch(EngineCall& run, const FullSystem& system, int radius, Xorshift64& random)
-        : run_(run), system_(system), radius_(radius), random_(random) {}
+    ClassSearch(EngineCall& run, const FullSystem& system, int radius, Xorshift64& random,
+                std::chrono::milliseconds end)
+        : run_(run), system_(system), radius_(radius), random_(random), end_(end) {}
+
+    // The user asked for the end, or the time is up.
+    bool Ended() const { return run_.FinishRequested() || run_.Services().clock.Steady() >= end_; }
 
     // A covering of `size` classes of the group, its rows in `rows`; false when none was
     // found within the effort.
@@ -58,6 +62,7 @@ private:
     const FullSystem& system_;
     const int radius_;
     Xorshift64& random_;
+    const std::chrono::milliseconds end_;
     Group group_;
     std::array<std::uint32_t, 2 * kMaxMatches> place_{};
 };
@@ -136,7 +141,7 @@ bool ClassSearch::Find(const Group& group, std::uint32_t size, RowNumberList& ro
         std::max(kLeastMovesPerTry, kMovesPerTryAndPoint * std::uint64_t{group.points});
     for (std::uint64_t spent = 0; spent < kMovesPerSize; spent += perTry) {
         if (Try(DrawColumns(), size, perTry, rows)) return true;
-        if (run_.Stopped() || run_.FinishRequested()) return false;
+        if (run_.Stopped() || Ended()) return false;
     }
     return false;
 }
@@ -162,7 +167,7 @@ bool ClassSearch::Try(const Columns& columns, std::uint32_t size, std::uint64_t 
     for (std::uint64_t moved = 0; !run_.Stopped() && search.Uncovered() > 0 && moved < moves;
          moved += kMovesPerPoll) {
         search.MoveOn();
-        if (run_.AbortPoint() || run_.FinishRequested()) break;
+        if (run_.AbortPoint() || Ended()) break;
     }
     bool found = !run_.Stopped() && search.Uncovered() == 0;
     if (found) {
@@ -202,12 +207,13 @@ std::vector<Group> GroupsToTry(const FullSystem& system, int radius) {
 }  // namespace
 
 RowNumberList FindClassCover(EngineCall& run, const FullSystem& system, int radius,
-                             std::uint32_t below, Xorshift64& random) {
+                             std::uint32_t below, Xorshift64& random,
+                             std::chrono::milliseconds end) {
     RowNumberList found{0, run.AllocateChecked<std::uint16_t>(below)};
     if (run.Stopped() || below == 0) return {};
     RowNumberList trial{0, run.AllocateChecked<std::uint16_t>(below)};
     if (run.Stopped()) return {};
-    ClassSearch search(run, system, radius, random);
+    ClassSearch search(run, system, radius, random, end);
     for (const Group& group : GroupsToTry(system, radius)) {
         // Each class holds as many rows; a size that gives fewer than the best so far is
         // tried, then the next one down, until none is found.
@@ -221,7 +227,7 @@ RowNumberList FindClassCover(EngineCall& run, const FullSystem& system, int radi
             run.ImprovementStage(below, SphereBound(system, radius));
         }
         if (run.Stopped()) return {};
-        if (run.FinishRequested()) break;
+        if (search.Ended()) break;
     }
     return found;
 }

@@ -7,6 +7,7 @@
 // match, added digit by digit. Where a set X of the group meets every translate of the images
 // of a row's neighbourhood, the rows that map into X cover the full system: a row x lies in
 // X plus the image of some b within the distance, and x - b maps into X.
+#include <chrono>
 #include <cstdint>
 
 #include "engine/call/engine_call.h"
@@ -17,8 +18,10 @@
 namespace engine {
 
 // A covering of fewer than `below` rows found that way, ascending; no rows when none was found
-// within the effort, or when the call was stopped or the user asked for the end.
+// within the effort, or by the steady time `end`, or when the call was stopped or the user
+// asked for the end.
 RowNumberList FindClassCover(EngineCall& run, const FullSystem& system, int radius,
-                             std::uint32_t below, Xorshift64& random);
+                             std::uint32_t below, Xorshift64& random,
+                             std::chrono::milliseconds end);
 
 }  // namespace engine

@@ -26,10 +26,12 @@ public:
         KeepAsBest();
     }
 
-    std::span<const std::uint16_t> Search(const ImprovementLimits& limits) {
+    // The descent until the sphere bound, the stall of the limits, the steady time `end` or
+    // the user's Enter.
+    std::span<const std::uint16_t> Search(const ImprovementLimits& limits,
+                                          std::chrono::milliseconds end) {
         if (run_.Stopped()) return {};
         const std::uint64_t stall = std::uint64_t{limits.stallMovesPerRow} * rows_;
-        const std::chrono::milliseconds end = run_.Services().clock.Steady() + limits.time;
         std::uint64_t sinceBest = 0;
         while (bestCount_ > bound_ && sinceBest < stall) {
             if (search_.Uncovered() == 0) search_.DropCheapest();
@@ -76,13 +78,14 @@ RowNumberList ImproveCover(EngineCall& run, const FullSystem& system, int radius
     const Arena::Mark search = run.Memory().CurrentMark();
     run.ImprovementStage(static_cast<std::uint32_t>(start.size()), SphereBound(system, radius));
     Xorshift64 random;
+    const std::chrono::milliseconds end = run.Services().clock.Steady() + limits.time;
     // The coverings with structure first; the descent goes on from the smallest.
     const RowNumberList classes =
-        FindClassCover(run, system, radius, static_cast<std::uint32_t>(start.size()), random);
+        FindClassCover(run, system, radius, static_cast<std::uint32_t>(start.size()), random, end);
     if (run.Stopped()) return {};
     CoverImprovement improvement(run, system, radius, classes.count > 0 ? classes.Used() : start,
                                  random);
-    const std::span<const std::uint16_t> best = improvement.Search(limits);
+    const std::span<const std::uint16_t> best = improvement.Search(limits, end);
     if (run.Stopped()) return {};
     std::copy(best.begin(), best.end(), kept.begin());
     run.Memory().ReleaseTo(search);

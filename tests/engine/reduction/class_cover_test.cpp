@@ -25,8 +25,8 @@ std::vector<std::uint16_t> Found(const Case& c) {
     testing_support::RunFixture f;
     f.System(reference::MixSystemRecord(c.mix));
     engine::Xorshift64 random;
-    const engine::RowNumberList found =
-        engine::FindClassCover(f.run, f.full, c.radius, c.below, random);
+    const engine::RowNumberList found = engine::FindClassCover(
+        f.run, f.full, c.radius, c.below, random, std::chrono::milliseconds::max());
     EXPECT_FALSE(f.run.Stopped());
     const std::vector<std::uint16_t> rows(found.Used().begin(), found.Used().end());
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
