@@ -1,6 +1,7 @@
 #include "input/method_comparison.h"
 
 #include "engine/output/method_comparison.h"
+#include "engine/output/stake.h"
 #include "engine/output/text_columns.h"
 #include "input/method_parameters.h"
 #include "input/permutation_input.h"
@@ -12,8 +13,9 @@
 namespace input {
 namespace {
 
-constexpr std::size_t kNameWidth = 36;
+constexpr std::size_t kNameWidth = 33;
 constexpr std::size_t kRowsWidth = 6;
+constexpr std::size_t kCostWidth = 13;
 // What stands in the columns of a method that gives no rows; the line under it says why.
 constexpr std::string_view kNone = "\xC4";
 constexpr std::string_view kReasonIndent = "    ";
@@ -87,31 +89,36 @@ std::string GuaranteeText(int guaranteedClass) {
     return guaranteedClass == 0 ? "keine" : "Klasse " + std::to_string(guaranteedClass);
 }
 
+// A method's line: its name, rows, their cost at the stake per row and its guaranteed class;
+// or where it gives no rows, a line saying why under it.
 void AddLines(std::vector<std::string>& lines, const std::string& name,
-              const std::optional<std::uint16_t>& rows, int guaranteedClass,
+              const std::optional<std::uint16_t>& rows, engine::Cents stake, int guaranteedClass,
               const std::string& reason) {
     std::string line = name;
     line.resize(std::max(kNameWidth, name.size()), ' ');
     if (!rows) {
-        lines.push_back(line + engine::RightAligned(kNone, kRowsWidth) + "  " + std::string(kNone));
+        lines.push_back(line + engine::RightAligned(kNone, kRowsWidth) +
+                        engine::RightAligned(kNone, kCostWidth) + "  " + std::string(kNone));
         lines.push_back(std::string(kReasonIndent) + reason);
         return;
     }
-    lines.push_back(line + engine::RightAligned(*rows, kRowsWidth) + "  " +
-                    GuaranteeText(guaranteedClass));
+    lines.push_back(
+        line + engine::RightAligned(*rows, kRowsWidth) +
+        engine::RightAligned(engine::EuroWithUnit(engine::SystemCost(*rows, stake)), kCostWidth) +
+        "  " + GuaranteeText(guaranteedClass));
 }
 
-std::vector<std::string> ComparisonLines(const Candidates& candidates) {
+std::vector<std::string> ComparisonLines(const Candidates& candidates, engine::Cents stake) {
     std::string header = "Verfahren";
     header.resize(kNameWidth, ' ');
     std::vector<std::string> lines{header + engine::RightAligned("Reihen", kRowsWidth) +
-                                   "  Garantie"};
+                                   engine::RightAligned("Einsatz", kCostWidth) + "  Garantie"};
     for (const engine::ComparedMethod& method : candidates.comparison.methods)
-        AddLines(lines, MethodName(method.method, method.parameters), method.rows,
+        AddLines(lines, MethodName(method.method, method.parameters), method.rows, stake,
                  method.guaranteedClass, method.reason);
     for (const LeftOut& method : candidates.leftOut)
         AddLines(lines, WithoutMarks(MethodItems()[engine::MethodIndex(method.method)]),
-                 std::nullopt, 0, method.reason);
+                 std::nullopt, stake, 0, method.reason);
     return lines;
 }
 
@@ -127,7 +134,7 @@ void CompareMethods(program::ProgramState& state, program::CommandFrame& frame,
     program::EngineRunSteps steps;
     steps.takeVerdict = [&](std::string verdict) {
         if (verdict == engine::kComparisonMade)
-            showLines(ComparisonLines(candidates));
+            showLines(ComparisonLines(candidates, state.stakeCents));
         else
             showVerdict(std::move(verdict));
     };

@@ -137,13 +137,13 @@ TEST_F(MethodDialogs, CompareShowsEveryMethodThenTheChoiceGoesOn) {
     EXPECT_EQ(state.system.method, engine::ReductionMethod::kPermutation);
     ASSERT_EQ(seen.size(), 2u);
     const std::vector<std::string> table = {
-        "Verfahren                           Reihen  Garantie",
-        "Kürzung MINUS1, Schnellverfahren         3  Klasse 2",
-        "Kürzung MINUS1, Maximalverfahren         3  Klasse 2",
-        "Kürzung MINUS2                           2  Klasse 3",
-        "Grundtipsysteme, Klasse 1                5  Klasse 3",
-        "Grundtipsysteme, Klasse 2               10  Klasse 2",
-        "Permutationssysteme                      ─  ─",
+        "Verfahren                        Reihen      Einsatz  Garantie",
+        "Kürzung MINUS1, Schnellverfahren      3     1,50 EUR  Klasse 2",
+        "Kürzung MINUS1, Maximalverfahren      3     1,50 EUR  Klasse 2",
+        "Kürzung MINUS2                        2     1,00 EUR  Klasse 3",
+        "Grundtipsysteme, Klasse 1             5     2,50 EUR  Klasse 3",
+        "Grundtipsysteme, Klasse 2            10     5,00 EUR  Klasse 2",
+        "Permutationssysteme                   ─            ─  ─",
         "    ohne passende Zahlen im Permutationstipbild",
     };
     // 68 x 15, centred: its title in screen row 5, the lines from column 7 of row 7 on.

@@ -37,11 +37,16 @@ std::string OwnReduction(const std::vector<std::string>& options,
     return std::to_string(Lines(rows.out).size()) + " " + guarantee;
 }
 
-// The figures of a line of the comparison: rows and guarantee, the last two columns.
+// The figures of a line of the comparison: its rows and its guarantee. Its columns stand
+// apart by two blanks or more: name, rows, cost and guarantee.
 std::string Figures(const std::string& line) {
-    const std::size_t guarantee = line.rfind("  ");
-    const std::size_t rows = line.rfind(' ', guarantee - 1);
-    return line.substr(rows + 1, guarantee - rows - 1) + " " + line.substr(guarantee + 2);
+    std::vector<std::string> columns;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t gap = line.find("  ", at);
+        columns.push_back(line.substr(at, gap - at));
+        at = gap == std::string::npos ? line.size() : line.find_first_not_of(' ', gap);
+    }
+    return columns.size() == 4 ? columns[1] + " " + columns[3] : line;
 }
 
 struct System {
@@ -80,14 +85,14 @@ TEST(CompareVerb, EqualsEveryMethodsOwnReduction) {
 TEST(CompareVerb, ShowsTheTableAndLeavesOutWhatCannotRun) {
     TempDir folder;
     EXPECT_EQ(RunVerbOn(folder.Path(), "compare", {{}, {"102", "1", "X"}}).out,
-              "Verfahren                           Reihen  Garantie\n"
-              "Kürzung MINUS1, Schnellverfahren         1  Klasse 2\n"
-              "Kürzung MINUS1, Maximalverfahren         1  Klasse 2\n"
-              "Kürzung MINUS2                           ─  ─\n"
+              "Verfahren                        Reihen      Einsatz  Garantie\n"
+              "Kürzung MINUS1, Schnellverfahren      1     0,50 EUR  Klasse 2\n"
+              "Kürzung MINUS1, Maximalverfahren      1     0,50 EUR  Klasse 2\n"
+              "Kürzung MINUS2                        ─            ─  ─\n"
               "    Keine MINUS2 Kürzung möglich !\n"
-              "Permutationssysteme                      ─  ─\n"
+              "Permutationssysteme                   ─            ─  ─\n"
               "    ohne passende Zahlen im Permutationstipbild\n"
-              "Grundtipsysteme                          ─  ─\n"
+              "Grundtipsysteme                       ─            ─  ─\n"
               "    Keine Grundtipkürzung möglich !\n");
 }
 
