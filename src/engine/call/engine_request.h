@@ -59,7 +59,7 @@ struct MethodParameters {
 // safety stop.
 struct ImprovementLimits {
     // The search ends when this many moves a row of the full system brought no smaller
-    // covering.
+    // covering (fewer where a neighbourhood holds more than MINUS1's 17 rows).
     std::uint32_t stallMovesPerRow = 50'000;
     std::chrono::seconds time{300};
 };

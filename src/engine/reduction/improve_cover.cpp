@@ -31,7 +31,11 @@ public:
     std::span<const std::uint16_t> Search(const ImprovementLimits& limits,
                                           std::chrono::milliseconds end) {
         if (run_.Stopped()) return {};
-        const std::uint64_t stall = std::uint64_t{limits.stallMovesPerRow} * rows_;
+        // A move costs as much as its neighbourhoods are large: beyond those of MINUS1 the
+        // moves allowed shrink in step, so that the effort is the same work.
+        const std::uint64_t stall =
+            std::uint64_t{limits.stallMovesPerRow} * rows_ * kMaxMinus1NeighbourhoodSize /
+            std::max<std::uint32_t>(kMaxMinus1NeighbourhoodSize, space_.Size());
         std::uint64_t sinceBest = 0;
         while (bestCount_ > bound_ && sinceBest < stall) {
             if (search_.Uncovered() == 0) search_.DropCheapest();

@@ -34,7 +34,7 @@ engine::EngineRequest Request(engine::EngineMode mode) {
     request.mode = mode;
     request.permutationCounts = {-1, -1, 1};
     request.basicTipClass = 1;
-    request.improvement.stallMovesPerRow = 2000;
+    request.improvement.stallMovesPerRow = 6000;
     return request;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 // A quick effort: enough for the cases below, and the time never ends them (the fixture's
 // clock stands still).
-constexpr engine::ImprovementLimits kQuick{.stallMovesPerRow = 2000};
+constexpr engine::ImprovementLimits kQuick{.stallMovesPerRow = 6000};
 
 // The search from MINUS1 fast's or MINUS2's rows; `key`, where given, pressed at its third
 // poll.
