@@ -189,6 +189,11 @@ void KeepOffRefused(const FullSystem& system, CoverSearch& search, std::uint32_t
 }  // namespace
 
 RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
+    SearchEffort effort;
+    return FindSmallestCover(run, system, effort);
+}
+
+RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system, SearchEffort& effort) {
     const std::uint32_t rows = system.fullSize;
     const std::uint32_t neighbourhoodSize = system.neighbourhoodSize;
     // Every row's neighbourhood in ascending order.
@@ -235,6 +240,7 @@ RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
         const Outcome outcome = FindFirst(run, system, search, symmetries, chosen, known, covering,
                                           image, start, probe);
         nodes = search.Nodes();
+        effort.nodes += nodes;
         // The covering through the row the probe's refusing entry took, so that the search of
         // that size again takes its entries at once.
         if (outcome == Outcome::kOpen) std::copy(covering.begin(), covering.end(), witness.begin());
