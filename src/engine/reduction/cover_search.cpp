@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <numeric>
 #include <utility>
 
@@ -43,15 +44,17 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
       uncovered_(rows_),
       unitWeight_(1) {
     const std::size_t slots = rows_ + 1;  // by row number, slot 0 unused
+    std::span<std::uint16_t> trailRoom;
     if (!run.AllocateInto(coverCount_, slots) || !run.AllocateInto(gain_, slots) ||
         !run.AllocateInto(candidates_, slots) || !run.AllocateInto(ruledOut_, slots) ||
-        !run.AllocateInto(chosen_, slots) || !run.AllocateInto(triedStack_, slots) ||
+        !run.AllocateInto(chosen_, slots) || !run.AllocateInto(trailRoom, slots) ||
         !run.AllocateInto(completion_, rows_) || !run.AllocateInto(slack_, slots) ||
         !run.AllocateInto(uncoveredBits_, slots / 64 + 1) ||
         !run.AllocateInto(chosenList_, rows_) || !run.AllocateInto(exchangedChosen_, rows_) ||
         !run.AllocateInto(exchanges_, std::size_t{rows_} * (kPivotSlots - 1)) ||
         !run.AllocateInto(active_, std::size_t{symmetries.Count()} + kExtraActive))
         return;
+    trail_ = RuledOutTrail(trailRoom);
     // The alternatives of every row and the rows chosen, for keeping completions off three
     // rows like others: only where they take little of the memory free (the search of a
     // system that large would not end anyway).
@@ -104,22 +107,33 @@ void CoverSearch::Unchoose(std::uint16_t row) {
 }
 
 void CoverSearch::RuleOut(std::uint16_t row) {
+    assert(!ruledOut_[row]);
     ruledOut_[row] = 1;
     gain_[row] = static_cast<std::int16_t>(gain_[row] - kRuledOutGain);
     for (std::uint16_t member : Neighbourhood(row)) --candidates_[member];
 }
 
 void CoverSearch::Readmit(std::uint16_t row) {
+    assert(ruledOut_[row]);
     ruledOut_[row] = 0;
     gain_[row] = static_cast<std::int16_t>(gain_[row] + kRuledOutGain);
     for (std::uint16_t member : Neighbourhood(row)) ++candidates_[member];
+}
+
+void CoverSearch::RuleOutOnTrail(std::uint16_t row) {
+    RuleOut(row);
+    trail_.Push(row);
+}
+
+void CoverSearch::UndoTo(std::uint32_t mark) {
+    trail_.UndoTo(mark, [&](std::uint16_t row) { Readmit(row); });
 }
 
 bool CoverSearch::CanComplete(std::uint32_t left) {
     topLeft_ = left;
     ActivateSymmetries();
     completionSize_ = 0;
-    const std::uint32_t base = triedTop_;
+    const std::uint32_t base = trail_.Mark();
     const bool allowed = std::all_of(chosenList_.begin(), chosenList_.begin() + chosenCount_,
                                      [&](std::uint16_t row) { return RuleOutExcluded(row); });
     // With two rows chosen, a completion, where there is one, is mostly found within a few
@@ -136,7 +150,7 @@ bool CoverSearch::CanComplete(std::uint32_t left) {
         found = Complete(left);
     }
     if (run_.Stopped()) return false;
-    while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
+    UndoTo(base);
     return found;
 }
 
@@ -274,9 +288,7 @@ bool CoverSearch::RuleOutExcluded(std::uint16_t row) {
     bool allowed = true;
     const auto exclude = [&](std::uint16_t other) {
         if (chosen_[other]) allowed = false;
-        if (ruledOut_[other]) return;
-        RuleOut(other);
-        triedStack_[triedTop_++] = other;
+        if (!ruledOut_[other]) RuleOutOnTrail(other);
     };
     ForEachNeighbour(row, apartWays_, [&](std::uint16_t other, std::uint32_t) { exclude(other); });
     if (anyFarApart_) ForEachFarApart(row, exclude);
@@ -332,13 +344,10 @@ void CoverSearch::RuleOutImagesForGood(std::uint16_t row) {
 }
 
 void CoverSearch::RuleOutImages(std::uint16_t row) {
-    RuleOut(row);
-    triedStack_[triedTop_++] = row;
+    RuleOutOnTrail(row);
     for (std::uint32_t i = 0; i < activeCount_; ++i) {
         const std::uint16_t image = ImageOf(active_[i], row);
-        if (ruledOut_[image]) continue;
-        RuleOut(image);
-        triedStack_[triedTop_++] = image;
+        if (!ruledOut_[image]) RuleOutOnTrail(image);
     }
 }
 
@@ -422,10 +431,7 @@ void CoverSearch::RuleOutCostly() {
     // of their capacity unused: a row that alone leaves more is in none of them. (One
     // that covers nothing uncovered is in none that needs all its rows anyway.)
     for (std::uint32_t r = 1; r <= rows_; ++r)
-        if (gain_[r] > 0 && slack_[r] > gap_) {
-            RuleOut(static_cast<std::uint16_t>(r));
-            triedStack_[triedTop_++] = static_cast<std::uint16_t>(r);
-        }
+        if (gain_[r] > 0 && slack_[r] > gap_) RuleOutOnTrail(static_cast<std::uint16_t>(r));
 }
 
 bool CoverSearch::Complete(std::uint32_t left) {
@@ -439,18 +445,18 @@ bool CoverSearch::Complete(std::uint32_t left) {
     if (left == 0) return false;
     std::uint16_t branch = BranchRow(left);
     if (branch == 0) return false;
-    const std::uint32_t base = triedTop_;
+    const std::uint32_t base = trail_.Mark();
     RuleOutCostly();
     // With rows ruled out, another uncovered row may have fewer candidates left, or none:
     // the search branches on it, or ends here.
-    if (triedTop_ > base) {
+    if (trail_.Mark() > base) {
         std::uint32_t fewest = candidates_[branch];
         ForEachUncovered([&](std::uint16_t r) {
             if (candidates_[r] < fewest) fewest = candidates_[r], branch = r;
             return fewest > 0;
         });
         if (fewest == 0) {
-            while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
+            UndoTo(base);
             return false;
         }
     }
@@ -478,12 +484,12 @@ bool CoverSearch::Complete(std::uint32_t left) {
     for (std::uint16_t candidate : std::span(order).first(orderCount)) {
         if (ruledOut_[candidate]) continue;
         Choose(candidate);
-        const std::uint32_t excludedBase = triedTop_;
+        const std::uint32_t excludedBase = trail_.Mark();
         RuleOutExcluded(candidate);
         activeCount_ = KeepingInPlace(candidate);
         found = Complete(left - 1);
         if (run_.Stopped()) return false;  // the lists are gone with the region
-        while (triedTop_ > excludedBase) Readmit(triedStack_[--triedTop_]);
+        UndoTo(excludedBase);
         activeCount_ = active;
         Unchoose(candidate);
         if (overLimit_) break;
@@ -507,7 +513,7 @@ bool CoverSearch::Complete(std::uint32_t left) {
             RuleOutExcluded(chosenList_[1]);
         }
     }
-    while (triedTop_ > base) Readmit(triedStack_[--triedTop_]);
+    UndoTo(base);
     return found;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/call/engine_call.h"
 #include "engine/reduction/row_symmetries.h"
+#include "engine/reduction/ruled_out_trail.h"
 #include "engine/system/full_system.h"
 #include "engine/system/neighbourhoods.h"
 
@@ -65,6 +66,9 @@ public:
 
 private:
     bool Complete(std::uint32_t left);
+    // Rules out a row for the rest of the level; readmits the rows ruled out since the mark.
+    void RuleOutOnTrail(std::uint16_t row);
+    void UndoTo(std::uint32_t mark);
     // The uncovered row to branch on, 0 when the uncovered rows cannot all be covered by
     // `left` rows.
     std::uint16_t BranchRow(std::uint32_t left);
@@ -142,9 +146,8 @@ private:
     std::span<std::int32_t> slack_;           // of the lower bound, in units of unitWeight_
     std::span<std::uint64_t> uncoveredBits_;  // bit r % 64 of word r / 64 for row r
     std::int64_t gap_ = 0;                    // between the bound and the weights' sum
-    // The branches tried at each level, to readmit them when the level is done.
-    std::span<std::uint16_t> triedStack_;
-    std::uint32_t triedTop_ = 0;
+    // The rows ruled out at each level, to readmit them when the level is done.
+    RuledOutTrail trail_{{}};
     // The symmetries that map the chosen rows and the rows ruled out onto themselves:
     // the first activeCount_ of those listed.
     const RowSymmetries& symmetries_;
