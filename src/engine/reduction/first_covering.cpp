@@ -42,6 +42,9 @@ private:
     const SizeSearch& s_;
     const std::uint32_t size_;
     std::size_t knownCount_ = 0;
+    // The rows of the last covering found: fewer than the size where a completion needed
+    // fewer rows than it could take.
+    std::size_t coveringCount_ = 0;
 };
 
 void EntryByEntry::KnowCovering(std::uint32_t entry, std::span<const std::uint16_t> rest) {
@@ -50,6 +53,7 @@ void EntryByEntry::KnowCovering(std::uint32_t entry, std::span<const std::uint16
     std::sort(s_.known.begin(), s_.known.begin() + knownCount_);
     std::copy(s_.chosen.begin(), s_.chosen.begin() + entry + 1, s_.covering.begin());
     std::copy(s_.known.begin(), s_.known.begin() + knownCount_, s_.covering.begin() + entry + 1);
+    coveringCount_ = entry + 1 + knownCount_;
 }
 
 bool EntryByEntry::TryEntry(std::uint32_t entry, std::uint16_t row) {
@@ -86,12 +90,13 @@ bool EntryByEntry::ImageThrough(std::uint32_t entry) {
     // the first entries take long enough to be worth looking for one.
     const auto prefix = s_.chosen.first(entry + 1);
     if (entry == 0 || entry > kImageEntries ||
-        !s_.symmetries.ImageHolding(s_.covering, prefix, s_.image))
+        !s_.symmetries.ImageHolding(s_.covering.first(coveringCount_), prefix, s_.image))
         return false;
-    const auto rest = std::remove_if(s_.image.begin(), s_.image.end(), [&](std::uint16_t r) {
+    const auto image = s_.image.first(coveringCount_);
+    const auto rest = std::remove_if(image.begin(), image.end(), [&](std::uint16_t r) {
         return std::find(prefix.begin(), prefix.end(), r) != prefix.end();
     });
-    KnowCovering(entry, std::span(s_.image.begin(), rest));
+    KnowCovering(entry, std::span(image.begin(), rest));
     return true;
 }
 
