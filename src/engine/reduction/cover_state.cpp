@@ -22,42 +22,6 @@ CoverState::CoverState(EngineCall& run, const FullSystem& system,
               static_cast<std::uint16_t>(neighbourhoodSize_));
 }
 
-void CoverState::Choose(std::uint16_t row) {
-    assert(!chosen_[row]);
-    chosen_[row] = 1;
-    for (std::uint16_t member : Neighbourhood(row))
-        if (coverCount_[member]++ == 0) {
-            --uncovered_;
-            uncoveredBits_[member / 64] &= ~(std::uint64_t{1} << member % 64);
-            for (std::uint16_t holder : Neighbourhood(member)) --gain_[holder];
-        }
-}
-
-void CoverState::Unchoose(std::uint16_t row) {
-    assert(chosen_[row]);
-    chosen_[row] = 0;
-    for (std::uint16_t member : Neighbourhood(row))
-        if (--coverCount_[member] == 0) {
-            ++uncovered_;
-            uncoveredBits_[member / 64] |= std::uint64_t{1} << member % 64;
-            for (std::uint16_t holder : Neighbourhood(member)) ++gain_[holder];
-        }
-}
-
-void CoverState::RuleOut(std::uint16_t row) {
-    assert(!ruledOut_[row]);
-    ruledOut_[row] = 1;
-    gain_[row] = static_cast<std::int16_t>(gain_[row] - kRuledOutGain);
-    for (std::uint16_t member : Neighbourhood(row)) --candidates_[member];
-}
-
-void CoverState::Readmit(std::uint16_t row) {
-    assert(ruledOut_[row]);
-    ruledOut_[row] = 0;
-    gain_[row] = static_cast<std::int16_t>(gain_[row] + kRuledOutGain);
-    for (std::uint16_t member : Neighbourhood(row)) ++candidates_[member];
-}
-
 bool CoverState::Consistent() const {
     std::uint32_t uncovered = 0;
     for (std::uint32_t r = 1; r <= rows_; ++r) {

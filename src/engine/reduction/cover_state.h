@@ -11,6 +11,7 @@
 //    r is ruled out (so that it never counts as the largest);
 //  - Candidates(r) is the number of rows in r's neighbourhood that are not ruled out.
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <span>
 
@@ -74,5 +75,42 @@ private:
     std::span<std::uint64_t> uncoveredBits_;  // bit r % 64 of word r / 64 for row r
     std::uint32_t uncovered_;
 };
+
+// Inline: each is a few steps of the search's innermost work.
+inline void CoverState::Choose(std::uint16_t row) {
+    assert(!chosen_[row]);
+    chosen_[row] = 1;
+    for (std::uint16_t member : Neighbourhood(row))
+        if (coverCount_[member]++ == 0) {
+            --uncovered_;
+            uncoveredBits_[member / 64] &= ~(std::uint64_t{1} << member % 64);
+            for (std::uint16_t holder : Neighbourhood(member)) --gain_[holder];
+        }
+}
+
+inline void CoverState::Unchoose(std::uint16_t row) {
+    assert(chosen_[row]);
+    chosen_[row] = 0;
+    for (std::uint16_t member : Neighbourhood(row))
+        if (--coverCount_[member] == 0) {
+            ++uncovered_;
+            uncoveredBits_[member / 64] |= std::uint64_t{1} << member % 64;
+            for (std::uint16_t holder : Neighbourhood(member)) ++gain_[holder];
+        }
+}
+
+inline void CoverState::RuleOut(std::uint16_t row) {
+    assert(!ruledOut_[row]);
+    ruledOut_[row] = 1;
+    gain_[row] = static_cast<std::int16_t>(gain_[row] - kRuledOutGain);
+    for (std::uint16_t member : Neighbourhood(row)) --candidates_[member];
+}
+
+inline void CoverState::Readmit(std::uint16_t row) {
+    assert(ruledOut_[row]);
+    ruledOut_[row] = 0;
+    gain_[row] = static_cast<std::int16_t>(gain_[row] + kRuledOutGain);
+    for (std::uint16_t member : Neighbourhood(row)) ++candidates_[member];
+}
 
 }  // namespace engine

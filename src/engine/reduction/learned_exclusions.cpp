@@ -33,17 +33,6 @@ LearnedExclusions::LearnedExclusions(EngineCall& run, const FullSystem& system) 
                 static_cast<std::uint8_t>((r - 1) / system.placeValue[k] % system.multiWayWays[k]);
 }
 
-void LearnedExclusions::Chosen(std::uint16_t row) {
-    if (!chosenRows_.empty()) chosenRows_[chosenRowCount_++] = row;
-}
-
-void LearnedExclusions::Unchosen(std::uint16_t row) {
-    if (chosenRows_.empty()) return;
-    --chosenRowCount_;
-    *std::find(chosenRows_.begin(), chosenRows_.begin() + chosenRowCount_, row) =
-        chosenRows_[chosenRowCount_];
-}
-
 void LearnedExclusions::KeepApartLike(std::uint16_t a, std::uint16_t b) {
     std::uint32_t ways = 0;
     std::array<std::uint32_t, 4> differing{};

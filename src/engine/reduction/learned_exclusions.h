@@ -9,6 +9,7 @@
 // six orders of its rows, until kMaxTripleShapes are kept) are indexed by PairKey: the shapes
 // from shapesFrom_[k] to shapesFrom_[k + 1] are exactly those whose first two rows differ as
 // key k says.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -27,8 +28,15 @@ public:
     // Whether it can keep off three rows (it has the rows' alternatives).
     bool KeepsOffThree() const { return !digits_.empty(); }
     // The rows chosen, whose pairs with a row make the three rows to keep off.
-    void Chosen(std::uint16_t row);
-    void Unchosen(std::uint16_t row);
+    void Chosen(std::uint16_t row) {
+        if (!chosenRows_.empty()) chosenRows_[chosenRowCount_++] = row;
+    }
+    void Unchosen(std::uint16_t row) {
+        if (chosenRows_.empty()) return;
+        --chosenRowCount_;
+        *std::find(chosenRows_.begin(), chosenRows_.begin() + chosenRowCount_, row) =
+            chosenRows_[chosenRowCount_];
+    }
 
     // From now on, no two rows of a completion, chosen ones included, may differ in one
     // match alone if it is one of `ways` alternatives (the caller has shown that no covering
