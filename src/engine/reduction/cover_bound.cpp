@@ -38,20 +38,24 @@ template <std::uint32_t kSize>
 std::uint16_t CoverBound::BranchOf(std::uint32_t left) {
     const std::int64_t bound = static_cast<std::int64_t>(left) * unitWeight_;
     const auto unit = static_cast<std::int32_t>(unitWeight_);
+    // The lists at hand, so that the loops keep them in registers.
+    const std::uint16_t* const neighbourhoods = state_.Neighbourhoods().data();
+    const std::int16_t* const gain = state_.Gains().data();
+    const std::uint16_t* const candidates = state_.CandidateCounts().data();
+    std::int32_t* const slack = slack_.data();
     for (std::uint32_t r = 1; r <= state_.Rows(); ++r)
-        slack_[r] = state_.RuledOut(static_cast<std::uint16_t>(r)) ? kNeverLeast : unit;
+        slack[r] = state_.RuledOut(static_cast<std::uint16_t>(r)) ? kNeverLeast : unit;
     std::uint16_t branch = 0;
     std::uint32_t fewest = UINT32_MAX;  // of the branch row's candidates, then gains
     std::int64_t weight = 0;
     const auto share = [&](std::uint16_t r) {
-        const std::uint32_t count = state_.Candidates(r);
+        const std::uint32_t count = candidates[r];
         if (count == 0) return false;
-        const std::span<const std::uint16_t, kSize> neighbourhood(state_.NeighbourhoodData(r),
+        const std::span<const std::uint16_t, kSize> neighbourhood(neighbourhoods + (r - 1u) * kSize,
                                                                   kSize);
         std::int32_t largest = 1;
 #pragma GCC unroll 17
-        for (std::uint16_t c : neighbourhood)
-            largest = std::max<std::int32_t>(largest, state_.Gain(c));
+        for (std::uint16_t c : neighbourhood) largest = std::max<std::int32_t>(largest, gain[c]);
         // The fewest candidates first; among as few, the row that one of them covers
         // with the most others.
         const std::uint32_t key = count * 32 + 31 - static_cast<std::uint32_t>(largest);
@@ -60,19 +64,19 @@ std::uint16_t CoverBound::BranchOf(std::uint32_t left) {
         weight += part;
         if (weight > bound) return false;
 #pragma GCC unroll 17
-        for (std::uint16_t c : neighbourhood) slack_[c] -= part;
+        for (std::uint16_t c : neighbourhood) slack[c] -= part;
         return true;
     };
     const auto raise = [&](std::uint16_t r) {
-        const std::span<const std::uint16_t, kSize> neighbourhood(state_.NeighbourhoodData(r),
+        const std::span<const std::uint16_t, kSize> neighbourhood(neighbourhoods + (r - 1u) * kSize,
                                                                   kSize);
         std::int32_t least = kNeverLeast;
 #pragma GCC unroll 17
-        for (std::uint16_t c : neighbourhood) least = std::min(least, slack_[c]);
+        for (std::uint16_t c : neighbourhood) least = std::min(least, slack[c]);
         if (least == 0) return true;
         weight += least;
         if (weight > bound) return false;
-        for (std::uint16_t c : neighbourhood) slack_[c] -= least;
+        for (std::uint16_t c : neighbourhood) slack[c] -= least;
         return true;
     };
     const bool within = state_.ForEachUncovered(share) && state_.ForEachUncovered(raise);

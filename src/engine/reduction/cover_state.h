@@ -39,14 +39,15 @@ public:
     std::span<const std::uint16_t> Neighbourhood(std::uint16_t row) const {
         return neighbourhoods_.subspan((row - 1u) * neighbourhoodSize_, neighbourhoodSize_);
     }
-    const std::uint16_t* NeighbourhoodData(std::uint16_t row) const {
-        return neighbourhoods_.data() + (row - 1u) * neighbourhoodSize_;
-    }
+    std::span<const std::uint16_t> Neighbourhoods() const { return neighbourhoods_; }
     bool Chosen(std::uint16_t row) const { return chosen_[row] != 0; }
     bool RuledOut(std::uint16_t row) const { return ruledOut_[row] != 0; }
     std::int16_t Gain(std::uint16_t row) const { return gain_[row]; }
     std::uint16_t Candidates(std::uint16_t row) const { return candidates_[row]; }
     std::uint32_t Uncovered() const { return uncovered_; }
+    // By row (index 0 unused), for the bound's loops.
+    std::span<const std::int16_t> Gains() const { return gain_; }
+    std::span<const std::uint16_t> CandidateCounts() const { return candidates_; }
 
     // Calls visit(row) for every uncovered row, ascending, while it returns true; false
     // when it was stopped.
