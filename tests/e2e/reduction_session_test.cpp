@@ -157,9 +157,10 @@ TEST(ReductionSession, EscAbortsALongMaximumRunAtOnce) {
     ExpectCleanExit(session);
 }
 
-// A long maximum run tells how far its search has got: the size it tries, the sizes it has
-// ruled out below it and a running time that moves on; Esc still ends it at once.
-TEST(ReductionSession, ALongMaximumRunShowsItsSearchMovingOn) {
+// A maximum run shows its search in the progress window from its first size on: the size
+// it tries and the running time; Esc still ends it at once. (How the lines follow the search
+// to its end is shown with a scripted clock in the run's own tests.)
+TEST(ReductionSession, AMaximumRunShowsItsSearchInTheProgressWindow) {
     TmuxSession session({});
     Answer(session, " EINGABEN ", {});
     for (int m = 1; m <= 5; ++m) session.Keys({"-l 102", "Tab"});
@@ -167,23 +168,12 @@ TEST(ReductionSession, ALongMaximumRunShowsItsSearchMovingOn) {
     ASSERT_TRUE(session.WaitForText(" AUSWAHL "));
     session.Keys({"Down", "Enter"});
     Answer(session, " WARNUNG ", {"j"});
-    ASSERT_TRUE(session.WaitForText("Versuch  : "));
-    const auto timeShown = [](const std::vector<std::string>& rows) {
-        for (const std::string& row : rows)
-            if (std::size_t at = row.find("Laufzeit : "); at != std::string::npos)
-                return row.substr(at, 18);
-        return std::string();
-    };
-    const std::string atFirst = timeShown(session.Screen());
-    EXPECT_EQ(atFirst.substr(0, 16), "Laufzeit : 0:00:");
-    // 243 rows, 11 in each row's neighbourhood: the search begins at 23 rows and soon
-    // has ruled out more than one size.
-    EXPECT_TRUE(session.WaitFor(
-        [&](const auto& rows) {
-            return Contains(rows, "Zu klein : 23 - ") && Contains(rows, " Reihen") &&
-                   timeShown(rows) != atFirst;
-        },
-        std::chrono::seconds(20)));
+    // 243 rows, 11 in each row's neighbourhood: the search begins at 23 rows, shown at once,
+    // and takes some 27.
+    ASSERT_TRUE(session.WaitForText("Versuch  : 2"));
+    const std::vector<std::string> during = session.Screen();
+    EXPECT_TRUE(Contains(during, " Reihen"));
+    EXPECT_TRUE(Contains(during, "Laufzeit : 0:0"));
 
     session.Keys({"Escape"});
     EXPECT_TRUE(

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -463,6 +464,61 @@ TEST_F(RunReductionTest, EscDuringTheRealEngineAbortsItWithTheEarlierResultsKept
     EXPECT_EQ(ReadBytes(state.paths.rowNumbers), testing_support::Words({1, 5}));
     EXPECT_EQ(state.reportLines.Line(0), "earlier report");
     EXPECT_EQ(keyboard.KeysLeft(), 0u);
+}
+
+// The real engine's maximum search under the progress window, a tenth of a second passing at
+// every reading of the steady clock: while it runs, the window shows the size it tries, the
+// sizes ruled out below it and the running time, from the first size at once to the
+// covering's, a few times a second.
+TEST_F(RunReductionTest, TheMaximumSearchShowsHowFarItHasGotWhileItRuns) {
+    // The search's three lines, as on the screen (blank where a line is empty).
+    struct Lines {
+        std::string trying, tooSmall, time;
+        bool operator==(const Lines&) const = default;
+    };
+    const auto lineOf = [](const std::vector<std::string>& rows, const std::string& label) {
+        for (const std::string& row : rows)
+            if (const std::size_t at = row.find(label); at != std::string::npos)
+                return row.substr(at, row.find("  ", at + label.size()) - at);
+        return std::string();
+    };
+    std::vector<Lines> shownLines;
+    clock.StepSteadyBy(std::chrono::milliseconds(100));
+    clock.atSteadyReading = [&] {
+        const std::vector<std::string> rows = testing_support::ScreenRows(screen);
+        const Lines now{lineOf(rows, "Versuch  : "), lineOf(rows, "Zu klein : "),
+                        lineOf(rows, "Laufzeit : ")};
+        if (!now.trying.empty() && (shownLines.empty() || !(shownLines.back() == now)))
+            shownLines.push_back(now);
+    };
+    System({"102", "102", "1 2", "1 2", "1 2"}, Method::kMinus1Maximum);
+    Keys({keys::kEnter});
+    Keys(testing_support::Typed("j"));
+    Box();
+    Run(true);
+    clock.atSteadyReading = nullptr;
+    ASSERT_EQ(state.lastResult.reducedRowCount, 12);
+
+    // Each size with the sizes below it from 9 ruled out; the sizes and the time only grow.
+    const auto linesOf = [](int size, const std::string& time) {
+        const std::string tooSmall = size == 9    ? ""
+                                     : size == 10 ? "Zu klein : 9"
+                                                  : "Zu klein : 9 - " + std::to_string(size - 1);
+        return Lines{"Versuch  : " + std::to_string(size) + " Reihen", tooSmall, time};
+    };
+    ASSERT_GE(shownLines.size(), 3u);
+    EXPECT_EQ(shownLines.front(), linesOf(9, "Laufzeit : 0:00:00"));
+    int size = 9;
+    for (std::size_t i = 1; i < shownLines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Lines& now = shownLines[i];
+        while (size < 12 && now.trying != linesOf(size, now.time).trying) ++size;
+        EXPECT_EQ(now, linesOf(size, now.time));
+        EXPECT_EQ(now.time.substr(0, 16), "Laufzeit : 0:00:");
+        EXPECT_GE(now.time, shownLines[i - 1].time);
+    }
+    EXPECT_EQ(size, 12);
+    EXPECT_NE(shownLines.back().time, "Laufzeit : 0:00:00");
 }
 
 using RunReductionDeathTest = RunReductionTest;

@@ -1,7 +1,7 @@
 #pragma once
 // The application object on a memory screen, with a scripted event queue that can look at
-// the screen whenever the script pauses, a clock set by hand and a speaker that notes what
-// it is told.
+// the screen whenever the script pauses, a clock set by hand (that can look at it too) and a
+// speaker that notes what it is told.
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,12 +30,25 @@ public:
     }
 };
 
+// A clock set by hand that can look at the screen whenever its steady time is read: the
+// engine reads it at every abort point.
+class ProbingClock : public os::ManualClock {
+public:
+    using ManualClock::ManualClock;
+    std::function<void()> atSteadyReading;
+    std::chrono::milliseconds Steady() override {
+        const std::chrono::milliseconds now = ManualClock::Steady();
+        if (atSteadyReading) atSteadyReading();
+        return now;
+    }
+};
+
 struct ShellFixture {
     testing_support::TempDir dir;
     program::ProgramState state{os::ProgramFiles(dir.Path())};
     ui::MemoryScreen screen;
     ProbingEvents events;
-    os::ManualClock clock{{2024, 5, 1, 12, 0, 0}};
+    ProbingClock clock{{2024, 5, 1, 12, 0, 0}};
     os::RecordingSpeaker speaker;
     os::ScriptedKeyboard keyboard;
     os::MemoryPrinter printer;

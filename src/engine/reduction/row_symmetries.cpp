@@ -4,7 +4,6 @@
 #include <array>
 
 namespace engine {
-namespace {
 
 // The multi-way matches of each kind (two-way, three-way), and how many of the first of
 // them the group permutes; how many three-way matches have their last two alternatives
@@ -38,6 +37,8 @@ struct GroupShape {
         }
     }
 };
+
+namespace {
 
 // Element `index` of the group: where each multi-way match goes and whether its last two
 // alternatives are exchanged.
@@ -74,11 +75,10 @@ constexpr std::uint64_t kMaxImagesTried = std::uint64_t{1} << 17;
 RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::size_t maxImages,
                              std::size_t maxComputed)
     : system_(system), rows_(system.fullSize), matches_(system.multiWayCount) {
-    const int m = system.multiWayCount;
     GroupShape whole;
-    for (int k = 0; k < m; ++k) {
+    for (std::uint32_t k = 0; k < matches_; ++k) {
         const int kind = system.multiWayWays[k] == 3 ? 1 : 0;
-        whole.matches[kind][whole.matchCount[kind]++] = k;
+        whole.matches[kind][whole.matchCount[kind]++] = static_cast<int>(k);
     }
     whole.permuted = whole.matchCount;
     whole.swappable = whole.matchCount[1];
@@ -89,49 +89,53 @@ RowSymmetries::RowSymmetries(EngineCall& run, const FullSystem& system, std::siz
     const bool compute = computed.Order() > tabled.Order();
     const GroupShape& shape = compute ? computed : tabled;
     count_ = static_cast<std::uint32_t>(shape.Order());
-    inPrefix_ = run.AllocateChecked<std::uint8_t>(rows_ + 1);
-    if (run.Stopped()) return;
-    prefixBelow_ = run.AllocateChecked<std::uint16_t>(rows_ + 1);
-    if (run.Stopped()) return;
-    exchanged_ = run.AllocateChecked<std::uint16_t>(rows_);
-    if (run.Stopped()) return;
-    if (compute) {
-        targets_ = run.AllocateChecked<std::uint8_t>(std::size_t{count_} * matches_);
-        if (run.Stopped()) return;
-        swaps_ = run.AllocateChecked<std::uint16_t>(count_);
-        if (run.Stopped()) return;
-        digits_ = run.AllocateChecked<std::uint8_t>(std::size_t{rows_} * matches_);
-        if (run.Stopped()) return;
-    } else {
-        images_ = run.AllocateChecked<std::uint16_t>(std::size_t{count_} * rows_);
-        if (run.Stopped()) return;
-    }
-    if (compute) {
-        std::array<std::uint8_t, kMaxMatches> digit{};  // of row r, counted up
-        for (std::uint32_t r = 1; r <= rows_; ++r) {
-            std::copy(digit.begin(), digit.begin() + m, digits_.begin() + (r - 1) * matches_);
-            for (int k = m - 1; k >= 0 && ++digit[k] == system.multiWayWays[k]; --k) digit[k] = 0;
-        }
+    if (!Allocate(run, compute)) return;
+    if (compute)
+        Compute(shape);
+    else
+        Table(shape);
+}
+
+bool RowSymmetries::Allocate(EngineCall& run, bool compute) {
+    if (!run.AllocateInto(inPrefix_, rows_ + 1) || !run.AllocateInto(prefixBelow_, rows_ + 1) ||
+        !run.AllocateInto(exchanged_, rows_))
+        return false;
+    if (!compute) return run.AllocateInto(images_, std::size_t{count_} * rows_);
+    return run.AllocateInto(targets_, std::size_t{count_} * matches_) &&
+           run.AllocateInto(swaps_, count_) &&
+           run.AllocateInto(digits_, std::size_t{rows_} * matches_);
+}
+
+void RowSymmetries::Compute(const GroupShape& shape) {
+    const int m = static_cast<int>(matches_);
+    std::array<std::uint8_t, kMaxMatches> digit{};  // of row r, counted up
+    for (std::uint32_t r = 1; r <= rows_; ++r) {
+        std::copy(digit.begin(), digit.begin() + m, digits_.begin() + (r - 1) * matches_);
+        for (int k = m - 1; k >= 0 && ++digit[k] == system_.multiWayWays[k]; --k) digit[k] = 0;
     }
     for (std::uint32_t s = 0; s < count_; ++s) {
         const Symmetry symmetry = Element(shape, m, s);
-        if (compute) {
-            for (int k = 0; k < m; ++k) {
-                targets_[s * matches_ + k] = static_cast<std::uint8_t>(symmetry.target[k]);
-                swaps_[s] = static_cast<std::uint16_t>(swaps_[s] | symmetry.swapped[k] << k);
-            }
-            continue;
+        for (int k = 0; k < m; ++k) {
+            targets_[s * matches_ + k] = static_cast<std::uint8_t>(symmetry.target[k]);
+            swaps_[s] = static_cast<std::uint16_t>(swaps_[s] | symmetry.swapped[k] << k);
         }
+    }
+}
+
+void RowSymmetries::Table(const GroupShape& shape) {
+    const int m = static_cast<int>(matches_);
+    for (std::uint32_t s = 0; s < count_; ++s) {
+        const Symmetry symmetry = Element(shape, m, s);
         std::array<std::uint32_t, kMaxMatches> digit{};  // of row r, counted up
         for (std::uint32_t r = 1; r <= rows_; ++r) {
             std::uint32_t image = 1;
             for (int k = 0; k < m; ++k) {
                 const std::uint32_t a =
                     symmetry.swapped[k] && digit[k] != 0 ? 3 - digit[k] : digit[k];
-                image += a * system.placeValue[symmetry.target[k]];
+                image += a * system_.placeValue[symmetry.target[k]];
             }
             images_[s * rows_ + r - 1] = static_cast<std::uint16_t>(image);
-            for (int k = m - 1; k >= 0 && ++digit[k] == system.multiWayWays[k]; --k) digit[k] = 0;
+            for (int k = m - 1; k >= 0 && ++digit[k] == system_.multiWayWays[k]; --k) digit[k] = 0;
         }
     }
 }

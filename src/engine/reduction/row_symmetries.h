@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct GroupShape;
+
 class RowSymmetries {
 public:
     // A group of such symmetries: the whole group where it fits, otherwise a subgroup that
@@ -50,6 +52,11 @@ public:
 
 private:
     std::uint16_t Computed(std::uint32_t s, std::uint16_t row) const;
+    // The lists, computed symmetries' or tabled images; false when they do not fit.
+    bool Allocate(EngineCall& run, bool compute);
+    // Fills the lists of the group of this shape.
+    void Compute(const GroupShape& shape);
+    void Table(const GroupShape& shape);
 
     const FullSystem& system_;
     std::uint32_t rows_;

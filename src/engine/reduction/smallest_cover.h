@@ -2,13 +2,22 @@
 // The MINUS1 maximum method: the smallest number of rows within distance one of every
 // row, and among the sets of that size the first in lexicographic order of their
 // ascending listings.
+#include <cstdint>
+
 #include "engine/call/engine_call.h"
 #include "engine/system/full_system.h"
 #include "engine/system/row_number_list.h"
 
 namespace engine {
 
+// How much searching a covering took: the nodes of every completion search, the probes'
+// included.
+struct SearchEffort {
+    std::uint64_t nodes = 0;
+};
+
 // The rows of the covering ascending, or the call stopped.
 RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system);
+RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system, SearchEffort& effort);
 
 }  // namespace engine
