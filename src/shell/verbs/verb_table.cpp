@@ -8,16 +8,16 @@ namespace {
 
 const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
-        {"reduce",
-         {"method", "perm", "klasse", "draw"},
-         {"rows"},
-         1,
-         engine::kMaxMatches,
-         ReduceVerb},
-        {"show", {}, {"rows"}, 0, 0, ShowVerb},
-        {"print", {"output"}, {}, 0, 0, PrintVerb},
-        {"evaluate", {}, {}, 1, 1, EvaluateVerb},
-        {"guarantee", {}, {}, 0, 0, GuaranteeVerb},
+        {.name = "reduce",
+         .valueOptions = {"method", "perm", "klasse", "draw"},
+         .flags = {"rows"},
+         .fewestWords = 1,
+         .mostWords = engine::kMaxMatches,
+         .run = ReduceVerb},
+        {.name = "show", .flags = {"rows"}, .run = ShowVerb},
+        {.name = "print", .valueOptions = {"output"}, .run = PrintVerb},
+        {.name = "evaluate", .fewestWords = 1, .mostWords = 1, .run = EvaluateVerb},
+        {.name = "guarantee", .run = GuaranteeVerb},
     };
     return verbs;
 }
