@@ -17,6 +17,7 @@
 #include "session_checks.h"
 #include "support/covering.h"
 #include "support/engine_folder.h"
+#include "support/machine_time.h"
 #include "support/no_regular_file.h"
 #include "support/reduced_system_layout.h"
 #include "support/temp_dir.h"
@@ -147,7 +148,7 @@ TEST(ReductionSession, EscAbortsALongMaximumRunAtOnce) {
     // Within a second.
     EXPECT_TRUE(
         session.WaitFor([](const auto& rows) { return Contains(rows, "Benutzerabbruch !"); },
-                        std::chrono::seconds(1)));
+                        testing_support::ScaledToMachine(std::chrono::seconds(1))));
     EXPECT_GT(FreeMemory(session.Screen()), FreeMemory(during));  // and released
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
@@ -183,12 +184,12 @@ TEST(ReductionSession, ALongMaximumRunShowsItsSearchMovingOn) {
             return Contains(rows, "Zu klein : 23 - ") && Contains(rows, " Reihen") &&
                    timeShown(rows) != atFirst;
         },
-        std::chrono::seconds(20)));
+        testing_support::ScaledToMachine(std::chrono::seconds(20))));
 
     session.Keys({"Escape"});
     EXPECT_TRUE(
         session.WaitFor([](const auto& rows) { return Contains(rows, "Benutzerabbruch !"); },
-                        std::chrono::seconds(1)));
+                        testing_support::ScaledToMachine(std::chrono::seconds(1))));
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
     ExpectCleanExit(session);

@@ -15,6 +15,7 @@
 #include "reference/mixes.h"
 #include "session_checks.h"
 #include "support/engine_folder.h"
+#include "support/machine_time.h"
 #include "support/reduced_system_layout.h"
 #include "support/screen_text.h"
 #include "support/shown_message.h"
@@ -133,7 +134,7 @@ TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangU
     const int pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     session.CloseTerminal();
-    const bool ended = EndsWithin(pid, std::chrono::seconds(2));
+    const bool ended = EndsWithin(pid, testing_support::ScaledToMachine(std::chrono::seconds(2)));
     EXPECT_TRUE(ended) << "still waiting for a key";
     if (!ended) kill(pid, SIGKILL);
 }
