@@ -5,8 +5,8 @@
 # The cases labelled "large", the long comparisons against the literal procedures, run in
 # the first build only. Warnings are errors in both. After the first build's tests, its
 # Debian package is built, unpacked into a scratch root and tried as installed, lintian
-# among those tests. Where ccache is installed it keeps the compilations, shared between
-# clones of the project.
+# among those tests; then clang-tidy checks src/ on that build's compile database. Where
+# ccache is installed it keeps the compilations, shared between clones of the project.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -26,6 +26,7 @@ package=$(echo build/veltron_*.deb)
 dpkg-deb -x "$package" build/package-root
 VELTRON_PACKAGE="$PWD/$package" VELTRON_PACKAGE_ROOT="$PWD/build/package-root" \
     ctest --test-dir build --output-on-failure -R '^InstalledPackage\.' --no-tests=error
+scripts/check-tidy.sh build
 # One clang build for the sanitizers and the fuzz targets: -O1 keeps the sanitized tests
 # quick and the fuzzer's runs deep enough, without NDEBUG.
 run_suite build-clang "-LE large" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -96,8 +96,9 @@ void RunReduction(const program::CommandContext& context) {
         return program::BeepError(context, *refusal);
     if (!SelectMethodDialog(context) || !AskForMethodParameters(context)) return;
     program::ScreenFrame frame(context, program::ProgressLayout::kReduction);
-    RunChosenReduction(state, frame, MethodRequest(state.system),
-                       [&context](std::string verdict) { program::ShowVerdict(context, verdict); });
+    RunChosenReduction(
+        state, frame, MethodRequest(state.system),
+        [&context](const std::string& verdict) { program::ShowVerdict(context, verdict); });
 }
 
 }  // namespace input

@@ -36,7 +36,7 @@ int EvaluateVerb(VerbRun& run) {
                                .c_str(),
                            run.out);
         },
-        [&frame](std::string verdict) { frame.ReportError(verdict); });
+        [&frame](const std::string& verdict) { frame.ReportError(verdict); });
     return counted ? 0 : kRefusedStatus;
 }
 

@@ -16,7 +16,7 @@ int PrintVerb(VerbRun& run) {
         frame.PrintTo(file.emplace(*output));
     run.takeOverResults();
     bool printed = false;
-    results::PrintLastResult(run.state, frame, [&](std::string verdict) {
+    results::PrintLastResult(run.state, frame, [&](const std::string& verdict) {
         printed = verdict == engine::kPrintFinished;
         if (!printed) frame.ReportError(verdict);
     });
