@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, once. "program" takes what building the
 # program needs; "all" (the default) adds what the tests, the benchmarks, the format check,
-# the package check and the second compiler with its fuzzer and sanitizer runtimes need.
+# the package check, the second compiler with its fuzzer and sanitizer runtimes, and
+# clang-tidy need, and ccache, which the builds use when it is there.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev)
 if [ "${1:-all}" = all ]; then
     packages+=(libgtest-dev libbenchmark-dev tmux cups-daemon cups-client cups-filters poppler-utils
                dpkg-dev lintian
                clang-format-14
-               clang-16 libclang-rt-16-dev)
+               clang-16 libclang-rt-16-dev clang-tidy-16
+               ccache)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -112,9 +112,10 @@ void RunReduction(const program::CommandContext& context) {
     // The run replaces the result or, should it fail, leaves none.
     program::CloseReportWindows(context.app.Desktop());
     program::ScreenFrame frame(context, program::ProgressLayout::kReduction);
-    RunChosenReduction(state, frame, MethodRequest(state.system), [&context](std::string verdict) {
-        program::ShowVerdict(context, WithStake(context.state, verdict));
-    });
+    RunChosenReduction(state, frame, MethodRequest(state.system),
+                       [&context](const std::string& verdict) {
+                           program::ShowVerdict(context, WithStake(context.state, verdict));
+                       });
 }
 
 }  // namespace input

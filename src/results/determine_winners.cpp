@@ -51,7 +51,7 @@ void DetermineWinners(const program::CommandContext& context) {
     program::ScreenFrame frame(context, program::ProgressLayout::kWaitOnly);
     CountWinners(
         context.state, frame, winningRow, [&] { ShowWinnerResults(context, winningRow, quotas); },
-        [&context](std::string verdict) { program::ShowVerdict(context, verdict); });
+        [&context](const std::string& verdict) { program::ShowVerdict(context, verdict); });
 }
 
 }  // namespace results

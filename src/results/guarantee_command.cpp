@@ -29,7 +29,7 @@ void ShowGuarantee(const program::CommandContext& context) {
                                                       static_cast<int>(engine::kMaxGuaranteeLines));
     TableLines sink(*lines);
     program::EngineRunSteps steps;
-    steps.takeVerdict = [&](std::string verdict) {
+    steps.takeVerdict = [&](const std::string& verdict) {
         if (verdict == kGuaranteeMade)
             OpenOutputWindow(context, std::move(lines));
         else

@@ -13,8 +13,9 @@ void PrintLastResult(program::ProgramState& state, program::CommandFrame& frame,
 
 void PrintSystem(const program::CommandContext& context) {
     program::ScreenFrame frame(context, program::ProgressLayout::kWaitOnly);
-    PrintLastResult(context.state, frame,
-                    [&context](std::string verdict) { program::ShowVerdict(context, verdict); });
+    PrintLastResult(context.state, frame, [&context](const std::string& verdict) {
+        program::ShowVerdict(context, verdict);
+    });
 }
 
 }  // namespace results

@@ -88,11 +88,10 @@ std::optional<CommandLineAnswer> ReadVerbArguments(std::span<const std::string_v
         const std::optional<std::string_view> name = OptionName(argument);
         if (!argument.starts_with("-")) {
             read.words.emplace_back(argument);
-        } else if (!name) {
-            return UsageRefusal(prefix + "unbekannte Option " + std::string(argument));
-        } else if (Lists(verb.flags, *name) && argument.find('=') == std::string_view::npos) {
+        } else if (name && Lists(verb.flags, *name) &&
+                   argument.find('=') == std::string_view::npos) {
             read.options[std::string(*name)] = "";
-        } else if (Lists(verb.valueOptions, *name)) {
+        } else if (name && Lists(verb.valueOptions, *name)) {
             const std::string_view value = OptionValue(arguments, i, *name);
             if (value.empty())
                 return UsageRefusal(prefix + "--" + std::string(*name) + " braucht einen Wert");
@@ -144,11 +143,11 @@ std::variant<StartOptions, CommandLineAnswer> ReadCommandLine(
             options.folder = std::string(value);
         } else if (argument.starts_with("-")) {
             return UsageRefusal("unbekannte Option " + std::string(argument));
-        } else if ((options.verb = FindVerb(argument))) {
+        } else {
+            options.verb = FindVerb(argument);
+            if (!options.verb) return UsageRefusal("unbekannter Befehl " + std::string(argument));
             if (auto refusal = ReadVerbArguments(arguments, i + 1, options)) return *refusal;
             return options;
-        } else {
-            return UsageRefusal("unbekannter Befehl " + std::string(argument));
         }
     }
     return options;

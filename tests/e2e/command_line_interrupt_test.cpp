@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "support/machine_time.h"
 #include "support/temp_dir.h"
 #include "veltron_command.h"
 
@@ -45,7 +46,7 @@ pid_t StartRun(const testing_support::TempDir& folder, const std::vector<std::st
     pid_t pid = 0;
     EXPECT_EQ(posix_spawn(&pid, VELTRON_BINARY, &outputs, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&outputs);
-    EXPECT_TRUE(Within(10s, [&] {
+    EXPECT_TRUE(Within(testing_support::ScaledToMachine(10s), [&] {
         return testing_support::ReadBytes(folder.File("VELTS.BMS")).find("Abbruch !") !=
                std::string::npos;
     }));
@@ -70,7 +71,8 @@ void ExpectCtrlCKeepsTheResult(const testing_support::TempDir& folder,
     ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGINT), 0);
     int status = 0;
-    EXPECT_TRUE(Within(2s, [&] { return waitpid(pid, &status, WNOHANG) == pid; }));
+    EXPECT_TRUE(Within(testing_support::ScaledToMachine(2s),
+                       [&] { return waitpid(pid, &status, WNOHANG) == pid; }));
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 130);
     EXPECT_EQ(testing_support::ReadBytes(folder.File("errors")), "Benutzerabbruch !\n");

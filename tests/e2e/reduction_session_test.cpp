@@ -17,6 +17,7 @@
 #include "session_checks.h"
 #include "support/covering.h"
 #include "support/engine_folder.h"
+#include "support/machine_time.h"
 #include "support/no_regular_file.h"
 #include "support/reduced_system_layout.h"
 #include "support/temp_dir.h"
@@ -147,7 +148,7 @@ TEST(ReductionSession, EscAbortsALongMaximumRunAtOnce) {
     // Within a second.
     EXPECT_TRUE(
         session.WaitFor([](const auto& rows) { return Contains(rows, "Benutzerabbruch !"); },
-                        std::chrono::seconds(1)));
+                        testing_support::ScaledToMachine(std::chrono::seconds(1))));
     EXPECT_GT(FreeMemory(session.Screen()), FreeMemory(during));  // and released
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
@@ -178,7 +179,7 @@ TEST(ReductionSession, AMaximumRunShowsItsSearchInTheProgressWindow) {
     session.Keys({"Escape"});
     EXPECT_TRUE(
         session.WaitFor([](const auto& rows) { return Contains(rows, "Benutzerabbruch !"); },
-                        std::chrono::seconds(1)));
+                        testing_support::ScaledToMachine(std::chrono::seconds(1))));
     session.Keys({"Enter"});
     ASSERT_TRUE(session.WaitWithoutText("Benutzerabbruch !"));
     ExpectCleanExit(session);

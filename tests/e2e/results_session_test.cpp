@@ -17,6 +17,7 @@
 #include "session_checks.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
+#include "support/machine_time.h"
 #include "support/reduced_system_layout.h"
 #include "support/screen_text.h"
 #include "support/shown_message.h"
@@ -153,7 +154,7 @@ TEST_F(PrintThroughScheduler, ATerminalGoneAtAPageBreakEndsTheProgramThoughHangU
     const int pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     session.CloseTerminal();
-    const bool ended = EndsWithin(pid, std::chrono::seconds(2));
+    const bool ended = EndsWithin(pid, testing_support::ScaledToMachine(std::chrono::seconds(2)));
     EXPECT_TRUE(ended) << "still waiting for a key";
     if (!ended) kill(pid, SIGKILL);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/os/cp437.h"
 #include "session_checks.h"
+#include "support/machine_time.h"
 #include "support/no_regular_file.h"
 #include "support/shown_message.h"
 #include "support/temp_dir.h"
@@ -68,12 +69,12 @@ TEST(TerminalFaults, AFifoAsTheRowNumberFileStartsOrEndsAtOnce) {
         };
         TmuxSession session(options);
         if (withLastResult) {
-            ASSERT_TRUE(session.WaitForText("SESSION-DONE", 1s));
+            ASSERT_TRUE(session.WaitForText("SESSION-DONE", testing_support::ScaledToMachine(1s)));
             std::vector<std::string> rows = session.Screen();
             EXPECT_EQ(rows[0].substr(0, 19), "Runtime error 5 at ");
             EXPECT_TRUE(Contains(rows, "VELTRON-EXIT=5"));
         } else {
-            ASSERT_TRUE(session.WaitFor(Started, 1s));
+            ASSERT_TRUE(session.WaitFor(Started, testing_support::ScaledToMachine(1s)));
             ExpectCleanExit(session);
         }
     }
@@ -87,7 +88,7 @@ TEST(TerminalFaults, ATerminalThatGoesAwayEndsTheProgramThoughHangUpsAreIgnored)
     const int pid = session.ProgramPid();
     ASSERT_GT(pid, 0);
     session.CloseTerminal();
-    EXPECT_TRUE(EndsWithin(pid, 1s));
+    EXPECT_TRUE(EndsWithin(pid, testing_support::ScaledToMachine(1s)));
 }
 
 // A terminal closed during a long computation, with hang-ups ignored: the computation
@@ -109,7 +110,7 @@ TEST(TerminalFaults, ATerminalThatGoesAwayDuringAComputationStopsItAndEndsThePro
         ASSERT_GT(pid, 0);
         session.Keys(typed);
         session.CloseTerminal();
-        EXPECT_TRUE(EndsWithin(pid, 1s));
+        EXPECT_TRUE(EndsWithin(pid, testing_support::ScaledToMachine(1s)));
         EXPECT_EQ(testing_support::ReadBytes(session.ProgramFolder() + "VELTS.BMS"),
                   "Benutzerabbruch !");
     }
@@ -214,7 +215,7 @@ TEST(TerminalFaults, ASignalThatEndsTheProgramGivesTheTerminalBackFirst) {
         TmuxSession session({});
         ASSERT_TRUE(session.WaitFor(Started));
         ASSERT_EQ(kill(session.ProgramPid(), signal), 0);
-        ASSERT_TRUE(session.WaitForText("SESSION-DONE", 1s));
+        ASSERT_TRUE(session.WaitForText("SESSION-DONE", testing_support::ScaledToMachine(1s)));
         EXPECT_TRUE(Contains(session.Screen(), "VELTRON-EXIT=" + std::to_string(128 + signal)));
         ExpectTerminalGivenBack(session);
     }

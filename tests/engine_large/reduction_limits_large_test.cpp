@@ -34,4 +34,9 @@ TEST(ReductionLimits, TheLargestSystemsReduceWithinTheDefaultBudget) {
     }
 }
 
+TEST(ReductionLimits, EscStopsTheMaximumMethodFarIntoItsSearch) {
+    for (const MethodSystem& c : testing_support::kLargestSystems)
+        if (c.method == kMinus1Maximum) testing_support::ExpectEscStops(c, 3000);
+}
+
 }  // namespace

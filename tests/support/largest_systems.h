@@ -28,4 +28,8 @@ inline const engine::EngineRequest kLimitRequest{.permutationCounts = {2, -1, -1
 // VELTS.TRS of the system, beside the earlier results.
 void PrepareSystem(const EngineFolder& f, const MethodSystem& system);
 
+// The method run on the system with Esc pressed after so many polls of the keyboard ends
+// with the abort message, the earlier results kept, the key read and all memory given back.
+void ExpectEscStops(const MethodSystem& system, unsigned afterPolls);
+
 }  // namespace testing_support

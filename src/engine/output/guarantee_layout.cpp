@@ -1,5 +1,8 @@
 #include "engine/output/guarantee_layout.h"
 
+#include <array>
+#include <span>
+
 #include "engine/output/report_layout.h"
 #include "engine/output/text_columns.h"
 #include "platform/os/cp437.h"
@@ -35,25 +38,90 @@ int RightMatches(const ReducedSystem& reduced, int prizeClass) {
     return reduced.full.matchCount - prizeClass + 1;
 }
 
+// A column of a table: its title and its width, in which the title and every value are
+// right-aligned, and its value in one line of the table.
+template <typename Line>
+struct Column {
+    std::string_view title;
+    std::size_t width;
+    std::string (*value)(const Line&);
+};
+
+// The width of columns or spans side by side.
+template <typename Parts>
+constexpr std::size_t Width(const Parts& parts) {
+    std::size_t width = 0;
+    for (const auto& part : parts) width += part.width;
+    return width;
+}
+
+template <typename Line>
+std::string TitleLine(std::span<const Column<Line>> columns) {
+    std::string line(kIndent);
+    for (const Column<Line>& column : columns) line += RightAligned(column.title, column.width);
+    return line;
+}
+
+template <typename Line>
+std::string ValueLine(std::span<const Column<Line>> columns, const Line& values) {
+    std::string line(kIndent);
+    for (const Column<Line>& column : columns)
+        line += RightAligned(column.value(values), column.width);
+    return line;
+}
+
+// A title over several columns, right-aligned at the end of its width; a title wider than
+// that takes room from the span before it, so that the spans after it stay in place.
+struct Span {
+    std::string_view title;
+    std::size_t width;
+};
+
+std::string SpanLine(std::span<const Span> spans) {
+    std::string line(kIndent);
+    std::size_t end = line.size();
+    for (const Span& span : spans) {
+        end += span.width;
+        line += RightAligned(span.title, end > line.size() ? end - line.size() : 0);
+    }
+    return line;
+}
+
+// What one line of the class figures shows.
+struct ClassLine {
+    const ReducedSystem& reduced;
+    const GuaranteeTable& table;
+    int prizeClass;
+};
+
+const ClassFigures& FiguresOf(const ClassLine& l) {
+    return l.table.byClass[static_cast<std::size_t>(l.prizeClass - 1)];
+}
+
+constexpr std::array<Column<ClassLine>, 7> kClassColumns = {{
+    {"Klasse", 6, [](const ClassLine& l) { return std::to_string(l.prizeClass); }},
+    {"Richtige", 10,
+     [](const ClassLine& l) { return std::to_string(RightMatches(l.reduced, l.prizeClass)); }},
+    {"Anzahl", 14, [](const ClassLine& l) { return std::to_string(FiguresOf(l).outcomesWon); }},
+    {"Anteil", 11,
+     [](const ClassLine& l) { return Share(FiguresOf(l).outcomesWon, l.table.outcomes); }},
+    {"mindestens", 12, [](const ClassLine& l) { return std::to_string(FiguresOf(l).least); }},
+    {"im Mittel", 11,
+     [](const ClassLine& l) { return Tenths(FiguresOf(l).rowsWon, l.table.outcomes); }},
+    {"höchstens"_cp437, 11, [](const ClassLine& l) { return std::to_string(FiguresOf(l).most); }},
+}};
+// Above the counts of outcomes and of rows; the counts of outcomes end under the start of
+// "mindestens".
+constexpr std::array<Span, 3> kClassGroups = {
+    {{"", 18}, {"Ergebnisse mit Gewinn", 25}, {"Gewinne je Ergebnis", 32}}};
+static_assert(Width(kClassGroups) == Width(kClassColumns));
+
 void AddClassFigures(const ReducedSystem& reduced, const GuaranteeTable& table,
                      std::vector<std::string>& lines) {
-    lines.push_back(std::string(kIndent) + std::string(18, ' ') +
-                    RightAligned("Ergebnisse mit Gewinn", 25) +
-                    RightAligned("Gewinne je Ergebnis", 32));
-    lines.push_back(std::string(kIndent) + RightAligned("Klasse", 6) +
-                    RightAligned("Richtige", 10) + RightAligned("Anzahl", 14) +
-                    RightAligned("Anteil", 11) + RightAligned("mindestens", 12) +
-                    RightAligned("im Mittel", 11) + RightAligned("höchstens"_cp437, 11));
-    for (int c = 1; c <= table.classes; ++c) {
-        const ClassFigures& figures = table.byClass[c - 1];
-        lines.push_back(std::string(kIndent) + RightAligned(c, 6) +
-                        RightAligned(RightMatches(reduced, c), 10) +
-                        RightAligned(figures.outcomesWon, 14) +
-                        RightAligned(Share(figures.outcomesWon, table.outcomes), 11) +
-                        RightAligned(figures.least, 12) +
-                        RightAligned(Tenths(figures.rowsWon, table.outcomes), 11) +
-                        RightAligned(figures.most, 11));
-    }
+    lines.push_back(SpanLine(kClassGroups));
+    lines.push_back(TitleLine<ClassLine>(kClassColumns));
+    for (int c = 1; c <= table.classes; ++c)
+        lines.push_back(ValueLine<ClassLine>(kClassColumns, {reduced, table, c}));
 }
 
 std::string GuaranteeLine(const ReducedSystem& reduced, int guaranteedClass) {
@@ -63,26 +131,42 @@ std::string GuaranteeLine(const ReducedSystem& reduced, int guaranteedClass) {
            std::to_string(RightMatches(reduced, guaranteedClass)) + " Richtige)";
 }
 
+// What one line of the win plan shows.
+struct PlanLine {
+    const GuaranteeTable& table;
+    const WinPlanLine& plan;
+};
+
+template <int kClass>
+std::string WinsIn(const PlanLine& l) {
+    return std::to_string(l.plan.wins[kClass - 1]);
+}
+
+// The classes' columns, of which a plan shows those its table has, then the outcomes'.
+constexpr std::array<Column<PlanLine>, kMaxPrizeClasses> kWinColumns = {{
+    {"1", 6, WinsIn<1>},
+    {"2", 8, WinsIn<2>},
+    {"3", 8, WinsIn<3>},
+    {"4", 8, WinsIn<4>},
+}};
+constexpr std::array<Column<PlanLine>, 2> kOutcomeColumns = {{
+    {"Anzahl", 14, [](const PlanLine& l) { return std::to_string(l.plan.outcomes); }},
+    {"Anteil", 11, [](const PlanLine& l) { return Share(l.plan.outcomes, l.table.outcomes); }},
+}};
+
 void AddWinPlan(const GuaranteeTable& table, std::vector<std::string>& lines) {
-    const std::size_t classColumns = 6 + 8 * (static_cast<std::size_t>(table.classes) - 1);
-    // "Ergebnisse" ends above the share even when the title is wider than two classes.
-    const std::string heading =
-        std::string(kIndent) + RightAligned("Gewinne in Klasse", classColumns);
-    lines.push_back(
-        heading + RightAligned("Ergebnisse", kIndent.size() + classColumns + 25 - heading.size()));
-    std::string titles = std::string(kIndent) + RightAligned(1, 6);
-    for (int c = 2; c <= table.classes; ++c) titles += RightAligned(c, 8);
-    lines.push_back(titles + RightAligned("Anzahl", 14) + RightAligned("Anteil", 11));
-    for (std::size_t i = 0; i < table.plan.size() && i < kMaxWinPlanLines; ++i) {
-        const WinPlanLine& plan = table.plan[i];
-        std::string line = std::string(kIndent) + RightAligned(plan.wins[0], 6);
-        for (int c = 2; c <= table.classes; ++c) line += RightAligned(plan.wins[c - 1], 8);
-        lines.push_back(line + RightAligned(plan.outcomes, 14) +
-                        RightAligned(Share(plan.outcomes, table.outcomes), 11));
-    }
+    const auto classColumns = std::span(kWinColumns).first(static_cast<std::size_t>(table.classes));
+    std::vector<Column<PlanLine>> columns(classColumns.begin(), classColumns.end());
+    columns.insert(columns.end(), kOutcomeColumns.begin(), kOutcomeColumns.end());
+    const std::array<Span, 2> groups = {
+        {{"Gewinne in Klasse", Width(classColumns)}, {"Ergebnisse", Width(kOutcomeColumns)}}};
+    lines.push_back(SpanLine(groups));
+    lines.push_back(TitleLine<PlanLine>(columns));
+    for (std::size_t i = 0; i < table.plan.size() && i < kMaxWinPlanLines; ++i)
+        lines.push_back(ValueLine<PlanLine>(columns, {table, table.plan[i]}));
     if (table.plan.size() <= kMaxWinPlanLines) return;
     lines.emplace_back();
-    lines.push_back("     Der Gewinnplan ist zu lang: gezeigt sind die ersten " +
+    lines.push_back(std::string(kIndent) + "Der Gewinnplan ist zu lang: gezeigt sind die ersten " +
                     std::to_string(kMaxWinPlanLines) + " von " + std::to_string(table.plan.size()) +
                     " Zeilen.");
 }

@@ -73,7 +73,9 @@ void RunEngineCommand(const CommandContext& context, const engine::EngineRequest
     ScreenFrame frame(context, layout);
     EngineRunSteps shown = steps;
     if (!shown.takeVerdict)
-        shown.takeVerdict = [&context](std::string verdict) { ShowVerdict(context, verdict); };
+        shown.takeVerdict = [&context](const std::string& verdict) {
+            ShowVerdict(context, verdict);
+        };
     RunEngineCall(frame, context.state.files, request, shown);
 }
 

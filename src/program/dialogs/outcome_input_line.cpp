@@ -16,6 +16,12 @@ constexpr std::array<std::uint16_t, 9> kEditingKeys = {
     ui::keys::kUp,       ui::keys::kDown, ui::keys::kLeft, ui::keys::kRight};
 constexpr unsigned kRefusalToneMs = 5;
 
+// A key the line takes as it is: an outcome, a control character or an editing key.
+bool TakenAsItIs(const ui::Event& event, std::uint8_t c) {
+    return engine::IsOutcomeKey(static_cast<char>(c)) || (c >= 1 && c <= 31) ||
+           std::find(kEditingKeys.begin(), kEditingKeys.end(), event.keyCode) != kEditingKeys.end();
+}
+
 }  // namespace
 
 OutcomeInputLine::OutcomeInputLine(const ui::Rect& bounds, int maxLength,
@@ -28,12 +34,7 @@ void OutcomeInputLine::HandleEvent(ui::Event& event) {
         if (engine::IsDrawKey(static_cast<char>(c))) {
             event.keyCode = static_cast<std::uint16_t>(
                 (event.keyCode & 0xFF00) | static_cast<std::uint8_t>(system_.drawCharacter));
-        } else if (engine::IsOutcomeKey(static_cast<char>(c)) || (c >= 1 && c <= 31)) {
-            // taken as it is
-        } else if (std::find(kEditingKeys.begin(), kEditingKeys.end(), event.keyCode) !=
-                   kEditingKeys.end()) {
-            // taken as it is
-        } else {
+        } else if (!TakenAsItIs(event, c)) {
             SoundErrorTone(speaker_, kRefusalToneMs);
             ClearEvent(event);
             return;

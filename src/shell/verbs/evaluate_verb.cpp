@@ -48,7 +48,7 @@ int EvaluateVerb(VerbRun& run) {
                  results::WinnerLines(last.winnerCounts, classes, winnings, last.reducedRowCount))
                 std::fputs((cp437::ToUtf8(line) + "\n").c_str(), run.out);
         },
-        [&frame](std::string verdict) { frame.ReportError(verdict); });
+        [&frame](const std::string& verdict) { frame.ReportError(verdict); });
     return counted ? 0 : kRefusedStatus;
 }
 

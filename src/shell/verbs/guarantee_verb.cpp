@@ -26,7 +26,7 @@ int GuaranteeVerb(VerbRun& run) {
     CollectedLines table;
     bool made = false;
     program::EngineRunSteps steps;
-    steps.takeVerdict = [&](std::string verdict) {
+    steps.takeVerdict = [&](const std::string& verdict) {
         made = verdict == results::kGuaranteeMade;
         if (!made) return frame.ReportError(verdict);
         for (const std::string& line : table.lines)

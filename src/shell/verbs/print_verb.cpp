@@ -52,11 +52,12 @@ int PrintVerb(VerbRun& run) {
     }
     run.takeOverResults();
     bool printed = false;
-    results::PrintLastResult(run.state, frame, [&](std::string verdict) {
+    results::PrintLastResult(run.state, frame, [&](const std::string& verdict) {
         printed = verdict == engine::kPrintFinished;
         if (printed) return;
         if (verdict == engine::kPrinterNotReady && file && file->CreationError() != 0)
-            verdict = "Datei " + cp437::FromUtf8(*output) + " kann nicht angelegt werden.";
+            return frame.ReportError("Datei " + cp437::FromUtf8(*output) +
+                                     " kann nicht angelegt werden.");
         frame.ReportError(verdict);
     });
     return printed ? 0 : kRefusedStatus;

@@ -56,8 +56,8 @@ inline bool TakeOverValidResult(VerbRun& run, program::CommandFrame& frame,
 
 struct Verb {
     std::string_view name;
-    std::vector<std::string_view> valueOptions;  // --name VALUE or --name=VALUE
-    std::vector<std::string_view> flags;         // --name
+    std::vector<std::string_view> valueOptions{};  // --name VALUE or --name=VALUE
+    std::vector<std::string_view> flags{};         // --name
     std::size_t fewestWords = 0;
     std::size_t mostWords = 0;
     int (*run)(VerbRun& run) = nullptr;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -276,7 +277,33 @@ TEST(GuaranteeLayout, AWinPlanOfMoreThan1000LinesIsCutWithANote) {
     EXPECT_EQ(shown[kFirstPlanLine + 999], last);
     EXPECT_EQ(shown[kFirstPlanLine + 1000], "");
     EXPECT_EQ(shown.back(),
-              "     Der Gewinnplan ist zu lang: gezeigt sind die ersten 1000 von 1001 Zeilen.");
+              "  Der Gewinnplan ist zu lang: gezeigt sind die ersten 1000 von 1001 Zeilen.");
+}
+
+// The table fits the 78 columns of a full-width window with the widest figures its fields
+// hold, over the outcomes of 13 three-way matches, each of them a line of the win plan.
+TEST(GuaranteeLayout, TheWidestFiguresFitSeventyEightColumns) {
+    testing_support::RunFixture f;
+    f.System(
+        {"102", "102", "102", "102", "102", "102", "102", "102", "102", "102", "102", "102", "102"},
+        engine::ReductionMethod::kBasicTip);
+    f.parameters.basicTipClass = 4;
+    f.KeepFirst(std::numeric_limits<std::uint16_t>::max());
+    constexpr std::uint32_t kOutcomes = 1594323;
+    constexpr std::uint16_t kMostRows = std::numeric_limits<std::uint16_t>::max();
+    engine::GuaranteeTable table;
+    table.outcomes = kOutcomes;
+    table.classes = 4;
+    table.guaranteedClass = 4;
+    const engine::ClassFigures widest{std::numeric_limits<std::uint32_t>::max(), kMostRows,
+                                      kMostRows, std::uint64_t{kMostRows} * kOutcomes};
+    table.byClass = {{widest, widest, widest, widest}};
+    const std::vector<engine::WinPlanLine> plan(
+        kOutcomes, {{kMostRows, kMostRows, kMostRows, kMostRows}, kOutcomes - 1});
+    table.plan = plan;
+    const std::vector<std::string> lines = engine::GuaranteeLines(f.Reduced(), table);
+    ASSERT_EQ(lines.size(), 26 + engine::kMaxWinPlanLines + 2);  // the stake line among them
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 78u) << line;
 }
 
 }  // namespace

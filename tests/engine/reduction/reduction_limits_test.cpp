@@ -20,22 +20,14 @@ namespace {
 constexpr engine::ReductionMethod kEveryMethod[] = {kMinus1Fast, kMinus1Maximum, kMinus2,
                                                     kPermutation, kBasicTip};
 
+// At the first poll and far into each run. The maximum method polls 729 times while it
+// sets up this system, then seldom in its search: here Esc comes early in the search, and
+// the large suite presses it far into the search, which is long under the sanitizers.
 TEST(ReductionLimits, EscStopsEveryMethodWhereverItIsPressed) {
+    constexpr unsigned kEarlyInTheSearch = 800;
     for (const MethodSystem& c : testing_support::kLargestSystems)
-        for (unsigned afterPolls : {1u, 3000u}) {
-            SCOPED_TRACE(std::string(c.mix) + " method " +
-                         std::to_string(engine::MethodCode(c.method)) + " after " +
-                         std::to_string(afterPolls));
-            EngineFolder f;
-            PrepareSystem(f, c);
-            f.keyboard.Press(os::kKeyEsc, afterPolls);
-            engine::RunEngine(kLimitRequest, f.services);
-            EXPECT_EQ(f.Message(), testing_support::kUserAbortMessage);
-            EXPECT_TRUE(f.KeepsEarlierResults());
-            EXPECT_EQ(f.keyboard.KeysLeft(), 0u);
-            EXPECT_GT(f.keyboard.Polls(), afterPolls);
-            EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
-        }
+        for (unsigned afterPolls : {1u, c.method == kMinus1Maximum ? kEarlyInTheSearch : 3000u})
+            testing_support::ExpectEscStops(c, afterPolls);
 }
 
 TEST(ReductionLimits, EveryMethodRefreshesTheFreeMemoryView) {

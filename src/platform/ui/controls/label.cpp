@@ -18,10 +18,7 @@ void Label::Draw() {
 
 void Label::HandleEvent(Event& event) {
     if (!link_) return;
-    if (event.what == EventType::kMouseDown) {
-        link_->Select();
-        ClearEvent(event);
-    } else if (IsShortcutKey(event, ShortcutLetter(text_))) {
+    if (event.what == EventType::kMouseDown || IsShortcutKey(event, ShortcutLetter(text_))) {
         link_->Select();
         ClearEvent(event);
     }

@@ -42,7 +42,8 @@ TerminalLook LookOf(Attr attr, ColorDepth depth) {
 ColorPairs::Pair ColorPairs::For(int foreground, int background) {
     if (foreground < 0 || foreground >= kColors || background < 0 || background >= kColors)
         return {};
-    int& number = numbers_[static_cast<std::size_t>(foreground * kColors + background)];
+    int& number = numbers_[static_cast<std::size_t>(foreground) * kColors +
+                           static_cast<std::size_t>(background)];
     if (number != 0) return {number, false};
     if (given_ + 1 >= pairCount_) return {};
     number = ++given_;

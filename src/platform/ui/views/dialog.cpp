@@ -18,7 +18,7 @@ void Dialog::HandleEvent(Event& event) {
             ClearEvent(event);
         } else if (event.keyCode == keys::kEnter) {
             Event pressDefault = Event::Broadcast(cm::kDefault);
-            Group::HandleEvent(pressDefault);
+            Window::HandleEvent(pressDefault);
             ClearEvent(event);
         }
     } else if (event.what == EventType::kCommand && State(sf::kModal) &&
