@@ -91,7 +91,7 @@ void RunImprovement(const program::CommandContext& context) {
     // The run may replace the result: the windows that show it go, as for a reduction.
     program::CloseReportWindows(context.app.Desktop());
     program::ScreenFrame frame(context, program::ProgressLayout::kImprovement);
-    RunChosenImprovement(context.state, frame, *time, [&context](std::string verdict) {
+    RunChosenImprovement(context.state, frame, *time, [&context](const std::string& verdict) {
         program::ShowVerdict(context, verdict);
     });
 }

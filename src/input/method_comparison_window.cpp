@@ -38,8 +38,8 @@ void ShowMethodComparison(const program::CommandContext& context) {
     program::ScreenFrame frame(context, program::ProgressLayout::kWaitOnly);
     CompareMethods(
         context.state, frame,
-        [&context](std::vector<std::string> lines) { ShowLines(context, lines); },
-        [&context](std::string verdict) { program::ShowVerdict(context, verdict); });
+        [&context](const std::vector<std::string>& lines) { ShowLines(context, lines); },
+        [&context](const std::string& verdict) { program::ShowVerdict(context, verdict); });
 }
 
 }  // namespace input

@@ -22,6 +22,7 @@ constexpr std::uint16_t kCompareCommand = 200;
 const std::vector<std::string>& MethodItems() {
     static const std::vector<std::string> items = [] {
         std::vector<std::string> labels;
+        labels.reserve(engine::kMethodFacts.size());
         for (const engine::MethodFacts& facts : engine::kMethodFacts)
             labels.emplace_back(facts.dialogLabel);
         return labels;

@@ -34,12 +34,12 @@ int CompareVerb(VerbRun& run) {
     int status = kRefusedStatus;
     input::CompareMethods(
         state, frame,
-        [&](std::vector<std::string> lines) {
+        [&](const std::vector<std::string>& lines) {
             for (const std::string& line : lines)
                 std::fputs((cp437::ToUtf8(line) + "\n").c_str(), run.out);
             status = 0;
         },
-        [&](std::string verdict) {
+        [&](const std::string& verdict) {
             frame.ReportError(verdict);
             if (verdict == engine::kUserAbortMessage) status = kInterruptedStatus;
         });
