@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <span>
 
 #include "engine/reduction/annealed_cover.h"
 #include "engine/reduction/improve_cover.h"
@@ -52,10 +52,17 @@ private:
     // The sum of two points (from 0), digit by digit.
     std::uint32_t Sum(std::uint32_t a, std::uint32_t b) const;
     std::uint32_t Times(std::uint32_t a, std::uint32_t factor) const;
-    Columns DrawColumns();
-    // The images of the neighbourhood of row 1 (all alternatives 0), each once.
-    std::vector<std::uint32_t> Images(const Columns& columns);
-    bool Try(const Columns& columns, std::uint32_t size, std::uint64_t moves, RowNumberList& rows);
+    // `marks` holds a byte a point, cleared.
+    Columns DrawColumns(std::span<std::uint8_t> marks);
+    // The images of the neighbourhood of row 1 (all alternatives 0), each once, in `images`;
+    // their number.
+    std::size_t Images(const Columns& columns, std::span<std::uint8_t> marks,
+                       std::span<std::uint32_t> images);
+    // One try with new columns; its lists in the call's memory, given back after it.
+    bool Try(std::uint32_t size, std::uint64_t moves, RowNumberList& rows);
+    // The rows that map into the chosen points, in `rows`; false when they are not fewer.
+    bool Expand(const Columns& columns, std::span<const std::uint16_t> chosen,
+                std::span<std::uint8_t> marks, RowNumberList& rows) const;
     std::uint32_t Image(std::uint16_t row, const Columns& columns) const;
 
     EngineCall& run_;
@@ -84,9 +91,8 @@ std::uint32_t ClassSearch::Times(std::uint32_t a, std::uint32_t factor) const {
 
 // Random columns, each of the digits of its kind and not 0; where the group has room, no two
 // alike (nor, for three-way matches, one twice another), so that the images spread.
-Columns ClassSearch::DrawColumns() {
+Columns ClassSearch::DrawColumns(std::span<std::uint8_t> taken) {
     Columns columns{};
-    std::vector<bool> taken(group_.points, false);
     const std::uint32_t ternaryPoints = place_[group_.ternary];  // 3^r3 (place of the binary part)
     for (int k = 0; k < system_.multiWayCount; ++k) {
         const bool threeWay = system_.multiWayWays[k] == 3;
@@ -99,24 +105,26 @@ Columns ClassSearch::DrawColumns() {
             if (!taken[column]) break;
         }
         columns[k] = column;
-        taken[column] = true;
-        if (threeWay) taken[Times(column, 2)] = true;
+        taken[column] = 1;
+        if (threeWay) taken[Times(column, 2)] = 1;
     }
+    std::ranges::fill(taken, 0);
     return columns;
 }
 
-std::vector<std::uint32_t> ClassSearch::Images(const Columns& columns) {
-    std::vector<bool> seen(group_.points, false);
-    std::vector<std::uint32_t> images;
+std::size_t ClassSearch::Images(const Columns& columns, std::span<std::uint8_t> seen,
+                                std::span<std::uint32_t> images) {
+    std::size_t count = 0;
     const NeighbourhoodWalk walk(system_, radius_);
     walk.ForEach(1, RowDigits{}, [&](std::uint16_t, const RowDigits& digits) {
         std::uint32_t image = 0;
         for (int k = 0; k < system_.multiWayCount; ++k)
             image = Sum(image, Times(columns[k], digits[k]));
-        if (!seen[image]) images.push_back(image);
-        seen[image] = true;
+        if (seen[image] == 0) images[count++] = image;
+        seen[image] = 1;
     });
-    return images;
+    std::ranges::fill(seen, 0);
+    return count;
 }
 
 std::uint32_t ClassSearch::Image(std::uint16_t row, const Columns& columns) const {
@@ -140,50 +148,62 @@ bool ClassSearch::Find(const Group& group, std::uint32_t size, RowNumberList& ro
     const std::uint64_t perTry =
         std::max(kLeastMovesPerTry, kMovesPerTryAndPoint * std::uint64_t{group.points});
     for (std::uint64_t spent = 0; spent < kMovesPerSize; spent += perTry) {
-        if (Try(DrawColumns(), size, perTry, rows)) return true;
+        if (Try(size, perTry, rows)) return true;
         if (run_.Stopped() || Ended()) return false;
     }
     return false;
 }
 
-bool ClassSearch::Try(const Columns& columns, std::uint32_t size, std::uint64_t moves,
-                      RowNumberList& rows) {
-    const std::vector<std::uint32_t> images = Images(columns);
-    if (std::size_t{size} * images.size() < group_.points) return false;
+bool ClassSearch::Try(std::uint32_t size, std::uint64_t moves, RowNumberList& rows) {
     const Arena::Mark mark = run_.Memory().CurrentMark();
-    auto lists = run_.AllocateChecked<std::uint16_t>(std::size_t{group_.points} * images.size());
+    auto marks = run_.AllocateChecked<std::uint8_t>(group_.points);
     if (run_.Stopped()) return false;
-    for (std::uint32_t point = 0; point < group_.points; ++point)
-        for (std::size_t i = 0; i < images.size(); ++i)
-            lists[point * images.size() + i] =
-                static_cast<std::uint16_t>(Sum(point, images[i]) + 1);
-    const ListedSpace space(lists, group_.points, static_cast<std::uint32_t>(images.size()));
-    std::vector<std::uint16_t> start;
-    while (start.size() < size) {
-        const auto point = static_cast<std::uint16_t>(1 + random_.Below(group_.points));
-        if (std::find(start.begin(), start.end(), point) == start.end()) start.push_back(point);
-    }
-    AnnealedCover<ListedSpace> search(run_, space, size, start, random_);
-    for (std::uint64_t moved = 0; !run_.Stopped() && search.Uncovered() > 0 && moved < moves;
-         moved += kMovesPerPoll) {
-        search.MoveOn();
-        if (run_.AbortPoint() || Ended()) break;
-    }
-    bool found = !run_.Stopped() && search.Uncovered() == 0;
-    if (found) {
-        std::vector<bool> chosen(group_.points, false);
-        for (std::uint16_t point : search.Chosen()) chosen[point - 1u] = true;
-        // Where the columns do not reach every point, the classes are larger: then the rows
-        // may be too many.
-        rows.count = 0;
-        for (std::uint32_t row = 1; found && row <= system_.fullSize; ++row) {
-            if (!chosen[Image(static_cast<std::uint16_t>(row), columns)]) continue;
-            found = rows.count < rows.rows.size();
-            if (found) rows.rows[rows.count++] = static_cast<std::uint16_t>(row);
+    auto images = run_.AllocateChecked<std::uint32_t>(NeighbourhoodSize(system_, radius_));
+    if (run_.Stopped()) return false;
+    const Columns columns = DrawColumns(marks);
+    const std::size_t count = Images(columns, marks, images);
+    bool found = false;
+    if (std::size_t{size} * count >= group_.points) {
+        auto lists = run_.AllocateChecked<std::uint16_t>(std::size_t{group_.points} * count);
+        auto start = run_.AllocateChecked<std::uint16_t>(size);
+        if (run_.Stopped()) return false;
+        for (std::uint32_t point = 0; point < group_.points; ++point)
+            for (std::size_t i = 0; i < count; ++i)
+                lists[point * count + i] = static_cast<std::uint16_t>(Sum(point, images[i]) + 1);
+        // Distinct points drawn at random to start from (fewer than the group has).
+        for (std::uint32_t drawn = 0; drawn < size;) {
+            const std::uint32_t point = random_.Below(group_.points);
+            if (marks[point] != 0) continue;
+            marks[point] = 1;
+            start[drawn++] = static_cast<std::uint16_t>(point + 1);
         }
+        std::ranges::fill(marks, 0);
+        const ListedSpace space(lists, group_.points, static_cast<std::uint32_t>(count));
+        AnnealedCover<ListedSpace> search(run_, space, size, start, random_);
+        for (std::uint64_t moved = 0; !run_.Stopped() && search.Uncovered() > 0 && moved < moves;
+             moved += kMovesPerPoll) {
+            search.MoveOn();
+            if (run_.AbortPoint() || Ended()) break;
+        }
+        found = !run_.Stopped() && search.Uncovered() == 0 &&
+                Expand(columns, search.Chosen(), marks, rows);
     }
     if (!run_.Stopped()) run_.Memory().ReleaseTo(mark);
     return found;
+}
+
+// Where the columns do not reach every point, the classes are larger: then the rows may be too
+// many for the list.
+bool ClassSearch::Expand(const Columns& columns, std::span<const std::uint16_t> chosen,
+                         std::span<std::uint8_t> marks, RowNumberList& rows) const {
+    for (std::uint16_t point : chosen) marks[point - 1u] = 1;
+    rows.count = 0;
+    for (std::uint32_t row = 1; row <= system_.fullSize; ++row) {
+        if (marks[Image(static_cast<std::uint16_t>(row), columns)] == 0) continue;
+        if (rows.count == rows.rows.size()) return false;
+        rows.rows[rows.count++] = static_cast<std::uint16_t>(row);
+    }
+    return true;
 }
 
 // The groups smaller than the full system whose lists fit, the smallest first.
