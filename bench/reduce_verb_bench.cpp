@@ -36,7 +36,7 @@ void ReduceVerb(benchmark::State& bench, const char* mix, const char* method) {
     std::FILE* out = std::fopen("/dev/null", "w");
     for (auto _ : bench) {
         program::ProgramState state{os::ProgramFiles(folder.path)};
-        input::ProcessSettings(state, "initial", "nein", nullptr);
+        input::ProcessSettings(state, input::SettingsMode::kInitial, false, nullptr);
         if (shell::RunVerb(*shell::FindVerb("reduce"), arguments, state, out, stderr) != 0)
             bench.SkipWithError("the run did not succeed");
         bench.counters["kept"] = state.lastResult.reducedRowCount;

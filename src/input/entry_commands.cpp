@@ -8,7 +8,7 @@ namespace input {
 namespace {
 
 AutosaveSettings SilentSave(const program::CommandContext& context) {
-    return [&context] { SaveSettings(context, "nein"); };
+    return [&context] { SaveSettings(context, false); };
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 
 // The automatic save after an option changed.
 void Autosave(const program::CommandContext& context) {
-    if (context.state.autosaveOption == program::kAutosaveOn) SaveSettings(context, "nein");
+    if (context.state.autosaveOption == program::kAutosaveOn) SaveSettings(context, false);
 }
 
 ChoiceDialogLayout MatchCountLayout() {
@@ -133,7 +133,7 @@ void AutosaveDialog(const program::CommandContext& context) {
         RunChoiceDialog(context, AutosaveLayout(), context.state.autosaveOption);
     if (!item) return;
     context.state.autosaveOption = static_cast<std::uint16_t>(*item);
-    SaveSettings(context, "nein");  // also when just switched off, so the file keeps the choice
+    SaveSettings(context, false);  // also when just switched off, so the file keeps the choice
 }
 
 }  // namespace input

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "input/settings_record.h"
 #include "platform/os/binary_file.h"
@@ -54,31 +55,31 @@ void Confirm(ui::Application* app, std::string_view text) {
 
 }  // namespace
 
-void ProcessSettings(program::ProgramState& state, std::string_view mode,
-                     std::string_view confirmation, ui::Application* app) {
-    if (mode == "initial" || mode == "laden") {
-        const LoadedSettings loaded = ReadSettingsFile(state.paths.settings);
-        TakeOverSettings(loaded.settings, state);
-        if (mode == "laden") Confirm(app, loaded.damaged ? kDamagedText : kLoadedText);
-    } else if (mode == "speichern") {
+void ProcessSettings(program::ProgramState& state, SettingsMode mode, bool confirmSave,
+                     ui::Application* app) {
+    if (mode == SettingsMode::kSave) {
         WriteSettingsFile(SettingsOf(state), state.paths.settings);
-        if (confirmation == "ja")
+        if (confirmSave)
             Confirm(app,
                     "\x03"
                     "Die Einstellung wurde gespeichert.");
+        return;
     }
+    const LoadedSettings loaded = ReadSettingsFile(state.paths.settings);
+    TakeOverSettings(loaded.settings, state);
+    if (mode == SettingsMode::kLoad) Confirm(app, loaded.damaged ? kDamagedText : kLoadedText);
 }
 
-void SaveSettings(const program::CommandContext& context, std::string_view confirmation) {
-    ProcessSettings(context.state, "speichern", confirmation, &context.app);
+void SaveSettings(const program::CommandContext& context, bool confirm) {
+    ProcessSettings(context.state, SettingsMode::kSave, confirm, &context.app);
 }
 
 void LoadSettingsCommand(const program::CommandContext& context) {
-    ProcessSettings(context.state, "laden", "", &context.app);
+    ProcessSettings(context.state, SettingsMode::kLoad, false, &context.app);
 }
 
 void SaveSettingsCommand(const program::CommandContext& context) {
-    SaveSettings(context, "ja");
+    SaveSettings(context, true);
 }
 
 }  // namespace input

@@ -3,8 +3,6 @@
 // missing, too short or damaged; a save replaces the file in one step, so a failing save
 // leaves the old file as it was. Failures of the file itself end the program with the I/O
 // error report.
-#include <string_view>
-
 #include "program/commands/command_context.h"
 #include "program/state/program_state.h"
 
@@ -14,16 +12,20 @@ class Application;
 
 namespace input {
 
-// The mode "initial" loads silently, "laden" loads and confirms (for a damaged file: says
-// that it is damaged and the defaults apply), "speichern" saves and confirms when the
-// confirmation is "ja"; any other mode does nothing. The boxes are shown in the
-// application given; there is none before the window system is up, where only "initial"
-// and unconfirmed saves are asked for.
-void ProcessSettings(program::ProgramState& state, std::string_view mode,
-                     std::string_view confirmation, ui::Application* app);
+enum class SettingsMode {
+    kInitial,  // load silently, at start-up
+    kLoad,     // load and confirm (for a damaged file: say that the defaults apply)
+    kSave,     // save, confirmed only when asked for
+};
 
-// ProcessSettings with "speichern": "ja" confirms, the automatic saves give "nein".
-void SaveSettings(const program::CommandContext& context, std::string_view confirmation);
+// Loads or saves by the mode; confirmSave shows a confirmation after a save and means
+// nothing to a load. The boxes are shown in the application given; there is none before the
+// window system is up, where only the initial load and unconfirmed saves are asked for.
+void ProcessSettings(program::ProgramState& state, SettingsMode mode, bool confirmSave,
+                     ui::Application* app);
+
+// ProcessSettings with kSave: the menu command confirms, the automatic saves do not.
+void SaveSettings(const program::CommandContext& context, bool confirm);
 
 // Command 104, "Einstellung ~l~aden".
 void LoadSettingsCommand(const program::CommandContext& context);

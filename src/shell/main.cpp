@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     program::ProgramState state(files, location.helpPath);
     // Before the result files are checked: whether the last result is taken over depends
     // on the autosave option. No window system yet, so no confirmation.
-    input::ProcessSettings(state, "initial", "nein", nullptr);
+    input::ProcessSettings(state, input::SettingsMode::kInitial, false, nullptr);
     if (start.verb) return shell::RunVerb(*start.verb, start.verbArguments, state, stdout, stderr);
     shell::PrepareResultFiles(state);
     // Their failures are console lines: the screen must still be the plain console. Only a

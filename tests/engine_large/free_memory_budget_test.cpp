@@ -63,7 +63,8 @@ struct RunningApp : ShellFixture {
         engine::EncodeSystemRecord(reference::MixSystemRecord(mix, method), bytes);
         testing_support::WriteBytes(dir.File("VELTS.TRS"), std::string(bytes.begin(), bytes.end()));
         engine::EngineServices services{state.files, keyboard, speaker, clock, state.heap, printer};
-        engine::RunEngine(testing_support::TextRequest("1", "2", "-1", "-1"), services);
+        // Counts and class for whichever of the two the method reads.
+        engine::RunEngine({.permutationCounts = {2, -1, -1}, .basicTipClass = 2}, services);
         return testing_support::ReadBytes(dir.File("VELTS.BMS"));
     }
     // The least free memory there has been, less the engine's reserve.

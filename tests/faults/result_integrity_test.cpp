@@ -33,9 +33,11 @@
 
 namespace {
 
+using testing_support::ComputeRequest;
 using testing_support::EngineFolder;
+using testing_support::PrintRequest;
 using testing_support::ReadBytes;
-using testing_support::TextRequest;
+using testing_support::WinnerRequest;
 
 // The previous result, 36 rows, and the system the user changed it to, 243 rows.
 const std::initializer_list<std::string_view> kPrevious = {"102", "102", "10 ", "1  ", " 02"};
@@ -70,7 +72,7 @@ std::string Reduce(EngineFolder& folder, std::initializer_list<std::string_view>
     engine::SystemRecordBytes bytes{};
     os::FileReplacement record =
         input::WriteSystemRecordFile(system, bytes, folder.File("VELTS.TRS"));
-    engine::EngineRequest request = TextRequest();
+    engine::EngineRequest request = ComputeRequest();
     request.newSystemRecord = &record;
     return Call(folder, request);
 }
@@ -99,10 +101,10 @@ Standing StartAgain(EngineFolder& folder) {
         "               Einsatz                    : " +
         engine::StakeText(state.lastResult.reducedRowCount, engine::kDefaultStakeCents));
     folder.printer.lines.clear();
-    engine::RunEngine(TextRequest("2"), folder.services);
+    engine::RunEngine(PrintRequest(), folder.services);
     EXPECT_EQ(folder.Message(), testing_support::kPrintFinishedMessage);
     standing.printout = folder.printer.lines;
-    engine::RunEngine(TextRequest("3", kWinningRow), folder.services);
+    engine::RunEngine(WinnerRequest(kWinningRow), folder.services);
     EXPECT_EQ(folder.Message(), "OK");
     standing.winners = folder.Read("VELTS.TRG");
     return standing;

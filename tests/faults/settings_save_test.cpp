@@ -23,7 +23,7 @@ TEST(SettingsSaveDeathTest, AFlushThatFailsEndsTheProgramAndLeavesTheOldFile) {
     state.system.matchCount = 12;
     EXPECT_EXIT(testing_support::WithConsoleOnStderr([&] {
                     faults::Arm(1, faults::Fault::kDiskFull);  // the save's first fsync
-                    input::ProcessSettings(state, "speichern", "nein", nullptr);
+                    input::ProcessSettings(state, input::SettingsMode::kSave, false, nullptr);
                     if (!faults::Struck()) std::_Exit(0);
                 }),
                 testing::ExitedWithCode(101), testing_support::IoErrorReport(101));

@@ -46,10 +46,10 @@ void MakeUnusual(program::ProgramState& state) {
 }
 
 void Save(program::ProgramState& s) {
-    ProcessSettings(s, "speichern", "nein", nullptr);
+    ProcessSettings(s, SettingsMode::kSave, false, nullptr);
 }
 void Load(program::ProgramState& s) {
-    ProcessSettings(s, "initial", "nein", nullptr);
+    ProcessSettings(s, SettingsMode::kInitial, false, nullptr);
 }
 
 // What a save writes for a state made up by the function.
@@ -301,16 +301,6 @@ TEST_F(SettingsFile, DamagedRecordsGiveTheDefaults) {
     }
 }
 
-TEST_F(SettingsFile, EveryOtherModeDoesNothing) {
-    MakeUnusual(state);
-    WriteBytes(Path(), RecordOf([](program::ProgramState&) {}));
-    for (const char* mode : {"", "Laden", "save", "speichern ", "INITIAL"}) {
-        ProcessSettings(state, mode, "ja", nullptr);
-        EXPECT_EQ(state.system.matchCount, 12) << mode;
-        EXPECT_EQ(ReadBytes(Path()).substr(0, 2), std::string("\x0B\x00", 2)) << mode;
-    }
-}
-
 TEST_F(SettingsFile, ASaveReplacesTheWholeFileAndLeavesNothingBeside) {
     WriteBytes(Path(), std::string(100, '\x7F'));
     MakeUnusual(state);
@@ -390,7 +380,7 @@ TEST_F(SettingsCommands, LoadAndSaveConfirmThemselvesTheAutomaticSaveDoesNot) {
     EXPECT_EQ(boxes[1], kLoaded);
     EXPECT_EQ(state.system.matchCount, 12);
 
-    SaveSettings(app->CommandContext(), "nein");
+    SaveSettings(app->CommandContext(), false);
     RunScript();
     EXPECT_EQ(boxes.size(), 2u);
 }

@@ -20,7 +20,7 @@ TEST(PrintVerb, WritesTheBytesOfThePrintCommandToTheFile) {
     const std::string output = f.dir.File("druck.txt");
     ASSERT_EQ(RunVerbOn(f.dir.Path(), "print", {{{"output", output}}, {}}).status, 0);
 
-    input::ProcessSettings(f.state, "initial", "nein", nullptr);
+    input::ProcessSettings(f.state, input::SettingsMode::kInitial, false, nullptr);
     PrepareResultFiles(f.state);
     for (int page = 0; page < 10; ++page) f.keyboard.Press(ui::keys::kEnter);
     f.Start();

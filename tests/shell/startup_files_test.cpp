@@ -136,7 +136,7 @@ TEST(StartupResult, AResultIsTakenOverOnlyWhole) {
             testing_support::EngineFolder f;
             f.WriteSystemRecord(testing_support::MakeSystemRecord({"102", "102"}));
             f.Write("VELTS.TRG", "");
-            engine::RunEngine(testing_support::TextRequest(), f.services);
+            engine::RunEngine(testing_support::ComputeRequest(), f.services);
             ASSERT_EQ(f.Message().substr(0, 6), "     3");
             c.change(f);
             std::map<std::string, std::string> files;

@@ -5,7 +5,6 @@
 
 #include "platform/os/cp437.h"
 #include "support/engine_messages.h"
-#include "support/request_texts.h"
 
 namespace testing_support {
 
@@ -34,10 +33,25 @@ engine::SystemRecord MakeSystemRecord(std::initializer_list<std::string_view> ma
     return record;
 }
 
-engine::EngineRequest TextRequest(std::string mode, std::string param1, std::string param2,
-                                  std::string param3) {
-    return RequestFromTexts(
-        {std::move(mode), std::move(param1), std::move(param2), std::move(param3)});
+engine::EngineRequest ComputeRequest() {
+    return {};
+}
+
+engine::EngineRequest PermutationRequest(std::int16_t homeWins, std::int16_t draws,
+                                         std::int16_t awayWins) {
+    return {.permutationCounts = {homeWins, draws, awayWins}};
+}
+
+engine::EngineRequest BasicTipRequest(std::int16_t basicTipClass) {
+    return {.basicTipClass = basicTipClass};
+}
+
+engine::EngineRequest PrintRequest() {
+    return {.mode = engine::EngineMode::kPrint};
+}
+
+engine::EngineRequest WinnerRequest(std::string winningRow) {
+    return {.mode = engine::EngineMode::kWinnerDetermination, .winningRow = std::move(winningRow)};
 }
 
 std::string TextFileLines(std::initializer_list<std::string_view> lines) {

@@ -41,9 +41,14 @@ engine::SystemRecord MakeSystemRecord(
     engine::ReductionMethod method = engine::ReductionMethod::kMinus1Fast,
     char drawCharacter = '0');
 
-// The request of the texts (support/request_texts.h); by default a computation.
-engine::EngineRequest TextRequest(std::string mode = "1", std::string param1 = " ",
-                                  std::string param2 = "", std::string param3 = "");
+// The requests of the calls the tests make most. A computation reduces by the method of
+// VELTS.TRS: by default every permutation count is 0 and no basic-tip class is given.
+engine::EngineRequest ComputeRequest();
+engine::EngineRequest PermutationRequest(std::int16_t homeWins, std::int16_t draws,
+                                         std::int16_t awayWins);
+engine::EngineRequest BasicTipRequest(std::int16_t basicTipClass);
+engine::EngineRequest PrintRequest();
+engine::EngineRequest WinnerRequest(std::string winningRow);
 
 // Lines written in UTF-8, each ended by CR LF, as code page 437 bytes: a text file of the
 // engine.

@@ -22,7 +22,7 @@ std::string ReadAll(std::FILE* file) {
 VerbOutcome RunVerbOn(const std::string& folder, std::string_view verb,
                       const shell::VerbArguments& arguments) {
     program::ProgramState state{os::ProgramFiles(folder)};
-    input::ProcessSettings(state, "initial", "nein", nullptr);
+    input::ProcessSettings(state, input::SettingsMode::kInitial, false, nullptr);
     std::FILE* out = std::tmpfile();
     std::FILE* errors = std::tmpfile();
     VerbOutcome outcome;

@@ -49,7 +49,7 @@ int ReduceVerb(VerbRun& run) {
 
     run.takeOverResults();
     if (state.autosaveOption == program::kAutosaveOn)
-        input::ProcessSettings(state, "speichern", "nein", nullptr);
+        input::ProcessSettings(state, input::SettingsMode::kSave, false, nullptr);
     state.system = chosen;
     std::string verdict;
     input::RunChosenReduction(state, frame, input::MethodRequest(state.system),

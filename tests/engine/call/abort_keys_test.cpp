@@ -11,8 +11,8 @@ namespace {
 
 using testing_support::EngineFolder;
 using testing_support::MakeSystemRecord;
+using testing_support::PermutationRequest;
 using testing_support::RunFixture;
-using testing_support::TextRequest;
 
 TEST(AbortKeys, OnlyTheEscKeyAndTheLetterAStop) {
     struct Case {
@@ -37,7 +37,7 @@ TEST(AbortKeys, OnlyTheEscKeyAndTheLetterAStop) {
             MakeSystemRecord({"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "},
                              engine::ReductionMethod::kPermutation));
         computation.keyboard.Press(c.key, 200);
-        engine::RunEngine(TextRequest("1", "-1", "-1", "-1"), computation.services);
+        engine::RunEngine(PermutationRequest(-1, -1, -1), computation.services);
         EXPECT_EQ(computation.Message(), c.stops ? std::string(testing_support::kUserAbortMessage)
                                                  : testing_support::SuccessMessage(1024));
         EXPECT_EQ(computation.keyboard.KeysLeft(), 0u);

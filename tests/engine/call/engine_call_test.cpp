@@ -49,7 +49,7 @@ TEST(EngineCall, AFileMessageWithALongPathIsCutAtTheLine) {
     os::ProgramFiles files(folder);
     engine::EngineServices services{files,       outer.keyboard, outer.speaker,
                                     outer.clock, outer.heap,     outer.printer};
-    engine::RunEngine(testing_support::TextRequest(), services);
+    engine::RunEngine(testing_support::ComputeRequest(), services);
     const std::string full = testing_support::SystemFileOpenFailed(folder + "VELTS.TRS");
     ASSERT_GT(full.size(), 255u);
     EXPECT_EQ(testing_support::ReadBytes(folder + "VELTS.BMS"), full.substr(0, 255));

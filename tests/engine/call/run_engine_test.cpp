@@ -17,14 +17,18 @@
 #include "support/no_regular_file.h"
 #include "support/ordinary_user.h"
 
+using testing_support::BasicTipRequest;
+using testing_support::ComputeRequest;
 using testing_support::EngineFolder;
 using testing_support::MakeSystemRecord;
 using testing_support::OpenFailed;
+using testing_support::PermutationRequest;
+using testing_support::PrintRequest;
 using testing_support::ReadFailed;
 using testing_support::RowFile;
 using testing_support::SuccessMessage;
 using testing_support::TextFileLines;
-using testing_support::TextRequest;
+using testing_support::WinnerRequest;
 using enum engine::ReductionMethod;
 
 namespace {
@@ -32,7 +36,15 @@ namespace {
 // Ten two-way matches: 1024 rows, every one kept by a permutation with all counts free.
 const engine::SystemRecord kTenTwoWay = MakeSystemRecord(
     {"10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 ", "10 "}, kPermutation);
-const engine::EngineRequest kAllFree = TextRequest("1", "-1", "-1", "-1");
+const engine::EngineRequest kAllFree = PermutationRequest(-1, -1, -1);
+
+// The calls that read the reduced system back; a winner determination with the row "11".
+constexpr engine::EngineMode kReadingModes[] = {engine::EngineMode::kPrint,
+                                                engine::EngineMode::kWinnerDetermination,
+                                                engine::EngineMode::kGuarantee};
+engine::EngineRequest ReadingRequest(engine::EngineMode mode) {
+    return {.mode = mode, .winningRow = "11"};
+}
 
 // What the folder holds: its files with their contents, and anything else by its name.
 std::map<std::string, std::string> Files(const EngineFolder& f) {
@@ -86,12 +98,12 @@ TEST(RunEngine, AComputationWritesTheReportTheRowsAndTheVerdict) {
     const Case cases[] = {
         {"MINUS1 fast, nine rows",
          MakeSystemRecord({"102", "102"}),
-         TextRequest(),
+         ComputeRequest(),
          {1, 3, 5},
          NineRowReport()},
         {"permutation, four matches",
          MakeSystemRecord({"10 ", "  2", "102", " 02"}, kPermutation),
-         TextRequest("1", "-1", " 1", "-1"),
+         PermutationRequest(-1, 1, -1),
          {1, 4, 5, 8, 12},
          TextFileLines({
              "",
@@ -130,13 +142,13 @@ TEST(RunEngine, EveryMethodCodeReachesItsReduction) {
         std::vector<std::uint16_t> rows;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {1, TextRequest(), {1, 3, 5}},
-             {0, TextRequest(), {1, 3, 5}},
-             {9, TextRequest(), {1, 3, 5}},
-             {2, TextRequest(), {1, 2, 3}},
-             {3, TextRequest(), {1}},
-             {4, TextRequest("1", "2", "-1", "-1"), {1}},
-             {5, TextRequest("1", "1"), {1, 2, 3, 4, 7}},
+             {1, ComputeRequest(), {1, 3, 5}},
+             {0, ComputeRequest(), {1, 3, 5}},
+             {9, ComputeRequest(), {1, 3, 5}},
+             {2, ComputeRequest(), {1, 2, 3}},
+             {3, ComputeRequest(), {1}},
+             {4, PermutationRequest(2, -1, -1), {1}},
+             {5, BasicTipRequest(1), {1, 2, 3, 4, 7}},
          }) {
         EngineFolder f;
         WriteSystemWithCode(f, MakeSystemRecord({"102", "102"}), c.code);
@@ -163,7 +175,7 @@ TEST(RunEngineDeathTest, ACallCutShortLeavesThePlaceholder) {
     engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap, f.printer};
     f.Write("VELTS.BMS", "an earlier message");
     f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-    EXPECT_EXIT(engine::RunEngine(TextRequest(), services), testing::ExitedWithCode(101), "");
+    EXPECT_EXIT(engine::RunEngine(ComputeRequest(), services), testing::ExitedWithCode(101), "");
     EXPECT_EQ(f.Message(), "       Abbruch !");
 }
 
@@ -221,7 +233,7 @@ TEST(RunEngine, AMissingSystemFileChangesNothingButTheMessage) {
     EngineFolder f;
     f.WriteEarlierResults();
     auto before = Files(f);
-    engine::RunEngine(TextRequest(), f.services);
+    engine::RunEngine(ComputeRequest(), f.services);
 
     auto after = Files(f);
     EXPECT_EQ(after["VELTS.BMS"], testing_support::SystemFileOpenFailed(f.File("VELTS.TRS")));
@@ -253,7 +265,7 @@ TEST(RunEngine, FilesThatAreNoRegularFilesEndTheCallAndTouchNothingElse) {
                 f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
             ASSERT_TRUE(testing_support::PutInPlace(what, f.File(c.file)));
             auto before = Files(f);
-            engine::RunEngine(TextRequest(), f.services);
+            engine::RunEngine(ComputeRequest(), f.services);
             auto after = Files(f);
             if (c.message) {
                 EXPECT_EQ(after["VELTS.BMS"], c.message(f.File(c.file)));
@@ -269,7 +281,7 @@ TEST(RunEngine, MessagesNameTheFolderInCodePage437) {
     std::filesystem::create_directory(f.File("Jürgen"));
     os::ProgramFiles files(f.File("Jürgen"));
     engine::EngineServices services{files, f.keyboard, f.speaker, f.clock, f.heap, f.printer};
-    engine::RunEngine(TextRequest(), services);
+    engine::RunEngine(ComputeRequest(), services);
     EXPECT_EQ(f.Read("Jürgen/VELTS.BMS"),
               testing_support::SystemFileOpenFailed(f.File("Jürgen/VELTS.TRS")));
 }
@@ -279,7 +291,7 @@ TEST(RunEngine, AShortSystemFileIsAReadError) {
         EngineFolder f;
         f.WriteEarlierResults();
         f.Write("VELTS.TRS", std::string(size, '\x01'));
-        engine::RunEngine(TextRequest(), f.services);
+        engine::RunEngine(ComputeRequest(), f.services);
         EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRS"))) << size;
         EXPECT_TRUE(f.KeepsEarlierResults());
     }
@@ -302,7 +314,7 @@ TEST(RunEngine, SystemsAboveTheRowLimitAreRefusedBeforeAnyWork) {
         EngineFolder f;
         f.WriteEarlierResults();
         f.WriteSystemRecord(record);
-        engine::RunEngine(TextRequest("1", "13", "-1", "-1"), f.services);  // keeps no row
+        engine::RunEngine(PermutationRequest(13, -1, -1), f.services);  // keeps no row
         if (c.refused) {
             EXPECT_EQ(f.Message(), testing_support::kTooBigMessage)
                 << c.threeWay << " " << c.twoWay;
@@ -313,45 +325,44 @@ TEST(RunEngine, SystemsAboveTheRowLimitAreRefusedBeforeAnyWork) {
     }
 }
 
-TEST(RunEngine, OnlyExactlyTwoAndThreeReadTheReducedSystemBack) {
+TEST(RunEngine, OnlyPrintAndWinnerCallsReadTheReducedSystemBack) {
     struct Case {
-        std::string mode;
+        engine::EngineRequest request;
         std::string message;
     };
     const std::string computed = SuccessMessage(3);
-    for (const Case& c :
-         std::initializer_list<Case>{{"1", computed},
-                                     {"", computed},
-                                     {"x", computed},
-                                     {"2 ", computed},
-                                     {" 3", computed},
-                                     {"2", std::string(testing_support::kPrintFinishedMessage)},
-                                     {"3", "OK"}}) {
+    for (const Case& c : std::initializer_list<Case>{
+             {ComputeRequest(), computed},
+             {PrintRequest(), std::string(testing_support::kPrintFinishedMessage)},
+             {WinnerRequest(" "), "OK"}}) {
+        const engine::EngineMode mode = c.request.mode;
+        SCOPED_TRACE(static_cast<int>(mode));
         EngineFolder f;
         f.Write("VELTS.TRD", RowFile({1, 6}));
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-        engine::RunEngine(TextRequest(c.mode), f.services);
-        EXPECT_EQ(f.Message(), c.message) << c.mode;
-        const bool computes = c.message == computed;
+        engine::RunEngine(c.request, f.services);
+        EXPECT_EQ(f.Message(), c.message);
+        const bool computes = mode == engine::EngineMode::kCompute;
         EXPECT_EQ(f.Read("VELTS.TRD"), computes ? RowFile({1, 3, 5}) : RowFile({1, 6}));
-        EXPECT_EQ(f.printer.jobsStarted, c.mode == "2" ? 1 : 0) << c.mode;
-        EXPECT_EQ(std::filesystem::exists(f.File("VELTS.TRG")), c.mode == "3") << c.mode;
+        EXPECT_EQ(f.printer.jobsStarted, mode == engine::EngineMode::kPrint ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(f.File("VELTS.TRG")),
+                  mode == engine::EngineMode::kWinnerDetermination);
     }
 }
 
 TEST(RunEngine, PrintWinnerAndGuaranteeCallsFailOnABadRowFile) {
-    for (const std::string mode : {"2", "3", "4"}) {
+    for (const engine::EngineMode mode : kReadingModes) {
         EngineFolder f;
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-        engine::RunEngine(TextRequest(mode), f.services);
+        engine::RunEngine(ReadingRequest(mode), f.services);
         EXPECT_EQ(f.Message(), OpenFailed(f.File("VELTS.TRD")));
 
         f.Write("VELTS.TRD", testing_support::Words({3, 1, 2}));
-        engine::RunEngine(TextRequest(mode), f.services);
+        engine::RunEngine(ReadingRequest(mode), f.services);
         EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRD")));
 
         f.Write("VELTS.TRS", "");
-        engine::RunEngine(TextRequest(mode), f.services);
+        engine::RunEngine(ReadingRequest(mode), f.services);
         EXPECT_EQ(f.Message(), ReadFailed(f.File("VELTS.TRS")));
         EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.BLD")));
     }
@@ -359,18 +370,18 @@ TEST(RunEngine, PrintWinnerAndGuaranteeCallsFailOnABadRowFile) {
 
 TEST(RunEngine, PrintWinnerAndGuaranteeCallsRefuseRowsOfAnotherSystem) {
     // Nine rows in the system of VELTS.TRS; the rows of an older, larger system, or a 0.
-    for (const std::string mode : {"2", "3", "4"}) {
+    for (const engine::EngineMode mode : kReadingModes) {
         for (const std::string& rows :
              {testing_support::Words({3, 1, 2, 10}), testing_support::Words({1, 0}),
               testing_support::Words({2, 9, 65535}), testing_support::Words({2, 65535, 1})}) {
             EngineFolder f;
             f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
             f.Write("VELTS.TRD", rows);
-            engine::RunEngine(TextRequest(mode, "11"), f.services);
+            engine::RunEngine(ReadingRequest(mode), f.services);
             EXPECT_EQ(f.Message(), cp437::FromUtf8("Die Kürzung in " + f.File("VELTS.TRD") +
                                                    " passt nicht zum Mehrwegsystem. Bitte neue "
                                                    "Kürzung durchführen !"))
-                << mode;
+                << static_cast<int>(mode);
             EXPECT_EQ(f.printer.jobsStarted, 0);
             EXPECT_FALSE(std::filesystem::exists(f.File("VELTS.TRG")));
         }
@@ -378,9 +389,10 @@ TEST(RunEngine, PrintWinnerAndGuaranteeCallsRefuseRowsOfAnotherSystem) {
         EngineFolder f;
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         f.Write("VELTS.TRD", testing_support::Words({2, 1, 9}));
-        engine::RunEngine(TextRequest(mode, "11"), f.services);
-        EXPECT_EQ(f.Message(),
-                  mode == "2" ? std::string(testing_support::kPrintFinishedMessage) : "OK");
+        engine::RunEngine(ReadingRequest(mode), f.services);
+        EXPECT_EQ(f.Message(), mode == engine::EngineMode::kPrint
+                                   ? std::string(testing_support::kPrintFinishedMessage)
+                                   : "OK");
     }
 }
 
@@ -389,7 +401,7 @@ TEST(RunEngine, PrintWinnerAndGuaranteeCallsRefuseRowsOfAnotherSystem) {
 TEST(RunEngine, PrintWinnerAndGuaranteeCallsRefuseFilesThatDoNotMatchTheirSeal) {
     EngineFolder f;
     f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-    engine::RunEngine(TextRequest(), f.services);
+    engine::RunEngine(ComputeRequest(), f.services);
     ASSERT_EQ(f.Message(), SuccessMessage(3));
     const std::string system = f.Read("VELTS.TRS"), rows = f.Read("VELTS.TRD");
     engine::SystemRecordBytes other{};
@@ -401,11 +413,11 @@ TEST(RunEngine, PrintWinnerAndGuaranteeCallsRefuseFilesThatDoNotMatchTheirSeal) 
     for (const Case& c :
          {Case{"another system", std::string(other.begin(), other.end()), rows},
           Case{"other rows", system, RowFile({1, 2, 3})}, Case{"the result", system, rows}}) {
-        for (const std::string mode : {"2", "3", "4"}) {
-            SCOPED_TRACE(std::string(c.name) + ", mode " + mode);
+        for (const engine::EngineMode mode : kReadingModes) {
+            SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(static_cast<int>(mode)));
             f.Write("VELTS.TRS", c.system);
             f.Write("VELTS.TRD", c.rows);
-            engine::RunEngine(TextRequest(mode, "11"), f.services);
+            engine::RunEngine(ReadingRequest(mode), f.services);
             const bool whole = std::string_view(c.name) == "the result";
             EXPECT_EQ(f.Message().find(" passt nicht zum Mehrwegsystem.") != std::string::npos,
                       !whole);
@@ -431,7 +443,7 @@ TEST(RunEngine, TheBellRingsOnPackedTimesBeforeTheReport) {
         f.clock.Show({c.start, c.end});
         testing::AssertionResult earlierAtBell = testing::AssertionFailure() << "no bell";
         f.speaker.onBell = [&] { earlierAtBell = f.KeepsEarlierResults(); };
-        engine::RunEngine(TextRequest(), f.services);
+        engine::RunEngine(ComputeRequest(), f.services);
         EXPECT_EQ(f.speaker.bells, c.bells) << c.end.minute << ":" << c.end.second;
         if (c.bells) {
             EXPECT_TRUE(earlierAtBell);
@@ -446,7 +458,7 @@ TEST(RunEngine, AMessageFileThatIsALinkIsReplacedNotFollowed) {
     testing_support::WriteBytes(outside.File("precious"), "precious");
     ASSERT_EQ(symlink(outside.File("precious").c_str(), f.File("VELTS.BMS").c_str()), 0);
     f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-    engine::RunEngine(TextRequest(), f.services);
+    engine::RunEngine(ComputeRequest(), f.services);
     EXPECT_EQ(f.Message(), SuccessMessage(3));
     EXPECT_EQ(testing_support::ReadBytes(outside.File("precious")), "precious");
 }
@@ -462,14 +474,14 @@ TEST(RunEngine, AResultInAFolderWithoutTheRightToReadItIsPutInPlaceAndReportedAs
         EngineFolder f;
         if (earlier) {
             f.WriteSystemRecord(MakeSystemRecord({"102", "10 "}));
-            engine::RunEngine(TextRequest(), f.services);
+            engine::RunEngine(ComputeRequest(), f.services);
         }
         f.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
         ASSERT_TRUE(testing_support::GiveFolderTo(*user, f.dir.Path(), 0300));
         const pid_t child = ::fork();
         if (child == 0) {
             if (!testing_support::BecomeUser(*user)) ::_exit(3);
-            engine::RunEngine(TextRequest(), f.services);
+            engine::RunEngine(ComputeRequest(), f.services);
             ::_exit(0);
         }
         int status = 0;
@@ -488,7 +500,7 @@ TEST(RunEngine, EachCallStartsAfreshAndLeavesNoMemoryBehind) {
     f.keyboard.Press(os::kKeyEsc);
     engine::RunEngine(kAllFree, f.services);
     EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
-    engine::RunEngine(TextRequest(), f.services);
+    engine::RunEngine(ComputeRequest(), f.services);
     EXPECT_EQ(f.Message(), SuccessMessage(3));
     EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
 }

@@ -12,7 +12,7 @@
 using testing_support::EngineFolder;
 using testing_support::MakeSystemRecord;
 using testing_support::RunFixture;
-using testing_support::TextRequest;
+using testing_support::WinnerRequest;
 using testing_support::Words;
 
 namespace {
@@ -45,20 +45,20 @@ TEST(EvaluateWinners, TheFourMatchExample) {
     f.WriteSystemRecord(
         MakeSystemRecord({"10 ", "  2", "102", " 02"}, engine::ReductionMethod::kPermutation));
     f.Write("VELTS.TRD", Words({5, 1, 4, 5, 8, 12}));
-    engine::RunEngine(TextRequest("3", "1202"), f.services);
+    engine::RunEngine(WinnerRequest("1202"), f.services);
     EXPECT_EQ(f.Message(), "OK");
     // Classes 1 to 3 in the first three words, class 4 (none here) after them.
     EXPECT_EQ(f.Read("VELTS.TRG"), std::string("\x01\x00\x00\x00\x04\x00\x00\x00", 8));
     EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());
 
     // Against 1220: hits 3, 2, 4, 1, 2, so one row of three wrong counts in class 4.
-    engine::RunEngine(TextRequest("3", "1220"), f.services);
+    engine::RunEngine(WinnerRequest("1220"), f.services);
     EXPECT_EQ(f.Message(), "OK");
     EXPECT_EQ(f.Read("VELTS.TRG"), std::string("\x01\x00\x01\x00\x02\x00\x01\x00", 8));
 
     // A reduced system of no rows: four zero counters.
     f.Write("VELTS.TRD", Words({0}));
-    engine::RunEngine(TextRequest("3", "1202"), f.services);
+    engine::RunEngine(WinnerRequest("1202"), f.services);
     EXPECT_EQ(f.Message(), "OK");
     EXPECT_EQ(f.Read("VELTS.TRG"), Counts(0, 0, 0, 0));
 }
@@ -159,7 +159,7 @@ TEST(EvaluateWinners, AWinnerFileThatCannotBeWrittenStopsTheCall) {
         ASSERT_TRUE(testing_support::PutInPlace(what, f.File("VELTS.TRG")));
         f.WriteSystemRecord(MakeSystemRecord({"102"}));
         f.Write("VELTS.TRD", Words({1, 2}));
-        engine::RunEngine(TextRequest("3", "0"), f.services);
+        engine::RunEngine(WinnerRequest("0"), f.services);
         EXPECT_EQ(f.Message(), cp437::FromUtf8("Fehler beim öffnen von ") + f.File("VELTS.TRG"));
     }
 }

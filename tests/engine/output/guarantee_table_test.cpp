@@ -18,7 +18,6 @@
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
 #include "support/literal_comparison.h"
-#include "support/request_texts.h"
 
 namespace {
 
@@ -159,13 +158,13 @@ struct CollectedLines : engine::LineSink {
 TEST(GuaranteeCall, TheLinesOfTheLastReduction) {
     testing_support::EngineFolder f;
     f.WriteSystemRecord(testing_support::MakeSystemRecord({"102", "102", "1 2", " 02"}));
-    engine::RunEngine(testing_support::TextRequest(), f.services);
+    engine::RunEngine(testing_support::ComputeRequest(), f.services);
     const std::string rows = f.Read("VELTS.TRD"), report = f.Read("VELTS.BLD");
     ASSERT_EQ(testing_support::RowFileRows(rows),
               (std::vector<std::uint16_t>{1, 5, 8, 15, 22, 26, 35}));
 
     CollectedLines sink;
-    engine::EngineRequest request = testing_support::TextRequest("4");
+    engine::EngineRequest request{.mode = engine::EngineMode::kGuarantee};
     request.guaranteeLines = &sink;
     engine::RunEngine(request, f.services);
     EXPECT_EQ(f.Message(), "OK");

@@ -13,10 +13,13 @@
 #include "support/no_regular_file.h"
 #include "support/run_fixture.h"
 
+using testing_support::BasicTipRequest;
+using testing_support::ComputeRequest;
 using testing_support::EngineFolder;
 using testing_support::MakeSystemRecord;
+using testing_support::PermutationRequest;
+using testing_support::PrintRequest;
 using testing_support::RunFixture;
-using testing_support::TextRequest;
 using testing_support::Words;
 
 namespace {
@@ -256,7 +259,7 @@ TEST(PrintReducedSystem, APrinterThatIsNotReadyGetsNoLine) {
         f.Write("VELTS.TRD", Words({2, 1, 9}));
         f.printer.ready = refusesFirstLine;
         f.printer.failFromLine = 0;
-        engine::RunEngine(TextRequest("2"), f.services);
+        engine::RunEngine(PrintRequest(), f.services);
         EXPECT_EQ(f.Message(), kNotReady) << refusesFirstLine;
         EXPECT_TRUE(f.printer.lines.empty());
         EXPECT_FALSE(f.printer.jobOpen);
@@ -285,7 +288,7 @@ TEST(PrintReducedSystem, AFailureDuringTheJobEndsItWithItsMessage) {
         f.printer.failFromLine = c.failFromLine;
         f.printer.failAtFinish = c.failAtFinish;
         f.keyboard.Press('x');
-        engine::RunEngine(TextRequest("2"), f.services);
+        engine::RunEngine(PrintRequest(), f.services);
         EXPECT_EQ(f.Message(), kFailed) << c.failFromLine;
         EXPECT_EQ(f.printer.lines.size(), c.linesSent) << c.failFromLine;
         EXPECT_EQ(f.printer.jobsFinished, 1);
@@ -300,7 +303,7 @@ TEST(PrintReducedSystem, AJobNeverConfirmedAtItsEndSaysThatItMayStillPrint) {
     f.Write("VELTS.TRD", Words({2, 1, 9}));
     f.printer.failAtFinish = true;
     f.printer.unconfirmedAtFinish = true;
-    engine::RunEngine(TextRequest("2"), f.services);
+    engine::RunEngine(PrintRequest(), f.services);
     EXPECT_EQ(f.Message(), testing_support::kPrintMayStillPrintMessage);
     EXPECT_EQ(f.printer.lines.size(), 72u);
     EXPECT_EQ(f.printer.jobsFinished, 1);
@@ -311,11 +314,11 @@ TEST(PrintReducedSystem, ThePrintoutAfterARestartShowsTheParametersOfTheReductio
     EngineFolder f;
     f.WriteSystemRecord(
         MakeSystemRecord({"10 ", "  2", "102", " 02"}, engine::ReductionMethod::kPermutation));
-    engine::RunEngine(TextRequest("1", " 1", "-1", " 2"), f.services);
+    engine::RunEngine(PermutationRequest(1, -1, 2), f.services);
     ASSERT_EQ(f.Message().substr(0, 6), "     1");
     EXPECT_EQ(f.Read("VELTS.TRP").substr(0, 8), Words({1, 0xFFFF, 2, 0}));
 
-    engine::RunEngine(TextRequest("2"), f.services);  // a call of its own, as after a restart
+    engine::RunEngine(PrintRequest(), f.services);  // a call of its own, as after a restart
     EXPECT_EQ(f.Message(), kFinished);
     ASSERT_GT(f.printer.lines.size(), 5u);
     EXPECT_EQ(f.printer.lines[5], "               Gekuerzt ( Permutation )   : 1     ( 1,  , 2)");
@@ -323,7 +326,7 @@ TEST(PrintReducedSystem, ThePrintoutAfterARestartShowsTheParametersOfTheReductio
     // Rows reduced by an older version, without the parameter file: a fresh call's values.
     std::filesystem::remove(f.File("VELTS.TRP"));
     f.printer.lines.clear();
-    engine::RunEngine(TextRequest("2"), f.services);
+    engine::RunEngine(PrintRequest(), f.services);
     EXPECT_EQ(f.Message(), kFinished);
     EXPECT_EQ(f.printer.lines[5], "               Gekuerzt ( Permutation )   : 1     ( 0, 0, 0)");
 }
@@ -332,14 +335,14 @@ TEST(PrintReducedSystem, EveryReductionKeepsItsParametersBeforeTheSuccessMessage
     EngineFolder basic;
     basic.WriteSystemRecord(
         MakeSystemRecord({"102", "102", "102"}, engine::ReductionMethod::kBasicTip));
-    engine::RunEngine(TextRequest("1", "2"), basic.services);
+    engine::RunEngine(BasicTipRequest(2), basic.services);
     EXPECT_EQ(basic.Read("VELTS.TRP").substr(0, 8), Words({0, 0, 0, 2}));
 
     EngineFolder unwritable;
     ASSERT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
                                             unwritable.File("VELTS.TRP")));
     unwritable.WriteSystemRecord(MakeSystemRecord({"102", "102"}));
-    engine::RunEngine(TextRequest(), unwritable.services);
+    engine::RunEngine(ComputeRequest(), unwritable.services);
     EXPECT_EQ(unwritable.Message(),
               cp437::FromUtf8("Fehler beim öffnen von ") + unwritable.File("VELTS.TRP"));
 }

@@ -17,8 +17,8 @@ using testing_support::EngineFolder;
 using testing_support::kPrintFinishedMessage;
 using testing_support::kPrintMayStillPrintMessage;
 using testing_support::MakeSystemRecord;
+using testing_support::PrintRequest;
 using testing_support::PrivateScheduler;
-using testing_support::TextRequest;
 using testing_support::Words;
 
 namespace {
@@ -56,21 +56,21 @@ TEST_F(PrintThroughCups, TheRawQueueCapturesThePrintoutByteForByte) {
     EngineFolder f;
     WriteTwoPageSystem(f);
     f.keyboard.Press('x');
-    engine::RunEngine(TextRequest("2"), f.services);
+    engine::RunEngine(PrintRequest(), f.services);
     ASSERT_EQ(f.Message(), kPrintFinishedMessage);
     ASSERT_EQ(f.printer.lines.size(), 2u * 72);
 
     os::CupsPrinter cups({.server = scheduler->Socket()});
     engine::EngineServices services{f.files, f.keyboard, f.speaker, f.clock, f.heap, cups};
     f.keyboard.Press('x');
-    engine::RunEngine(TextRequest("2"), services);
+    engine::RunEngine(PrintRequest(), services);
     EXPECT_EQ(f.Message(), kPrintFinishedMessage);
     ASSERT_TRUE(WaitForJobs(1));
     EXPECT_EQ(Captured(), f.printer.Bytes());
 
     // No scheduler: not ready, and the call goes on to its message.
     scheduler->Stop(SIGTERM);
-    engine::RunEngine(TextRequest("2"), services);
+    engine::RunEngine(PrintRequest(), services);
     EXPECT_EQ(f.Message(), "      Drucker nicht bereit !");
 }
 
@@ -84,13 +84,13 @@ TEST_F(PrintThroughCups, ASchedulerThatStopsAnsweringAtThePageBreakMayStillPrint
     os::CupsPrinter cups({.server = scheduler->Socket(), .answerLimit = 1s});
     engine::EngineServices services{f.files, keyboard, f.speaker, f.clock, f.heap, cups};
     const auto start = std::chrono::steady_clock::now();
-    engine::RunEngine(TextRequest("2"), services);
+    engine::RunEngine(PrintRequest(), services);
     EXPECT_EQ(f.Message(), kPrintMayStillPrintMessage);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
     scheduler->Thaw();
     ASSERT_TRUE(WaitForJobs(1));
     f.keyboard.Press('x');
-    engine::RunEngine(TextRequest("2"), f.services);  // the same printout, into memory
+    engine::RunEngine(PrintRequest(), f.services);  // the same printout, into memory
     ASSERT_EQ(f.printer.lines.size(), 2u * 72);
     EXPECT_EQ(Captured(), f.printer.Bytes());
 }

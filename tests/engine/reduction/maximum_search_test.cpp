@@ -288,7 +288,7 @@ TEST(MaximumSearch, ShowsItsStateFromTheAbortPointsAFewTimesASecond) {
     f.WriteSystemRecord(
         reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
     engine::EngineServices services{f.files, f.keyboard, f.speaker, clock, f.heap, f.printer};
-    engine::EngineRequest request = testing_support::TextRequest();
+    engine::EngineRequest request = testing_support::ComputeRequest();
     request.searchView = &display;
     engine::RunEngine(request, services);
     ASSERT_EQ(f.Message().substr(0, 6), "    12");
@@ -318,7 +318,7 @@ TEST(MaximumSearch, StopsWhereverEscIsPressed) {
         testing_support::EngineFolder f;
         f.WriteSystemRecord(
             reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
-        engine::RunEngine(testing_support::TextRequest(), f.services);
+        engine::RunEngine(testing_support::ComputeRequest(), f.services);
         ASSERT_EQ(f.Message().substr(0, 6), "    12");
         polls = f.keyboard.Polls();
     }
@@ -330,7 +330,7 @@ TEST(MaximumSearch, StopsWhereverEscIsPressed) {
         f.WriteSystemRecord(
             reference::MixSystemRecord("33222", engine::ReductionMethod::kMinus1Maximum));
         f.keyboard.Press(os::kKeyEsc, after);
-        engine::RunEngine(testing_support::TextRequest(), f.services);
+        engine::RunEngine(testing_support::ComputeRequest(), f.services);
         EXPECT_EQ(f.Message(), "Benutzerabbruch !");
         EXPECT_EQ(f.Read("VELTS.TRD"), earlierRows);
         EXPECT_EQ(f.heap.FreeTotal(), f.heap.Total());

@@ -14,11 +14,13 @@
 #include "support/engine_messages.h"
 #include "support/run_fixture.h"
 
+using testing_support::BasicTipRequest;
+using testing_support::ComputeRequest;
 using testing_support::EngineFolder;
 using testing_support::MakeSystemRecord;
+using testing_support::PermutationRequest;
 using testing_support::RowFile;
 using testing_support::SuccessMessage;
-using testing_support::TextRequest;
 using Rows = std::vector<std::uint16_t>;
 using Method = engine::ReductionMethod;
 using enum engine::ReductionMethod;
@@ -38,12 +40,12 @@ struct Outcome {
     std::string rowFile;
 };
 
-Outcome Compute(const engine::SystemRecord& record, std::string p1 = " ", std::string p2 = "",
-                std::string p3 = "") {
+Outcome Compute(const engine::SystemRecord& record,
+                const engine::EngineRequest& request = ComputeRequest()) {
     EngineFolder f;
     f.Write("VELTS.TRD", "");
     f.WriteSystemRecord(record);
-    engine::RunEngine(TextRequest("1", p1, p2, p3), f.services);
+    engine::RunEngine(request, f.services);
     return {f.Message(), f.Read("VELTS.TRD")};
 }
 
@@ -130,7 +132,7 @@ TEST(ReductionExamples, MinusOneTakesNeighbourhoodsOfUpToSeventeenRows) {
                                                                 "102", "102", "102", "1 2"};
     for (Method method : {kMinus1Fast, kMinus1Maximum}) {
         SCOPED_TRACE(engine::MethodCode(method));
-        ExpectRefused(MakeSystemRecord(plusTwoWay, method), TextRequest(),
+        ExpectRefused(MakeSystemRecord(plusTwoWay, method), ComputeRequest(),
                       testing_support::kNoMinus1Message);
     }
     // MINUS2 knows no such limit.
@@ -140,30 +142,32 @@ TEST(ReductionExamples, MinusOneTakesNeighbourhoodsOfUpToSeventeenRows) {
 
 TEST(ReductionExamples, PermutationKeepsTheRowsWithTheRequiredCounts) {
     struct Case {
-        const char *home, *draws, *away;
+        std::int16_t home, draws, away;
         Rows rows;
     };
     Rows all(27);
     for (std::uint16_t r = 0; r < 27; ++r) all[r] = r + 1;
     const Case cases[] = {
-        {"1", "1", "1", {6, 8, 12, 16, 20, 22}},
-        {"-1", "0", "0", {1}},
-        {"-1", "-1", "-1", all},
-        {"0", "-1", "3", {27}},
-        // Texts that do not convert count as 0.
-        {"x", "0", "-1", {27}},
+        {1, 1, 1, {6, 8, 12, 16, 20, 22}},
+        {-1, 0, 0, {1}},
+        {-1, -1, -1, all},
+        {0, -1, 3, {27}},
+        {0, 0, -1, {27}},
     };
     for (char draw : {'0', 'X'}) {
         const std::string columns = std::string("1") + draw + "2";
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.home) + "/" + c.draws + "/" + c.away + " draw " + draw);
+            SCOPED_TRACE(testing::Message()
+                         << c.home << "/" << c.draws << "/" << c.away << " draw " << draw);
             ExpectRows(Compute(MakeSystemRecord({columns, columns, columns}, kPermutation, draw),
-                               c.home, c.draws, c.away),
+                               PermutationRequest(c.home, c.draws, c.away)),
                        c.rows);
         }
     }
     // Only the multi-way matches count: the single-way home win is in every row.
-    ExpectRows(Compute(MakeSystemRecord({"1  ", "1 2"}, kPermutation), "1", "-1", "-1"), {1});
+    ExpectRows(
+        Compute(MakeSystemRecord({"1  ", "1 2"}, kPermutation), PermutationRequest(1, -1, -1)),
+        {1});
 }
 
 TEST(ReductionExamples, BasicTipClassesKeepTheRowsNearTheFirstCoveredOutcomes) {
@@ -176,29 +180,26 @@ TEST(ReductionExamples, BasicTipClassesKeepTheRowsNearTheFirstCoveredOutcomes) {
     }
     ASSERT_EQ(classTwo.size(), 19u);
     struct Case {
-        const char* param;
+        std::int16_t basicTipClass;
         Rows rows;
     };
     const Case cases[] = {
-        {"0", {1}},       {"1", {1, 2, 3, 4, 7, 10, 19}},
-        {"2", classTwo},  {"3", all},
-        {" 2", classTwo}, {"+3", all},
-        {"-1", {}},       {"10", {}},
+        {0, {1}}, {1, {1, 2, 3, 4, 7, 10, 19}}, {2, classTwo}, {3, all}, {-1, {}}, {10, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.param);
-        ExpectRows(Compute(MakeSystemRecord(kThreeThreeWay, kBasicTip), c.param), c.rows);
+        SCOPED_TRACE(c.basicTipClass);
+        ExpectRows(
+            Compute(MakeSystemRecord(kThreeThreeWay, kBasicTip), BasicTipRequest(c.basicTipClass)),
+            c.rows);
     }
     // Draw and away win covered: the basic tip is the draw.
-    ExpectRows(Compute(MakeSystemRecord({" 02", "102"}, kBasicTip), "1"), {1, 2, 3, 4});
+    ExpectRows(Compute(MakeSystemRecord({" 02", "102"}, kBasicTip), BasicTipRequest(1)),
+               {1, 2, 3, 4});
 }
 
-TEST(ReductionExamples, BasicTipClassMustBeAWholeNumber) {
-    for (const char* param : {"2 ", "zwei", "", " ", "$", "$A", "1x"}) {
-        SCOPED_TRACE('"' + std::string(param) + '"');
-        ExpectRefused(MakeSystemRecord(kThreeThreeWay, kBasicTip), TextRequest("1", param),
-                      testing_support::kParameterErrorMessage);
-    }
+TEST(ReductionExamples, ABasicTipReductionWithoutAClassIsRefused) {
+    ExpectRefused(MakeSystemRecord(kThreeThreeWay, kBasicTip), ComputeRequest(),
+                  testing_support::kParameterErrorMessage);
 }
 
 }  // namespace
