@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench_call.h"
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "input/entry_commands.h"
 #include "platform/os/binary_file.h"
 #include "platform/os/testing/manual_clock.h"

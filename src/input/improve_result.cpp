@@ -8,10 +8,10 @@
 #include "platform/ui/controls/input_line.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/static_text.h"
-#include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
 #include "program/dialogs/dialog_bounds.h"
 #include "program/dialogs/run_until_valid.h"
+#include "program/run/engine_run.h"
 #include "program/viewers/report_loader.h"
 #include "program/viewers/report_window.h"
 

@@ -8,7 +8,7 @@
 #include "input/select_method_dialog.h"
 #include "input/system_record_file.h"
 #include "platform/os/cp437.h"
-#include "program/commands/engine_run.h"
+#include "program/run/engine_run.h"
 
 namespace input {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
 #include "platform/ui/views/exec_dialog.h"
-#include "program/commands/engine_run.h"
 #include "program/dialogs/dialog_bounds.h"
+#include "program/run/engine_run.h"
 
 namespace input {
 namespace {

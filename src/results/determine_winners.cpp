@@ -1,8 +1,8 @@
 #include "results/determine_winners.h"
 
 #include "platform/os/binary_file.h"
-#include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
+#include "program/run/engine_run.h"
 #include "results/winner_dialogs.h"
 
 namespace results {

@@ -9,9 +9,9 @@
 #include "platform/ui/core/commands.h"
 #include "platform/ui/views/exec_dialog.h"
 #include "program/commands/command_context.h"
-#include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
 #include "program/dialogs/dialog_bounds.h"
+#include "program/run/engine_run.h"
 #include "results/row_export.h"
 
 namespace results {

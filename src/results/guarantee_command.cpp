@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/output/guarantee_layout.h"
-#include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
+#include "program/run/engine_run.h"
 #include "results/guarantee_request.h"
 #include "results/output_window.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "program/commands/command_context.h"
-#include "program/viewers/line_table.h"
+#include "program/state/line_table.h"
 
 namespace results {
 

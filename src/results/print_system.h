@@ -3,9 +3,9 @@
 // verdict shown in an information box. The command line prints the same way.
 #include <string_view>
 
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "program/commands/command_context.h"
-#include "program/commands/engine_run.h"
+#include "program/run/engine_run.h"
 
 namespace results {
 

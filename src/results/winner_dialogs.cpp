@@ -10,12 +10,12 @@
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/core/commands.h"
 #include "platform/ui/views/exec_dialog.h"
-#include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
 #include "program/dialogs/dialog_bounds.h"
 #include "program/dialogs/match_list.h"
 #include "program/dialogs/outcome_input_line.h"
 #include "program/dialogs/run_until_valid.h"
+#include "program/run/engine_run.h"
 #include "results/determine_winners.h"
 #include "results/winning_row.h"
 

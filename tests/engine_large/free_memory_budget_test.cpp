@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/call/engine_call.h"
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "engine/system/full_system.h"
 #include "engine/system/neighbourhoods.h"
 #include "platform/os/cp437.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "reference/mixes.h"
 #include "support/covering.h"
 #include "support/engine_folder.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/call/file_messages.h"
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "faults/fault_injector.h"
 #include "input/system_record_file.h"
 #include "platform/os/cp437.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "support/console_on_stderr.h"
 #include "support/engine_folder.h"
 #include "support/no_regular_file.h"

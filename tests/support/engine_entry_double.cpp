@@ -1,7 +1,7 @@
 #include "support/engine_entry_double.h"
 
 #include "engine/call/program_file_names.h"
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "platform/os/text_file.h"
 
 namespace testing_support {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "reference/mixes.h"
 #include "support/engine_messages.h"
 

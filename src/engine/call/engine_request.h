@@ -11,7 +11,6 @@
 #include "engine/call/memory_gauge.h"
 #include "engine/call/page_break_display.h"
 #include "engine/call/search_display.h"
-#include "engine/output/stake.h"
 #include "platform/os/clock.h"
 #include "platform/os/file_replacement.h"
 #include "platform/os/heap_budget.h"
@@ -65,6 +64,9 @@ struct ImprovementLimits {
 };
 
 struct MethodComparison;
+
+// The stake per row unless the player sets another: 0,50 EUR, as the pools charge today.
+inline constexpr std::uint16_t kDefaultStakeCents = 50;
 
 // The method is not asked for: it comes with the system in VELTS.TRS.
 struct EngineRequest {

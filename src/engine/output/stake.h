@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/call/engine_request.h"
 #include "engine/output/euro_amount.h"
 
 namespace engine {
 
-// 0,50 EUR a row, as the pools charge today; settable from 0,01 to 99,99 EUR.
-inline constexpr std::uint16_t kDefaultStakeCents = 50;
+// Settable from 0,01 to 99,99 EUR (kDefaultStakeCents unless set).
 inline constexpr std::uint16_t kMaxStakeCents = 9999;
 
 constexpr bool IsStake(Cents cents) {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/call/memory_gauge.h"
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "platform/ui/views/application.h"
 #include "program/commands/devices.h"
 #include "program/state/program_state.h"

@@ -15,8 +15,8 @@
 #include "platform/os/program_files.h"
 #include "platform/ui/core/geometry.h"
 #include "program/state/edited_system.h"
+#include "program/state/line_table.h"
 #include "program/state/output_window_counter.h"
-#include "program/viewers/line_table.h"
 
 namespace program {
 

@@ -9,7 +9,7 @@
 
 #include "platform/ui/controls/scroller.h"
 #include "platform/ui/views/window.h"
-#include "program/viewers/line_table.h"
+#include "program/state/line_table.h"
 
 namespace program {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/os/cp437.h"
-#include "program/commands/engine_run.h"
+#include "program/run/engine_run.h"
 #include "results/guarantee_request.h"
 #include "shell/verbs/console_frame.h"
 #include "shell/verbs/verbs.h"

@@ -2,8 +2,8 @@
 // the character alone does not make a key an abort key.
 #include <gtest/gtest.h>
 
-#include "engine/call/run_engine.h"
 #include "engine/output/print_reduced_system.h"
+#include "engine/run/run_engine.h"
 #include "support/engine_messages.h"
 #include "support/run_fixture.h"
 

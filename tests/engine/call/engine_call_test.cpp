@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
 #include "support/run_fixture.h"

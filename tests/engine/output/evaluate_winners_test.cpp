@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "platform/os/cp437.h"
 #include "support/no_regular_file.h"
 #include "support/run_fixture.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/call/run_engine.h"
 #include "engine/output/guarantee_layout.h"
 #include "engine/reduction/reductions.h"
 #include "engine/reduction/selections.h"
+#include "engine/run/run_engine.h"
 #include "platform/os/cp437.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"

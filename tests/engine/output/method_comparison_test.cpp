@@ -2,8 +2,8 @@
 // others still run; an abort key ends it all; no file but the verdict is written.
 #include <gtest/gtest.h>
 
-#include "engine/call/run_engine.h"
 #include "engine/output/method_comparison.h"
+#include "engine/run/run_engine.h"
 #include "platform/os/testing/manual_clock.h"
 #include "support/engine_folder.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/call/run_engine.h"
 #include "engine/output/reduction_result.h"
+#include "engine/run/run_engine.h"
 #include "platform/os/cp437.h"
 #include "platform/os/printer.h"
 #include "support/engine_messages.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <csignal>
 
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "platform/os/cups_printer.h"
 #include "support/capture_queue_test.h"
 #include "support/engine_folder.h"

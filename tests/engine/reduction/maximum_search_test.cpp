@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/call/engine_call.h"
-#include "engine/call/run_engine.h"
 #include "engine/reduction/row_symmetries.h"
+#include "engine/run/run_engine.h"
 #include "engine/system/neighbourhoods.h"
 #include "reference/mixes.h"
 #include "support/engine_folder.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/call/run_engine.h"
 #include "engine/reduction/greedy_cover.h"
+#include "engine/run/run_engine.h"
 #include "engine/system/neighbourhoods.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/call/engine_call.h"
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 #include "support/engine_folder.h"
 #include "support/engine_messages.h"
 #include "support/largest_systems.h"

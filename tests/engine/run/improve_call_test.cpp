@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/call/run_engine.h"
 #include "engine/output/result_seal.h"
 #include "engine/reduction/improve_cover.h"
+#include "engine/run/run_engine.h"
 #include "engine/system/full_system.h"
 #include "platform/os/cp437.h"
 #include "reference/mixes.h"

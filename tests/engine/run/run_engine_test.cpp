@@ -1,4 +1,4 @@
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "engine/call/run_engine.h"
+#include "engine/run/run_engine.h"
 
 #include "engine/call/engine_call.h"
 #include "engine/call/file_messages.h"

@@ -1,4 +1,4 @@
-#include "program/viewers/line_table.h"
+#include "program/state/line_table.h"
 
 namespace program {
 

@@ -1,4 +1,4 @@
-#include "program/commands/engine_run.h"
+#include "program/run/engine_run.h"
 
 #include <optional>
 
