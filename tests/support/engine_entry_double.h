@@ -1,8 +1,7 @@
 #pragma once
 // The engine as the print and winner commands reach it, for screen tests: the real engine
-// with a memory printer of its own, or a scripted verdict. Every request is recorded with
-// the screen as it stood when the engine was entered.
-#include <optional>
+// with a memory printer of its own. Every request is recorded with the screen as it stood
+// when the engine was entered.
 #include <string>
 #include <vector>
 
@@ -23,8 +22,6 @@ public:
 
     std::vector<engine::EngineRequest> requests;
     std::vector<std::vector<std::string>> screens;  // the rows, one list per request
-    // When set, the engine is not called and this is the verdict it leaves.
-    std::optional<std::string> verdict;
     os::MemoryPrinter printer;
 
 private:
