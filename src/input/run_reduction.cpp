@@ -7,7 +7,6 @@
 #include "input/permutation_dialog.h"
 #include "input/select_method_dialog.h"
 #include "input/system_record_file.h"
-#include "input/whole_number.h"
 #include "platform/os/cp437.h"
 #include "program/commands/engine_run.h"
 #include "program/dialogs/beep_error.h"
