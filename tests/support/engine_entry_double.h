@@ -9,14 +9,12 @@
 #include "platform/os/testing/memory_printer.h"
 #include "platform/ui/testing/memory_screen.h"
 #include "program/commands/command_context.h"
-#include "program/state/program_state.h"
 
 namespace testing_support {
 
 class EngineEntryDouble {
 public:
-    EngineEntryDouble(program::ProgramState& state, const ui::MemoryScreen& screen)
-        : state_(state), screen_(screen) {}
+    explicit EngineEntryDouble(const ui::MemoryScreen& screen) : screen_(screen) {}
 
     program::EngineEntry Entry();
 
@@ -25,7 +23,6 @@ public:
     os::MemoryPrinter printer;
 
 private:
-    program::ProgramState& state_;
     const ui::MemoryScreen& screen_;
 };
 
