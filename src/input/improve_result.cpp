@@ -57,20 +57,21 @@ std::optional<std::chrono::seconds> ImprovementTime(std::string_view text) {
     return std::chrono::seconds(*seconds);
 }
 
-bool RunChosenImprovement(program::ProgramState& state, program::CommandFrame& frame,
-                          std::chrono::seconds time,
-                          const std::function<void(std::string verdict)>& showVerdict) {
+engine::EngineOutcome RunChosenImprovement(
+    program::ProgramState& state, program::CommandFrame& frame, std::chrono::seconds time,
+    const std::function<void(std::string verdict)>& showVerdict) {
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kImprove;
     request.improvement.time = time;
     program::FreeReportLines(state);  // the engine gets their memory
     program::EngineRunSteps steps;
     steps.afterEngine = [&state] { program::LoadReportLines(state); };
-    bool improved = false;
-    steps.takeVerdict = [&state, &showVerdict, &improved](std::string verdict) {
-        if (const std::optional<std::uint16_t> count = TakeRowCount(verdict)) {
-            improved = true;
-            state.lastResult.reducedRowCount = *count;
+    engine::EngineOutcome taken;
+    steps.takeOutcome = [&state, &showVerdict, &taken](const engine::EngineOutcome& outcome) {
+        taken = outcome;
+        std::string verdict(outcome.Text());
+        if (outcome.rowCount) {
+            state.lastResult.reducedRowCount = *outcome.rowCount;
             state.lastResult.outputWindowCounter.Reset();
             verdict = WithStake(state, std::move(verdict));
         } else {
@@ -81,7 +82,7 @@ bool RunChosenImprovement(program::ProgramState& state, program::CommandFrame& f
         showVerdict(std::move(verdict));
     };
     program::RunEngineCall(frame, state.files, request, steps);
-    return improved;
+    return taken;
 }
 
 void RunImprovement(const program::CommandContext& context) {

@@ -29,11 +29,12 @@ inline constexpr std::string_view kNoImprovementText =
 std::optional<std::chrono::seconds> ImprovementTime(std::string_view text);
 
 // The run on the last result: the report lines released for the engine; then the report
-// loaded again, and a verdict that begins with the row count makes it the result's count. The
-// verdict, without the count, goes to showVerdict. True when a smaller result is in place.
-bool RunChosenImprovement(program::ProgramState& state, program::CommandFrame& frame,
-                          std::chrono::seconds time,
-                          const std::function<void(std::string verdict)>& showVerdict);
+// loaded again, and the row count of a smaller result the engine put in place made the
+// result's count. The outcome's text, with the new rows' cost, goes to showVerdict. Gives
+// the outcome taken (a refusal without a message when there was none).
+engine::EngineOutcome RunChosenImprovement(
+    program::ProgramState& state, program::CommandFrame& frame, std::chrono::seconds time,
+    const std::function<void(std::string verdict)>& showVerdict);
 
 // Without a valid result the beeping error; otherwise the dialog that sets the time, and on
 // Ok the run under the progress window, the verdict in an information box.

@@ -126,17 +126,17 @@ std::vector<std::string> ComparisonLines(const Candidates& candidates, engine::C
 
 void CompareMethods(program::ProgramState& state, program::CommandFrame& frame,
                     const std::function<void(std::vector<std::string> lines)>& showLines,
-                    const std::function<void(std::string verdict)>& showVerdict) {
+                    const std::function<void(const engine::EngineOutcome& outcome)>& showFailure) {
     Candidates candidates = CandidatesOf(state.system);
     engine::EngineRequest request;
     request.mode = engine::EngineMode::kCompare;
     request.comparison = &candidates.comparison;
     program::EngineRunSteps steps;
-    steps.takeVerdict = [&](std::string verdict) {
-        if (verdict == engine::kComparisonMade)
+    steps.takeOutcome = [&](const engine::EngineOutcome& outcome) {
+        if (outcome.Succeeded())
             showLines(ComparisonLines(candidates, state.stakeCents));
         else
-            showVerdict(std::move(verdict));
+            showFailure(outcome);
     };
     program::RunEngineCall(frame, state.files, request, steps);
 }

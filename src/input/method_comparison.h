@@ -12,10 +12,10 @@
 namespace input {
 
 // The comparison through the frame's engine call: its lines (code page 437) to `showLines`,
-// a verdict other than success (an abort, a file error) to `showVerdict`. The system must
+// an outcome other than success (an abort, a file error) to `showFailure`. The system must
 // have passed SystemRefusal.
 void CompareMethods(program::ProgramState& state, program::CommandFrame& frame,
                     const std::function<void(std::vector<std::string> lines)>& showLines,
-                    const std::function<void(std::string verdict)>& showVerdict);
+                    const std::function<void(const engine::EngineOutcome& outcome)>& showFailure);
 
 }  // namespace input

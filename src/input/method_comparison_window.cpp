@@ -39,7 +39,9 @@ void ShowMethodComparison(const program::CommandContext& context) {
     CompareMethods(
         context.state, frame,
         [&context](const std::vector<std::string>& lines) { ShowLines(context, lines); },
-        [&context](const std::string& verdict) { program::ShowVerdict(context, verdict); });
+        [&context](const engine::EngineOutcome& outcome) {
+            program::ShowVerdict(context, outcome.Text());
+        });
 }
 
 }  // namespace input

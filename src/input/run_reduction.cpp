@@ -7,7 +7,6 @@
 #include "input/permutation_dialog.h"
 #include "input/select_method_dialog.h"
 #include "input/system_record_file.h"
-#include "input/whole_number.h"
 #include "platform/os/cp437.h"
 #include "program/dialogs/beep_error.h"
 #include "program/run/engine_run.h"
@@ -20,8 +19,6 @@ namespace {
 
 // The engine numbers rows in 16 bits.
 constexpr std::int32_t kTooManyRows = 65536;
-// The row count stands right-aligned in the first six characters of the success verdict.
-constexpr std::size_t kCountWidth = 6;
 
 constexpr std::string_view kNotReducible =
     "\x03"
@@ -51,12 +48,11 @@ bool AskForMethodParameters(const program::CommandContext& context) {
     }
 }
 
-void TakeReductionVerdict(program::ProgramState& state, std::string verdict,
+void TakeReductionOutcome(program::ProgramState& state, const engine::EngineOutcome& outcome,
                           const std::function<void(std::string verdict)>& showVerdict) {
-    const std::optional<std::uint16_t> count = TakeRowCount(verdict);
-    state.lastResult.reducedRowCount = count.value_or(0);
-    state.lastResult.valid = count.has_value();
-    showVerdict(std::move(verdict));
+    state.lastResult.reducedRowCount = outcome.rowCount.value_or(0);
+    state.lastResult.valid = outcome.rowCount.has_value();
+    showVerdict(std::string(outcome.Text()));
 }
 
 }  // namespace
@@ -70,14 +66,6 @@ std::string WithStake(const program::ProgramState& state, std::string verdict) {
            engine::RowsAtStakeText(rows, state.stakeCents);
 }
 
-std::optional<std::uint16_t> TakeRowCount(std::string& verdict) {
-    std::string_view head = std::string_view(verdict).substr(0, kCountWidth);
-    std::optional<std::int32_t> count = ReadWholeNumber(head);
-    if (!count) return std::nullopt;
-    verdict.erase(0, kCountWidth);
-    return static_cast<std::uint16_t>(*count);
-}
-
 std::optional<std::string_view> SystemRefusal(program::ProgramState& state) {
     program::CountFullSystemRows(state);
     if (state.system.maxWays < 2) return kNotReducible;
@@ -85,9 +73,9 @@ std::optional<std::string_view> SystemRefusal(program::ProgramState& state) {
     return std::nullopt;
 }
 
-void RunChosenReduction(program::ProgramState& state, program::CommandFrame& frame,
-                        engine::EngineRequest request,
-                        const std::function<void(std::string verdict)>& showVerdict) {
+engine::EngineOutcome RunChosenReduction(
+    program::ProgramState& state, program::CommandFrame& frame, engine::EngineRequest request,
+    const std::function<void(std::string verdict)>& showVerdict) {
     os::FileReplacement newSystemRecord =
         WriteSystemRecordFile(state.system, state.systemRecord, state.paths.systemRecord);
     program::FreeReportLines(state);  // the engine gets their memory
@@ -97,11 +85,14 @@ void RunChosenReduction(program::ProgramState& state, program::CommandFrame& fra
         state.lastResult.outputWindowCounter.Reset();
         program::LoadReportLines(state);
     };
-    steps.takeVerdict = [&state, &showVerdict](std::string verdict) {
-        TakeReductionVerdict(state, std::move(verdict), showVerdict);
+    engine::EngineOutcome taken;
+    steps.takeOutcome = [&state, &showVerdict, &taken](const engine::EngineOutcome& outcome) {
+        TakeReductionOutcome(state, outcome, showVerdict);
+        taken = outcome;
     };
     request.newSystemRecord = &newSystemRecord;
     program::RunEngineCall(frame, state.files, request, steps);
+    return taken;
 }
 
 void RunReduction(const program::CommandContext& context) {

@@ -19,23 +19,19 @@ namespace input {
 // groß !"), both centred; nothing when it can be reduced.
 std::optional<std::string_view> SystemRefusal(program::ProgramState& state);
 
-// The row count in the first six characters of a verdict that announces a new result, taken
-// off the verdict; nothing for any other verdict.
-std::optional<std::uint16_t> TakeRowCount(std::string& verdict);
-
 // The verdict with what the rows of the new result cost, in two centred lines below it; the
 // verdict alone while there is no valid result.
 std::string WithStake(const program::ProgramState& state, std::string verdict);
 
 // The run once the method and its parameters stand: the system written aside for VELTS.TRS,
 // the report lines released for the engine, the results gone until the engine reports
-// success; then the report loaded again and the verdict taken: a whole number in its first
-// six characters is the reduced row count and makes the results valid, and the rest goes
-// to showVerdict; any other verdict goes there whole. A VELTS.TRS that cannot be written
-// ends the program with the I/O error report.
-void RunChosenReduction(program::ProgramState& state, program::CommandFrame& frame,
-                        engine::EngineRequest request,
-                        const std::function<void(std::string verdict)>& showVerdict);
+// success; then the report loaded again and the engine's outcome taken: a result put in
+// place gives the reduced row count and makes the results valid; the outcome's text goes to
+// showVerdict. Gives the outcome taken (a refusal without a message when there was none). A
+// VELTS.TRS that cannot be written ends the program with the I/O error report.
+engine::EngineOutcome RunChosenReduction(
+    program::ProgramState& state, program::CommandFrame& frame, engine::EngineRequest request,
+    const std::function<void(std::string verdict)>& showVerdict);
 
 // A refused system gets the beeping error, before any dialog. Any cancelled dialog or
 // refused method ends the command with nothing changed but the method chosen. Otherwise

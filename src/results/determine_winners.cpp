@@ -6,12 +6,6 @@
 #include "results/winner_dialogs.h"
 
 namespace results {
-namespace {
-
-constexpr std::string_view kCounted = "OK";
-
-}  // namespace
-
 bool ReadWinnerCounts(program::ProgramState& state, program::CommandFrame& frame) {
     const std::string& path = state.paths.winners;
     os::BinaryFile file = os::BinaryFile::OpenForReading(path);
@@ -34,11 +28,11 @@ void CountWinners(program::ProgramState& state, program::CommandFrame& frame,
     request.mode = engine::EngineMode::kWinnerDetermination;
     request.winningRow = winningRow;
     program::EngineRunSteps steps;
-    steps.takeVerdict = [&](std::string verdict) {
-        if (verdict == kCounted)
+    steps.takeOutcome = [&](const engine::EngineOutcome& outcome) {
+        if (outcome.Succeeded())
             counted();
         else
-            otherVerdict(std::move(verdict));
+            otherVerdict(std::string(outcome.Text()));
     };
     program::RunEngineCall(frame, state.files, request, steps);
 }

@@ -29,11 +29,11 @@ void ShowGuarantee(const program::CommandContext& context) {
                                                       static_cast<int>(engine::kMaxGuaranteeLines));
     TableLines sink(*lines);
     program::EngineRunSteps steps;
-    steps.takeVerdict = [&](const std::string& verdict) {
-        if (verdict == kGuaranteeMade)
+    steps.takeOutcome = [&](const engine::EngineOutcome& outcome) {
+        if (outcome.Succeeded())
             OpenOutputWindow(context, std::move(lines));
         else
-            program::ShowVerdict(context, verdict);
+            program::ShowVerdict(context, outcome.Text());
     };
     program::RunEngineCommand(context, GuaranteeRequest(sink, context.state.stakeCents),
                               program::ProgressLayout::kWaitOnly, steps);

@@ -11,9 +11,6 @@ namespace results {
 inline constexpr std::string_view kNoGuaranteeText =
     "Garantietabelle nicht möglich. Bitte neue Kürzung durchführen !"_cp437;
 
-// The verdict of a call that made the table.
-inline constexpr std::string_view kGuaranteeMade = "OK";
-
 // The table's lines to the sink, its cost at the stake per row (cents).
 inline engine::EngineRequest GuaranteeRequest(engine::LineSink& lines, std::uint16_t stakeCents) {
     engine::EngineRequest request;

@@ -52,11 +52,9 @@ void FirstStart(EngineFolder& folder) {
 
 // The engine's call and its verdict, taken from VELTS.BMS, or from the engine where the disk
 // had no room for it.
-std::string Call(EngineFolder& folder, engine::EngineRequest request) {
-    std::optional<std::string> verdictAside;
-    request.verdictAside = &verdictAside;
-    engine::RunEngine(request, folder.services);
-    std::string verdict = verdictAside.value_or(folder.Message());
+std::string Call(EngineFolder& folder, const engine::EngineRequest& request) {
+    const engine::EngineOutcome outcome = engine::RunEngine(request, folder.services);
+    std::string verdict = outcome.inMessageFile ? folder.Message() : outcome.message;
     std::filesystem::remove(folder.File("VELTS.BMS"));
     return verdict;
 }

@@ -34,7 +34,13 @@ using testing_support::WriteBytes;
 namespace keys = ui::keys;
 using Method = engine::ReductionMethod;
 
-const std::string kSuccess = "    42" + std::string(testing_support::kSuccessText);
+const engine::EngineOutcome kSuccess{engine::OutcomeKind::kSuccess,
+                                     "    42" + std::string(testing_support::kSuccessText), 42};
+
+// A call that put no result in place.
+engine::EngineOutcome Failure(engine::OutcomeKind kind, std::string message) {
+    return {kind, std::move(message), std::nullopt};
+}
 const std::string kEarlierSystemRecord = "earlier system";
 const std::string kEarlierReport = "earlier report\r\n";
 
@@ -96,11 +102,12 @@ struct RunReductionTest : testing_support::DialogFixture {
                  dynamic_cast<program::ProgressWindow*>(app->Desktop().Current()) != nullptr,
                  WindowsOf<program::ReportWindow>().size(), testing_support::ScreenRows(screen)});
             WriteBytes(state.paths.report, "new report\r\n");
-            if (verdict) WriteBytes(MessageFile(), *verdict);
+            if (outcome) WriteBytes(MessageFile(), outcome->message);
             if (unreadableVerdict) {
                 EXPECT_TRUE(testing_support::PutInPlace(testing_support::NoRegularFile::kFolder,
                                                         MessageFile()));
             }
+            return outcome.value_or(engine::EngineOutcome{});
         };
     }
 
@@ -136,7 +143,7 @@ struct RunReductionTest : testing_support::DialogFixture {
     }
 
     std::optional<program::CommandContext> scripted;
-    std::optional<std::string> verdict = kSuccess;
+    std::optional<engine::EngineOutcome> outcome = kSuccess;
     bool unreadableVerdict = false;
     std::vector<Entry> entries;
     std::vector<std::string> shown;  // the message box at each pause, if any
@@ -318,31 +325,43 @@ TEST_F(RunReductionTest, TheEngineRunsUnderTheProgressWindowWithTheReportRelease
     EXPECT_FALSE(std::filesystem::exists(MessageFile()));
 }
 
-TEST_F(RunReductionTest, AVerdictBeginningWithAWholeNumberIsASuccess) {
+// The result's count comes from the engine's outcome, the text shown from VELTS.BMS without
+// the count in front of it.
+TEST_F(RunReductionTest, AnOutcomeWithARowCountIsASuccess) {
     struct Case {
-        std::string verdict;
+        engine::EngineOutcome outcome;
         bool success;
         std::uint16_t count;
         std::string shown;
     };
+    using engine::OutcomeKind;
     const std::string success(testing_support::kSuccessText);
     const std::string tooBig(testing_support::kNoMinus1Message);
     const Case cases[] = {
         {kSuccess, true, 42, Reduced(success, "21,00", "42 Reihen")},
-        {"     0" + success, true, 0, Reduced(success, "0,00", "0 Reihen")},
-        {"     1" + success, true, 1, Reduced(success, "0,50", "1 Reihe")},
-        {"   123", true, 123, Reduced("", "61,50", "123 Reihen")},
-        {"42", true, 42, Reduced("", "21,00", "42 Reihen")},
-        {"Benutzerabbruch !", false, 0, Information("Benutzerabbruch !")},
-        {"       Abbruch !", false, 0, Information("       Abbruch !")},  // six blanks: no number
-        {"  4 2 Kurz", false, 0, Information("  4 2 Kurz")},
-        {tooBig, false, 0, Information(tooBig)},
-        {"", false, 0, Information("")},
+        {{OutcomeKind::kSuccess, "     0" + success, 0},
+         true,
+         0,
+         Reduced(success, "0,00", "0 Reihen")},
+        {{OutcomeKind::kSuccess, "     1" + success, 1},
+         true,
+         1,
+         Reduced(success, "0,50", "1 Reihe")},
+        {{OutcomeKind::kSuccess, "   123", 123}, true, 123, Reduced("", "61,50", "123 Reihen")},
+        {{OutcomeKind::kSuccess, "42", 42}, true, 42, Reduced("", "21,00", "42 Reihen")},
+        {Failure(OutcomeKind::kUserAbort, "Benutzerabbruch !"), false, 0,
+         Information("Benutzerabbruch !")},
+        {Failure(OutcomeKind::kRefused, "       Abbruch !"), false, 0,
+         Information("       Abbruch !")},
+        // A message that begins with a number is no result without the engine's count.
+        {Failure(OutcomeKind::kRefused, "    42Kurz"), false, 0, Information("    42Kurz")},
+        {Failure(OutcomeKind::kRefused, tooBig), false, 0, Information(tooBig)},
+        {Failure(OutcomeKind::kRefused, ""), false, 0, Information("")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.verdict);
+        SCOPED_TRACE(c.outcome.message);
         shown.clear();
-        verdict = c.verdict;
+        outcome = c.outcome;
         state.lastResult.valid = true;
         state.lastResult.reducedRowCount = 7;
         System({"1 2", "1 2"});
@@ -364,11 +383,14 @@ TEST_F(RunReductionTest, OutputWindowsCloseWhenTheRunBegins) {
         const char* name;
         std::vector<const char*> matches;
         std::vector<std::uint16_t> keys;
-        std::optional<std::string> verdict;  // none: the run does not begin
+        std::optional<engine::EngineOutcome> outcome;  // none: the run does not begin
     };
     const Case cases[] = {
         {"success", {"102", "1 2"}, {keys::kEnter, keys::kEnter}, kSuccess},
-        {"aborted", {"102", "1 2"}, {keys::kEnter, keys::kEnter}, "Benutzerabbruch !"},
+        {"aborted",
+         {"102", "1 2"},
+         {keys::kEnter, keys::kEnter},
+         Failure(engine::OutcomeKind::kUserAbort, "Benutzerabbruch !")},
         {"selection cancelled", {"102", "1 2"}, {keys::kEsc}, std::nullopt},
         {"not reducible", {"1  ", " 0 "}, {keys::kEnter}, std::nullopt},
     };
@@ -383,10 +405,10 @@ TEST_F(RunReductionTest, OutputWindowsCloseWhenTheRunBegins) {
         results::OpenOutputWindow(Context(), std::move(table));
         ASSERT_EQ(WindowsOf<program::ReportWindow>().size(), 2u);
         System(c.matches);
-        verdict = c.verdict;
+        outcome = c.outcome;
         Keys(c.keys);
         Run();
-        if (!c.verdict) {
+        if (!c.outcome) {
             EXPECT_TRUE(entries.empty());
             EXPECT_EQ(WindowsOf<program::ReportWindow>().size(), 2u);
             program::CloseReportWindows(app->Desktop());  // with the lines they own
@@ -406,7 +428,7 @@ TEST_F(RunReductionTest, AMessageFileThatCannotBeOpenedIsReportedTwiceAndLeavesN
     for (bool folderInItsPlace : {false, true}) {
         SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "missing");
         shown.clear();
-        verdict.reset();
+        outcome.reset();
         unreadableVerdict = folderInItsPlace;
         state.lastResult.valid = true;
         state.lastResult.reducedRowCount = 7;

@@ -52,11 +52,12 @@ private:
 };
 
 // Three stages of a search: none ruled out, a range ruled out, one size ruled out.
-void Search(const engine::EngineRequest& request, engine::EngineServices&) {
-    if (!request.searchView) return;
+engine::EngineOutcome Search(const engine::EngineRequest& request, engine::EngineServices&) {
+    if (!request.searchView) return {};
     request.searchView->ShowSearch({.size = 27, .firstSize = 27, .elapsed = 0s});
     request.searchView->ShowSearch({.size = 30, .firstSize = 20, .elapsed = 65s});
     request.searchView->ShowSearch({.size = 9, .firstSize = 8, .elapsed = 3725s});
+    return {};
 }
 
 // A terminal sees one line rewritten in place and erased at the end; a file (a script
@@ -76,7 +77,7 @@ TEST(ConsoleSearch, ATerminalSeesTheLineAndAFileNothing) {
     bool shown = true;
     ConsoleFrame(state, errors, [&](const engine::EngineRequest& request, auto& services) {
         shown = request.searchView != nullptr;
-        Search(request, services);
+        return Search(request, services);
     }).EnterEngine({});
     EXPECT_FALSE(shown);
     EXPECT_EQ(std::ftell(errors), 0);

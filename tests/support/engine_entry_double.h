@@ -1,8 +1,7 @@
 #pragma once
 // The engine as the print and winner commands reach it, for screen tests: the real engine
-// with a memory printer of its own, or a scripted verdict. Every request is recorded with
-// the screen as it stood when the engine was entered.
-#include <optional>
+// with a memory printer of its own. Every request is recorded with the screen as it stood
+// when the engine was entered.
 #include <string>
 #include <vector>
 
@@ -10,25 +9,20 @@
 #include "platform/os/testing/memory_printer.h"
 #include "platform/ui/testing/memory_screen.h"
 #include "program/commands/command_context.h"
-#include "program/state/program_state.h"
 
 namespace testing_support {
 
 class EngineEntryDouble {
 public:
-    EngineEntryDouble(program::ProgramState& state, const ui::MemoryScreen& screen)
-        : state_(state), screen_(screen) {}
+    explicit EngineEntryDouble(const ui::MemoryScreen& screen) : screen_(screen) {}
 
     program::EngineEntry Entry();
 
     std::vector<engine::EngineRequest> requests;
     std::vector<std::vector<std::string>> screens;  // the rows, one list per request
-    // When set, the engine is not called and this is the verdict it leaves.
-    std::optional<std::string> verdict;
     os::MemoryPrinter printer;
 
 private:
-    program::ProgramState& state_;
     const ui::MemoryScreen& screen_;
 };
 

@@ -73,7 +73,7 @@ struct ReducedSystemFixture : ShellFixture {
                 blank};
     }
 
-    EngineEntryDouble engine{state, screen};
+    EngineEntryDouble engine{screen};
     std::vector<std::vector<std::string>> screens;
 };
 

@@ -6,22 +6,27 @@
 
 namespace engine {
 
-EngineCall::EngineCall(const EngineRequest& request, EngineServices& services, std::string* verdict)
-    : request_(request), services_(services), verdict_(verdict), arena_(services.heap) {
+EngineCall::EngineCall(const EngineRequest& request, EngineServices& services, bool inner)
+    : request_(request), services_(services), inner_(inner), arena_(services.heap) {
     if (request.timeLimit) start_ = services.clock.Steady();
 }
 
-void EngineCall::StopWithMessage(std::string_view text) {
-    // A comparison's inner call hands its message to its caller. A message the file has no
-    // room for goes aside, the placeholder left in the file; the call still ends.
-    const std::string_view line = text.substr(0, os::kMaxTextLine);
-    if (verdict_)
-        verdict_->assign(line);
-    else if (!os::WriteWholeTextFile(Path(kMessageFileName), line) && request_.verdictAside)
-        *request_.verdictAside = std::string(line);
+void EngineCall::StopWithMessage(std::string_view text, OutcomeKind kind) {
+    // A comparison's inner call leaves its message to its caller. A message the file has no
+    // room for stays in the outcome alone, the placeholder left in the file; the call still
+    // ends.
+    outcome_.kind = kind;
+    outcome_.message = std::string(text.substr(0, os::kMaxTextLine));
+    outcome_.inMessageFile =
+        inner_ || os::WriteWholeTextFile(Path(kMessageFileName), outcome_.message);
     arena_.ReleaseTo(0);
     DiscardWaitingKeys();
     stopped_ = true;
+}
+
+void EngineCall::Succeed(std::string_view text, std::optional<std::uint16_t> rowCount) {
+    StopWithMessage(text, OutcomeKind::kSuccess);
+    outcome_.rowCount = rowCount;
 }
 
 void EngineCall::StopWithFileMessage(std::string_view text, const std::string& path) {
@@ -52,7 +57,7 @@ void* EngineCall::AllocateCheckedBytes(std::size_t bytes) {
 bool EngineCall::AbortPoint() {
     if (!stopped_ && services_.keyboard.KeyWaiting()) CheckUserAbort();
     if (!stopped_ && request_.timeLimit && services_.clock.Steady() - start_ >= *request_.timeLimit)
-        StopWithMessage(kTimeLimitMessage);
+        StopWithMessage(kTimeLimitMessage, OutcomeKind::kTimeLimit);
     if (searching_ && !stopped_) {
         const std::chrono::milliseconds now = services_.clock.Steady();
         if (now - searchShown_ >= kSearchRedrawInterval) ShowSearch(now);
@@ -81,7 +86,7 @@ void EngineCall::CheckUserAbort() {
     std::uint16_t key = services_.keyboard.ReadKey();
     DiscardWaitingKeys();
     if (IsAbortKey(key))
-        StopWithMessage(kUserAbortMessage);
+        StopWithMessage(kUserAbortMessage, OutcomeKind::kUserAbort);
     else if (key == os::kKeyEnter)
         finishRequested_ = true;
 }

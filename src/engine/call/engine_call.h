@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/call/arena.h"
+#include "engine/call/engine_outcome.h"
 #include "engine/call/engine_request.h"
 #include "engine/call/program_file_names.h"
 #include "platform/os/keyboard.h"
@@ -21,10 +22,9 @@ inline constexpr std::size_t kMemoryReserve = 2048;
 
 class EngineCall {
 public:
-    // A call with a `verdict` runs inside another call: its final message goes there, not
-    // to VELTS.BMS, which stays its caller's.
-    EngineCall(const EngineRequest& request, EngineServices& services,
-               std::string* verdict = nullptr);
+    // A call that is `inner` runs inside another call: its final message is not written to
+    // VELTS.BMS, which stays its caller's.
+    EngineCall(const EngineRequest& request, EngineServices& services, bool inner = false);
 
     const EngineRequest& Request() const { return request_; }
     EngineServices& Services() { return services_; }
@@ -32,10 +32,15 @@ public:
     Arena& Memory() { return arena_; }
 
     bool Stopped() const { return stopped_; }
-    // Writes the text (code page 437) to VELTS.BMS, or to the request's verdictAside when
-    // the file cannot be written, releases the memory region, empties the key buffer and
-    // raises the stop flag.
-    void StopWithMessage(std::string_view text);
+    // How the call ended; the kind is kRefused and the message empty until it has.
+    const EngineOutcome& Outcome() const { return outcome_; }
+    // Ends the call with the outcome of the kind: writes the text (code page 437) to
+    // VELTS.BMS (the outcome notes a file that could not take it), releases the memory
+    // region, empties the key buffer and raises the stop flag.
+    void StopWithMessage(std::string_view text, OutcomeKind kind = OutcomeKind::kRefused);
+    // StopWithMessage for a call that did what was asked; `rowCount` for a result it put in
+    // place.
+    void Succeed(std::string_view text, std::optional<std::uint16_t> rowCount = std::nullopt);
     // StopWithMessage with the text followed by a file's full path.
     void StopWithFileMessage(std::string_view text, const std::string& path);
     // StopWithFileMessage for a file that could not be created or written (the errno of
@@ -92,7 +97,8 @@ private:
 
     const EngineRequest& request_;
     EngineServices& services_;
-    std::string* verdict_;
+    bool inner_;
+    EngineOutcome outcome_;
     Arena arena_;
     std::chrono::milliseconds start_{0};  // kept for the time limit only
     bool stopped_ = false;

@@ -82,10 +82,7 @@ struct EngineRequest {
     LineSink* guaranteeLines = nullptr;             // guarantee: takes the table's lines
     std::uint16_t stakeCents = kDefaultStakeCents;  // guarantee: the stake per row, for the cost
     SearchDisplay* searchView = nullptr;            // compute by the maximum method, improve
-    // Takes the verdict when VELTS.BMS cannot be written (the disk is full), so that the
-    // caller still learns how the call ended.
-    std::optional<std::string>* verdictAside = nullptr;
-    ImprovementLimits improvement{};  // improve
+    ImprovementLimits improvement{};                // improve
     // Compute: the call ends with kTimeLimitMessage at its first abort point after this.
     std::optional<std::chrono::milliseconds> timeLimit{};
     MethodComparison* comparison = nullptr;  // compare: the system, the methods, their outcomes

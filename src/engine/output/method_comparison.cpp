@@ -26,14 +26,14 @@ EngineRequest OwnRequest(const EngineRequest& comparison, const ComparedMethod& 
 // The method's outcome; false when the user ended the comparison.
 bool TryMethod(EngineCall& run, const FullSystem& full, ComparedMethod& method) {
     const EngineRequest request = OwnRequest(run.Request(), method);
-    std::string verdict;
-    EngineCall call(request, run.Services(), &verdict);
+    EngineCall call(request, run.Services(), /*inner=*/true);
     const RowNumberList rows = ReduceBy(call, method.method, full);
     GuaranteeTable table;
     if (!call.Stopped()) table = ComputeGuaranteeTable(call, full, rows.Used());
     if (call.Stopped()) {
-        method.reason = verdict == kTimeLimitMessage ? kMaximumTooSlow : verdict;
-        return verdict != kUserAbortMessage;
+        const EngineOutcome& outcome = call.Outcome();
+        method.reason = outcome.kind == OutcomeKind::kTimeLimit ? kMaximumTooSlow : outcome.message;
+        return outcome.kind != OutcomeKind::kUserAbort;
     }
     method.rows = rows.count;
     method.guaranteedClass = table.guaranteedClass;
@@ -47,9 +47,10 @@ void CompareMethods(EngineCall& run, MethodComparison& comparison) {
     if (run.Stopped()) return;
     for (ComparedMethod& method : comparison.methods) {
         run.RefreshMemoryView();
-        if (!TryMethod(run, full, method)) return run.StopWithMessage(kUserAbortMessage);
+        if (!TryMethod(run, full, method))
+            return run.StopWithMessage(kUserAbortMessage, OutcomeKind::kUserAbort);
     }
-    run.StopWithMessage(kComparisonMade);
+    run.Succeed(kSuccessMessage);
 }
 
 }  // namespace engine

@@ -37,6 +37,4 @@ struct MethodComparison {
 // Fills in every method's outcome and ends the call with "OK", or with the abort message.
 void CompareMethods(EngineCall& run, MethodComparison& comparison);
 
-inline constexpr std::string_view kComparisonMade = "OK";
-
 }  // namespace engine

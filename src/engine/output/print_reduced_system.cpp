@@ -70,12 +70,13 @@ void PrintReducedSystem(EngineCall& run, const ReducedSystem& reduced) {
 
     // The first line, the header's empty one, tells whether the printer is ready.
     os::Printer& printer = run.Services().printer;
-    if (!printer.StartJob()) return run.StopWithMessage(kPrinterNotReady);
+    if (!printer.StartJob())
+        return run.StopWithMessage(kPrinterNotReady, OutcomeKind::kPrinterNotReady);
     Printout out(printer);
     out.Line(header[0]);
     if (out.Failed()) {
         printer.FinishJob();
-        return run.StopWithMessage(kPrinterNotReady);
+        return run.StopWithMessage(kPrinterNotReady, OutcomeKind::kPrinterNotReady);
     }
     for (std::size_t i = 1; i < header.size(); ++i) out.Line(header[i]);
 

@@ -60,9 +60,10 @@ void SaveReductionResult(EngineCall& run, const ReducedSystem& reduced) {
     if (run.Stopped()) return;
     PutResultInPlace(run, report, rows, seal);
     if (run.Stopped()) return;
-    char count[8];
-    std::snprintf(count, sizeof count, "%6u", unsigned{reduced.rows.count});
-    run.StopWithMessage(count + std::string("Kürzung fehlerfrei durchgeführt."_cp437));
+    char count[kRowCountWidth + 2];
+    std::snprintf(count, sizeof count, "%*u", static_cast<int>(kRowCountWidth),
+                  unsigned{reduced.rows.count});
+    run.Succeed(count + std::string("Kürzung fehlerfrei durchgeführt."_cp437), reduced.rows.count);
 }
 
 }  // namespace engine

@@ -22,6 +22,10 @@
 namespace engine {
 namespace {
 
+// The message of a printout sent whole.
+constexpr std::string_view kPrintFinished =
+    "Die Ergebnisübertragung zum Drucker ist beendet."_cp437;
+
 // A computation that took longer than this, in packed date-time units, ends with a bell.
 constexpr std::int32_t kBellAfterUnits = 15;
 
@@ -92,7 +96,7 @@ void TellGuarantee(EngineCall& run, const ReducedSystem& reduced) {
     if (LineSink* sink = run.Request().guaranteeLines)
         for (const std::string& line : GuaranteeLines(reduced, table, run.Request().stakeCents))
             sink->Append(line);
-    run.StopWithMessage("OK");
+    run.Succeed(kSuccessMessage);
 }
 
 // The improvement run: a smaller covering of the last result's full system, within the
@@ -131,24 +135,26 @@ void UseReducedSystem(EngineCall& run) {
     if (run.Request().mode == EngineMode::kImprove) return Improve(run, reduced);
     if (run.Request().mode == EngineMode::kWinnerDetermination) {
         EvaluateWinners(run, reduced, run.Request().winningRow);
-        if (!run.Stopped()) run.StopWithMessage("OK");
+        if (!run.Stopped()) run.Succeed(kSuccessMessage);
         return;
     }
     // Under the header: the parameters the rows were chosen by, when VELTS.TRP keeps them.
     if (auto kept = ReadMethodParameterFile(run.Services().files)) reduced.parameters = *kept;
     if (run.Request().mode == EngineMode::kGuarantee) return TellGuarantee(run, reduced);
     PrintReducedSystem(run, reduced);
-    if (!run.Stopped()) run.StopWithMessage(kPrintFinished);
+    if (!run.Stopped()) run.Succeed(kPrintFinished);
 }
 
 }  // namespace
 
-void RunEngine(const EngineRequest& request, EngineServices& services) {
+EngineOutcome RunEngine(const EngineRequest& request, EngineServices& services) {
     EngineCall run(request, services);
     // Without a message file the caller could not tell the outcome: change nothing, and say
     // why.
-    if (int error = 0; !run.WriteAbortPlaceholder(error))
-        return run.StopWithFileFailure(kWriteFailedMessage, error, run.Path(kMessageFileName));
+    if (int error = 0; !run.WriteAbortPlaceholder(error)) {
+        run.StopWithFileFailure(kWriteFailedMessage, error, run.Path(kMessageFileName));
+        return run.Outcome();
+    }
     const std::uint32_t start = PackedNow(run);
     switch (request.mode) {
         case EngineMode::kCompute:
@@ -164,6 +170,7 @@ void RunEngine(const EngineRequest& request, EngineServices& services) {
             CompareMethods(run, *request.comparison);
             break;
     }
+    return run.Outcome();
 }
 
 }  // namespace engine

@@ -13,7 +13,8 @@
 namespace program {
 
 // How the commands enter the engine: RunEngine, or a stand-in that tests script.
-using EngineEntry = std::function<void(const engine::EngineRequest&, engine::EngineServices&)>;
+using EngineEntry =
+    std::function<engine::EngineOutcome(const engine::EngineRequest&, engine::EngineServices&)>;
 
 struct CommandContext {
     ui::Application& app;

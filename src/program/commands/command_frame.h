@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/call/engine_outcome.h"
 #include "engine/call/engine_request.h"
 
 namespace program {
@@ -13,8 +14,9 @@ namespace program {
 class CommandFrame {
 public:
     virtual ~CommandFrame() = default;
-    // Enters the engine with the request, completed by the frame's services and displays.
-    virtual void EnterEngine(engine::EngineRequest request) = 0;
+    // Enters the engine with the request, completed by the frame's services and displays;
+    // how the call ended.
+    virtual engine::EngineOutcome EnterEngine(engine::EngineRequest request) = 0;
     // An error the user can correct or retry: the text in code page 437; a text that names a
     // file gives its path too, as the text holds it.
     virtual void ReportError(std::string_view text, std::string_view path = {}) = 0;

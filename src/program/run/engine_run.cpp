@@ -30,26 +30,25 @@ std::optional<std::string> ReadVerdict(CommandFrame& frame, const std::string& p
 
 void RunEngineCall(CommandFrame& frame, const os::ProgramFiles& files,
                    const engine::EngineRequest& request, const EngineRunSteps& steps) {
-    std::optional<std::string> verdictAside;
-    engine::EngineRequest withVerdictAside = request;
-    withVerdictAside.verdictAside = &verdictAside;
-    frame.EnterEngine(withVerdictAside);
+    engine::EngineOutcome outcome = frame.EnterEngine(request);
     if (steps.afterEngine) steps.afterEngine();
     const std::string path = files.MakeProgramPath(engine::kMessageFileName);
-    if (verdictAside) {
-        // The disk had no room for the verdict: the placeholder may stand in its place.
-        steps.takeVerdict(std::move(*verdictAside));
+    if (!outcome.inMessageFile) {
+        // The disk had no room for the message: the placeholder may stand in its place.
+        steps.takeOutcome(outcome);
         os::RemoveFile(path);
         return;
     }
-    if (std::optional<std::string> verdict = ReadVerdict(frame, path))
-        steps.takeVerdict(std::move(*verdict));
+    if (std::optional<std::string> message = ReadVerdict(frame, path)) {
+        outcome.message = std::move(*message);
+        steps.takeOutcome(outcome);
+    }
     if (!os::RemoveFile(path)) frame.ReportError(NotFoundText(path), cp437::FromUtf8(path));
 }
 
 // The window is closed by name, so that a window the memory budget refused cannot make the
 // close command take another one.
-void ScreenFrame::EnterEngine(engine::EngineRequest request) {
+engine::EngineOutcome ScreenFrame::EnterEngine(engine::EngineRequest request) {
     ProgramState& state = context_.state;
     ProgressWindow* progress = OpenProgressWindow(context_, layout_);
     engine::EngineServices services{
@@ -58,10 +57,11 @@ void ScreenFrame::EnterEngine(engine::EngineRequest request) {
     request.memoryView = context_.memoryView;
     request.pageBreakView = progress;
     request.searchView = progress;
-    context_.runEngine(request, services);
-    if (!progress) return;
+    engine::EngineOutcome outcome = context_.runEngine(request, services);
+    if (!progress) return outcome;
     ui::Event close = ui::Event::Command(ui::cm::kClose, static_cast<const ui::Window*>(progress));
     context_.app.Desktop().HandleEvent(close);
+    return outcome;
 }
 
 void ScreenFrame::ReportError(std::string_view text, std::string_view path) {
@@ -72,9 +72,9 @@ void RunEngineCommand(const CommandContext& context, const engine::EngineRequest
                       ProgressLayout layout, const EngineRunSteps& steps) {
     ScreenFrame frame(context, layout);
     EngineRunSteps shown = steps;
-    if (!shown.takeVerdict)
-        shown.takeVerdict = [&context](const std::string& verdict) {
-            ShowVerdict(context, verdict);
+    if (!shown.takeOutcome)
+        shown.takeOutcome = [&context](const engine::EngineOutcome& outcome) {
+            ShowVerdict(context, outcome.Text());
         };
     RunEngineCall(frame, context.state.files, request, shown);
 }

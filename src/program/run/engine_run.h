@@ -16,19 +16,20 @@ namespace program {
 
 struct EngineRunSteps {
     // Runs once the engine has returned (and the progress window has gone), before the
-    // verdict is read.
+    // outcome is taken.
     std::function<void()> afterEngine;
-    // Takes the verdict; without it the screens show it in an information box.
-    std::function<void(std::string verdict)> takeVerdict;
+    // Takes the engine's outcome; without it the screens show its text in an information
+    // box.
+    std::function<void(const engine::EngineOutcome& outcome)> takeOutcome;
 };
 
-// Enters the engine through the frame, then afterEngine. Then the first line of VELTS.BMS
-// goes to takeVerdict: a file that cannot be opened is reported as "Fehler beim öffnen der
-// Datei " with its path and gives no verdict; a failed read is reported as "Lesefehler !  "
-// with the path and then the verdict goes on as far as it was read. Last, VELTS.BMS is
-// deleted; a failure is reported as "Datei ", the path and " nicht gefunden.". A verdict the
-// disk had no room for comes from the engine directly, and whatever VELTS.BMS holds is
-// deleted without a word.
+// Enters the engine through the frame, then afterEngine. Then the engine's outcome goes to
+// takeOutcome, its message the first line of VELTS.BMS, the file the user may have seen: a
+// file that cannot be opened is reported as "Fehler beim öffnen der Datei " with its path
+// and gives no outcome; a failed read is reported as "Lesefehler !  " with the path and
+// then the message goes on as far as it was read. Last, VELTS.BMS is deleted; a failure is
+// reported as "Datei ", the path and " nicht gefunden.". A message the disk had no room for
+// comes from the engine directly, and whatever VELTS.BMS holds is deleted without a word.
 void RunEngineCall(CommandFrame& frame, const os::ProgramFiles& files,
                    const engine::EngineRequest& request, const EngineRunSteps& steps);
 
@@ -39,7 +40,7 @@ class ScreenFrame : public CommandFrame {
 public:
     ScreenFrame(const CommandContext& context, ProgressLayout layout)
         : context_(context), layout_(layout) {}
-    void EnterEngine(engine::EngineRequest request) override;
+    engine::EngineOutcome EnterEngine(engine::EngineRequest request) override;
     void ReportError(std::string_view text, std::string_view path) override;
 
 private:
@@ -47,7 +48,7 @@ private:
     ProgressLayout layout_;
 };
 
-// RunEngineCall in the screens' frame of the layout; a verdict nobody takes is shown.
+// RunEngineCall in the screens' frame of the layout; an outcome nobody takes is shown.
 void RunEngineCommand(const CommandContext& context, const engine::EngineRequest& request,
                       ProgressLayout layout, const EngineRunSteps& steps = {});
 

@@ -39,9 +39,9 @@ int CompareVerb(VerbRun& run) {
                 std::fputs((cp437::ToUtf8(line) + "\n").c_str(), run.out);
             status = 0;
         },
-        [&](const std::string& verdict) {
-            frame.ReportError(verdict);
-            if (verdict == engine::kUserAbortMessage) status = kInterruptedStatus;
+        [&](const engine::EngineOutcome& outcome) {
+            frame.ReportError(outcome.Text());
+            status = FailureStatus(outcome);
         });
     return status;
 }

@@ -31,14 +31,15 @@ ConsoleFrame::ConsoleFrame(program::ProgramState& state, std::FILE* errors,
       cupsPrinter_({.giveUp = [] { return os::InterruptKeyboard::Interrupted(); }}),
       searchLine_(errors) {}
 
-void ConsoleFrame::EnterEngine(engine::EngineRequest request) {
+engine::EngineOutcome ConsoleFrame::EnterEngine(engine::EngineRequest request) {
     os::InterruptKeyboard keyboard;
     engine::EngineServices services{state_.files, keyboard,    speaker_,
                                     clock_,       state_.heap, *printer_};
     // Scripts that read standard error see only the messages.
     if (::isatty(::fileno(errors_))) request.searchView = &searchLine_;
-    runEngine_(request, services);
+    engine::EngineOutcome outcome = runEngine_(request, services);
     searchLine_.Clear();
+    return outcome;
 }
 
 void ConsoleFrame::ReportError(std::string_view text, std::string_view) {

@@ -30,7 +30,7 @@ public:
     void PrintTo(os::Printer& printer) { printer_ = &printer; }
 
     // Ctrl-C is caught while the engine works and ends the computation as Esc does.
-    void EnterEngine(engine::EngineRequest request) override;
+    engine::EngineOutcome EnterEngine(engine::EngineRequest request) override;
     // The text as one line on standard error.
     void ReportError(std::string_view text, std::string_view path = {}) override;
 

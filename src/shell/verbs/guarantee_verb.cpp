@@ -26,9 +26,9 @@ int GuaranteeVerb(VerbRun& run) {
     CollectedLines table;
     bool made = false;
     program::EngineRunSteps steps;
-    steps.takeVerdict = [&](const std::string& verdict) {
-        made = verdict == results::kGuaranteeMade;
-        if (!made) return frame.ReportError(verdict);
+    steps.takeOutcome = [&](const engine::EngineOutcome& outcome) {
+        made = outcome.Succeeded();
+        if (!made) return frame.ReportError(outcome.Text());
         for (const std::string& line : table.lines)
             std::fputs((cp437::ToUtf8(line) + "\n").c_str(), run.out);
     };

@@ -27,10 +27,11 @@ int ImproveVerb(VerbRun& run) {
     ConsoleFrame frame(state, run.errors);
     if (!TakeOverValidResult(run, frame, input::kNoImprovementText)) return kRefusedStatus;
     std::string verdict;
-    if (!input::RunChosenImprovement(
-            state, frame, time, [&verdict](std::string shown) { verdict = std::move(shown); })) {
+    const engine::EngineOutcome outcome = input::RunChosenImprovement(
+        state, frame, time, [&verdict](std::string shown) { verdict = std::move(shown); });
+    if (!outcome.rowCount) {
         frame.ReportError(verdict);
-        return verdict == engine::kUserAbortMessage ? kInterruptedStatus : kRefusedStatus;
+        return FailureStatus(outcome);
     }
     const bool written = run.arguments.Has("rows") ? WriteKeptRows(state, frame, run.out)
                                                    : WriteReport(state, frame, run.out);

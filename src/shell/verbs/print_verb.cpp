@@ -52,13 +52,14 @@ int PrintVerb(VerbRun& run) {
     }
     run.takeOverResults();
     bool printed = false;
-    results::PrintLastResult(run.state, frame, [&](const std::string& verdict) {
-        printed = verdict == engine::kPrintFinished;
+    results::PrintLastResult(run.state, frame, [&](const engine::EngineOutcome& outcome) {
+        printed = outcome.Succeeded();
         if (printed) return;
-        if (verdict == engine::kPrinterNotReady && file && file->CreationError() != 0)
+        if (outcome.kind == engine::OutcomeKind::kPrinterNotReady && file &&
+            file->CreationError() != 0)
             return frame.ReportError("Datei " + cp437::FromUtf8(*output) +
                                      " kann nicht angelegt werden.");
-        frame.ReportError(verdict);
+        frame.ReportError(outcome.Text());
     });
     return printed ? 0 : kRefusedStatus;
 }

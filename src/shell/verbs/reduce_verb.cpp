@@ -52,11 +52,12 @@ int ReduceVerb(VerbRun& run) {
         input::ProcessSettings(state, input::SettingsMode::kSave, false, nullptr);
     state.system = chosen;
     std::string verdict;
-    input::RunChosenReduction(state, frame, input::MethodRequest(state.system),
-                              [&verdict](std::string shown) { verdict = std::move(shown); });
+    const engine::EngineOutcome outcome =
+        input::RunChosenReduction(state, frame, input::MethodRequest(state.system),
+                                  [&verdict](std::string shown) { verdict = std::move(shown); });
     if (!state.lastResult.valid) {
         frame.ReportError(verdict);
-        return verdict == engine::kUserAbortMessage ? kInterruptedStatus : kRefusedStatus;
+        return FailureStatus(outcome);
     }
     const bool written = arguments.Has("rows") ? WriteKeptRows(state, frame, run.out)
                                                : WriteReport(state, frame, run.out);

@@ -32,6 +32,11 @@ struct VerbArguments {
 inline constexpr int kRefusedStatus = 1;        // refused input or a failed task
 inline constexpr int kInterruptedStatus = 130;  // stopped by Ctrl-C
 
+// The status of an engine call that did not do what was asked.
+inline int FailureStatus(const engine::EngineOutcome& outcome) {
+    return outcome.kind == engine::OutcomeKind::kUserAbort ? kInterruptedStatus : kRefusedStatus;
+}
+
 // What a verb works with. Its texts go to `out` in UTF-8, its refusals and failures to
 // `errors`.
 struct VerbRun {

@@ -105,7 +105,9 @@ TEST_F(DeepFolderTest, TheMessageFilesErrorsShowTheFileName) {
         f.events.script.Keys({keys::kEnter});
     }
     CommandContext context = f.app->CommandContext();
-    context.runEngine = [](const engine::EngineRequest&, engine::EngineServices&) {};
+    context.runEngine = [](const engine::EngineRequest&, engine::EngineServices&) {
+        return engine::EngineOutcome{};
+    };
     RunEngineCommand(context, {}, ProgressLayout::kWaitOnly);
     EXPECT_EQ(
         shown,
