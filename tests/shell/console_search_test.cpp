@@ -51,12 +51,14 @@ private:
     std::FILE* far_ = nullptr;
 };
 
-// Three stages of a search: none ruled out, a range ruled out, one size ruled out.
+// Four stages of a search: none ruled out, a range ruled out, one size ruled out, and a
+// covering found on the way.
 engine::EngineOutcome Search(const engine::EngineRequest& request, engine::EngineServices&) {
     if (!request.searchView) return {};
     request.searchView->ShowSearch({.size = 27, .firstSize = 27, .elapsed = 0s});
     request.searchView->ShowSearch({.size = 30, .firstSize = 20, .elapsed = 65s});
     request.searchView->ShowSearch({.size = 9, .firstSize = 8, .elapsed = 3725s});
+    request.searchView->ShowSearch({.size = 25, .firstSize = 23, .elapsed = 9s, .best = 27});
     return {};
 }
 
@@ -71,6 +73,7 @@ TEST(ConsoleSearch, ATerminalSeesTheLineAndAFileNothing) {
               "\rVersuch  : 27 Reihen   Laufzeit : 0:00:00\x1b[K"
               "\rVersuch  : 30 Reihen   Zu klein : 20 - 29   Laufzeit : 0:01:05\x1b[K"
               "\rVersuch  : 9 Reihen   Zu klein : 8   Laufzeit : 1:02:05\x1b[K"
+              "\rVersuch  : 25 Reihen   Zu klein : 23 - 24   Laufzeit : 0:00:09   Beste 27\x1b[K"
               "\r\x1b[K");
 
     std::FILE* errors = std::tmpfile();

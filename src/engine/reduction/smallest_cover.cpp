@@ -113,6 +113,8 @@ private:
     RowNumberList found_;
     std::uint64_t nodes_ = 0;
     bool longSearch_ = false;
+    // The rows of the smallest covering found so far (0 none), as the search display shows it.
+    std::uint32_t best_ = 0;
 };
 
 bool SmallestCoverSearch::Prepare() {
@@ -144,18 +146,20 @@ std::uint32_t SmallestCoverSearch::CoverLocally(std::uint32_t size) {
     const std::uint32_t reached =
         longSearch_ ? FindCoverLocally(run_, system_, neighbourhoods_, size, moves, witness_) : 0;
     if (run_.Stopped()) return 0;
+    if (reached > 0 && (best_ == 0 || reached < best_)) best_ = reached;
     const std::uint16_t pivot = witness_[0];
     for (std::uint16_t& row : witness_.first(reached)) row = symmetries_->Exchanged(row, pivot);
     return reached;
 }
 
 std::optional<RowNumberList> SmallestCoverSearch::TrySize(std::uint32_t size) {
-    run_.SearchStage(size, firstSize_);
+    run_.SearchStage(size, firstSize_, best_);
     // Where the search of the size below took long, this one takes longer: a local search
     // may find a covering of this size, whose first entry then needs no search, or of one
     // row more.
     const std::uint32_t reached = CoverLocally(size);
     if (run_.Stopped()) return RowNumberList{};
+    run_.SearchStage(size, firstSize_, best_);
     const auto start = witness_.first(reached);
     // A covering of this size, moved to hold row 1, and any other row make a covering of
     // one row more that holds both. So where the search of one row more refuses a row at
@@ -168,7 +172,7 @@ std::optional<RowNumberList> SmallestCoverSearch::TrySize(std::uint32_t size) {
     Probe probe{.stop = true, .refusedRows = refusedRows_};
     const Outcome probed = oneMore ? Attempt(size + 1, start, probe, 0, {}) : Outcome::kNone;
     if (probed == Outcome::kFound && probe.refused == 1) {
-        run_.SearchStage(size + 1, firstSize_);
+        run_.SearchStage(size + 1, firstSize_, best_);
         return found_;
     }
     if (run_.Stopped()) return RowNumberList{};
@@ -187,7 +191,7 @@ std::optional<RowNumberList> SmallestCoverSearch::TrySize(std::uint32_t size) {
 RowNumberList SmallestCoverSearch::OneMore(std::uint32_t size, std::span<const std::uint16_t> start,
                                            Outcome probed, const Probe& probe) {
     // Found by the probe, or after its refusal.
-    run_.SearchStage(size + 1, firstSize_);
+    run_.SearchStage(size + 1, firstSize_, best_);
     if (probed == Outcome::kFound) return found_;
     Probe resumed{.refused = probe.refused, .taken = probe.taken, .refusedRows = {}};
     return Attempt(size + 1, start, resumed, 0, {}) == Outcome::kFound ? found_ : RowNumberList{};

@@ -63,6 +63,7 @@ void ProgressWindow::ShowSearch(const engine::SearchState& state) {
 void ProgressWindow::DrawSearch(int mid) {
     ui::Attr text = Color(ui::Role::kWindowText);
     const SearchTexts texts = DescribeSearch(*search_);
+    if (!texts.best.empty()) WriteStr(18, mid - 2, texts.best, text);
     WriteStr(18, mid - 1, texts.size, text);
     if (!texts.bound.empty()) WriteStr(18, mid + 1, texts.bound, text);
     WriteStr(18, mid + 2, texts.elapsed, text);

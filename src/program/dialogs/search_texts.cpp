@@ -11,6 +11,7 @@ SearchTexts DescribeSearch(const engine::SearchState& state) {
         texts.bound = "Schranke : " + std::to_string(state.firstSize) + " Reihen";
     } else {
         texts.size = "Versuch  : " + std::to_string(state.size) + " Reihen";
+        if (state.best > 0) texts.best = "Beste    : " + std::to_string(state.best) + " Reihen";
         if (state.size > state.firstSize) {
             texts.bound = "Zu klein : " + std::to_string(state.firstSize);
             if (state.size - 1 > state.firstSize)

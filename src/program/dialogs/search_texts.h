@@ -13,6 +13,9 @@ struct SearchTexts {
     std::string bound;    // "Zu klein : 20 - 26", empty while no size is ruled out; or
                           // "Schranke : 71 Reihen"
     std::string elapsed;  // "Laufzeit : 0:01:05"
+    // The maximum method's smallest covering so far, "Beste    : 28 Reihen"; empty while it
+    // has none (the improvement run tells its best in `size`).
+    std::string best;
 };
 
 SearchTexts DescribeSearch(const engine::SearchState& state);

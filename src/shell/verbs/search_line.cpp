@@ -15,7 +15,10 @@ void SearchLine::ShowSearch(const engine::SearchState& state) {
     const program::SearchTexts texts = program::DescribeSearch(state);
     std::string line = texts.size;
     if (!texts.bound.empty()) line += "   " + texts.bound;
-    Rewrite(line + "   " + texts.elapsed);
+    line += "   " + texts.elapsed;
+    // The maximum method's best so far last and short, so that the line keeps to 80 columns.
+    if (!texts.best.empty()) line += "   Beste " + std::to_string(state.best);
+    Rewrite(line);
     shown_ = true;
 }
 

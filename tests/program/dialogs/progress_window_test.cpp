@@ -184,14 +184,15 @@ TEST_F(ProgressFixture, APageBreakShowsTheNextPageAndTheKeysUntilThePrintoutGoes
 }
 
 // The maximum method's search shows in the free rows beside the system: the size it tries,
-// the sizes ruled out below it (none at the first size), and the time so far, redrawn at
-// once; the rest of the window stays.
+// the sizes ruled out below it (none at the first size), the smallest covering found so far
+// (once there is one) and the time so far, redrawn at once; the rest of the window stays.
 TEST_F(ProgressFixture, TheMaximumSearchShowsItsSizesAndTime) {
     struct Case {
         engine::SearchState state;
         const char* trying;
         const char* tooSmall;  // empty: the row stays blank
         const char* time;
+        const char* best = "";  // empty: the row stays blank
     };
     using std::chrono::seconds;
     const Case cases[] = {
@@ -201,6 +202,11 @@ TEST_F(ProgressFixture, TheMaximumSearchShowsItsSizesAndTime) {
          "Versuch  : 27 Reihen",
          "Zu klein : 23 - 26",
          "Laufzeit : 1:02:05"},
+        {{25, 23, seconds(9), 27},
+         "Versuch  : 25 Reihen",
+         "Zu klein : 23 - 24",
+         "Laufzeit : 0:00:09",
+         "Beste    : 27 Reihen"},
         {{6000, 5958, seconds(360000)},
          "Versuch  : 6000 Reihen",
          "Zu klein : 5958 - 5999",
@@ -221,6 +227,7 @@ TEST_F(ProgressFixture, TheMaximumSearchShowsItsSizesAndTime) {
             AddMatches(picture, matches, (bounds.Height() - matches) / 2 - 1);
             picture.Put(18, middle - 4, "Kürzung :", kPassive);
             picture.Put(18, middle - 3, "MINUS1 Maximalverfahren", kPassive);
+            picture.Put(18, middle - 2, c.best, kPassive);
             picture.Put(18, middle - 1, c.trying, kPassive);
             picture.Put(20, middle, "Bitte warten !", kIcons);
             picture.Put(18, middle + 1, c.tooSmall, kPassive);
