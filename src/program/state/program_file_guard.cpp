@@ -3,42 +3,34 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/call/program_file_names.h"
+#include "platform/os/same_file.h"
+
 namespace program {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every name of the program's files begins so.
+// Every name of the program's files begins so, their temporary names too.
 constexpr std::string_view kProgramFilePrefix = "VELTS.";
 
-// The path with every link among its existing parts followed; empty when it cannot be.
-fs::path Resolved(const fs::path& path) {
-    std::error_code error;
-    fs::path resolved = fs::weakly_canonical(path, error);
-    return error ? fs::path() : resolved;
-}
-
-bool SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code error;
-    return fs::equivalent(a, b, error) && !error;
+bool IsProgramFileName(const fs::path& path) {
+    return path.filename().string().starts_with(kProgramFilePrefix);
 }
 
 }  // namespace
 
 bool IsProgramFile(const ProgramState& state, const std::string& path) {
-    const fs::path target = Resolved(path);
-    if (target.empty()) return false;
-    const fs::path folder = Resolved(state.files.Folder());
-    if (target.parent_path() == folder &&
-        target.filename().string().starts_with(kProgramFilePrefix))
+    const fs::path reached = os::ReachedPath(path);
+    const fs::path folder =
+        os::ReachedPath(state.files.MakeProgramPath(engine::kMessageFileName)).parent_path();
+    if (reached.parent_path() == folder && IsProgramFileName(reached)) return true;
+    if (os::ReachSameFile(path, state.paths.help) || os::ReachSameFile(path, "/proc/self/exe"))
         return true;
-    for (const fs::path& own : {fs::path(state.paths.help), fs::path("/proc/self/exe")})
-        if (SameFile(target, own) || Resolved(own) == target) return true;
     // A hard link elsewhere to a file of the folder.
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (entry.path().filename().string().starts_with(kProgramFilePrefix) &&
-            SameFile(target, entry.path()))
+        if (IsProgramFileName(entry.path()) && os::ReachSameFile(path, entry.path().string()))
             return true;
     return false;
 }

@@ -2,12 +2,11 @@
 // destination, into a file or on standard output ("-").
 #include <optional>
 
-#include "engine/call/program_file_names.h"
 #include "engine/output/print_reduced_system.h"
 #include "platform/os/cp437.h"
 #include "platform/os/file_printer.h"
 #include "platform/os/file_replacement.h"
-#include "platform/os/same_file.h"
+#include "program/state/program_file_guard.h"
 #include "results/print_system.h"
 #include "shell/command_line.h"
 #include "shell/verbs/console_frame.h"
@@ -18,22 +17,6 @@ namespace {
 
 constexpr std::string_view kStandardOutputName = "-";
 
-// Whether the path reaches a file of the program or the temporary file of one: a printout
-// there would destroy the result it prints, or be removed at the next start.
-bool ReachesProgramFile(const program::ProgramState& state, const std::string& path) {
-    const std::filesystem::path reached = os::ReachedPath(path);
-    if (os::ReachSameFile(path, state.paths.help)) return true;
-    for (std::string_view name : engine::kWrittenFileNames) {
-        const std::string file = state.files.MakeProgramPath(name);
-        const std::filesystem::path own = os::ReachedPath(file);
-        const std::string temporary = own.filename().string() + std::string(os::kReplacementSuffix);
-        if (os::ReachSameFile(path, file) || (reached.parent_path() == own.parent_path() &&
-                                              reached.filename().string().starts_with(temporary)))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int PrintVerb(VerbRun& run) {
@@ -43,7 +26,7 @@ int PrintVerb(VerbRun& run) {
     if (output && *output == kStandardOutputName) {
         frame.PrintTo(file.emplace(run.out));
     } else if (output) {
-        if (ReachesProgramFile(run.state, *output)) {
+        if (program::IsProgramFile(run.state, *output)) {
             const std::string what = "print: --output " + *output + " ist eine Datei des Programms";
             std::fputs(UsageRefusal(what).text.c_str(), run.errors);
             return kUsageErrorStatus;
