@@ -122,9 +122,8 @@ CommandLineAnswer NoTerminalRefusal() {
     return {.text =
                 "veltron: Ohne BEFEHL braucht das Programm ein Terminal als Ein- und "
                 "Ausgabe.\n"
-                "Ohne Terminal gehen die Befehle reduce, show, print, evaluate, guarantee "
-                "und\n"
-                "improve; veltron --help zeigt den Aufruf.\n",
+                "Ohne Terminal gehen die Befehle\n" +
+                VerbNames() + ";\nveltron --help zeigt den Aufruf.\n",
             .onStandardError = true,
             .exitStatus = kUsageErrorStatus};
 }

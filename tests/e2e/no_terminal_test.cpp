@@ -18,8 +18,9 @@ using namespace std::chrono_literals;
 
 const std::vector<std::string> kRefusal = {
     "veltron: Ohne BEFEHL braucht das Programm ein Terminal als Ein- und Ausgabe.",
-    "Ohne Terminal gehen die Befehle reduce, show, print, evaluate, guarantee und",
-    "improve; veltron --help zeigt den Aufruf.",
+    "Ohne Terminal gehen die Befehle",
+    "reduce, show, print, evaluate, guarantee, improve, compare und export;",
+    "veltron --help zeigt den Aufruf.",
 };
 
 std::string Lines(const std::vector<std::string>& lines) {

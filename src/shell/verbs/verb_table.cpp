@@ -41,4 +41,12 @@ const Verb* FindVerb(std::string_view name) {
     return nullptr;
 }
 
+std::string VerbNames() {
+    const std::vector<Verb>& verbs = Verbs();
+    std::string names(verbs.front().name);
+    for (std::size_t i = 1; i < verbs.size(); ++i)
+        names += std::string(i + 1 == verbs.size() ? " und " : ", ") + std::string(verbs[i].name);
+    return names;
+}
+
 }  // namespace shell
