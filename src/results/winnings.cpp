@@ -77,9 +77,8 @@ std::vector<std::string> WinnerLines(const WinnerCounts& counts, int classes,
     if (!winnings) return lines;
     lines.emplace_back();
     lines.push_back(AmountLine("Gewinnsumme", winnings->sum));
-    lines.push_back(AmountLine(std::string("Einsatz für "_cp437) + std::to_string(rows) +
-                                   (rows == 1 ? " Reihe" : " Reihen"),
-                               winnings->stake));
+    lines.push_back(
+        AmountLine(std::string("Einsatz für "_cp437) + engine::RowsText(rows), winnings->stake));
     lines.push_back(AmountLine("Bilanz", winnings->balance));
     return lines;
 }

@@ -22,6 +22,8 @@ constexpr Cents SystemCost(std::uint16_t rows, Cents stakePerRow) {
 
 // "2,50 EUR".
 std::string EuroWithUnit(Cents cents);
+// "5 Reihen" ("1 Reihe" for one).
+std::string RowsText(std::uint16_t rows);
 // "5 Reihen zu 0,50 EUR" ("1 Reihe" for one).
 std::string RowsAtStakeText(std::uint16_t rows, Cents stakePerRow);
 // "5 Reihen zu 0,50 EUR = 2,50 EUR".

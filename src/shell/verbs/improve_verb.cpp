@@ -1,7 +1,6 @@
 // improve: the last result made smaller by the improvement run, as the screens make it; the
 // best covering the search finds before its time is up is taken, and the report (or the kept
 // rows) printed as reduce prints them.
-#include "engine/call/engine_call.h"
 #include "input/improve_result.h"
 #include "shell/command_line.h"
 #include "shell/verbs/console_frame.h"
@@ -15,13 +14,11 @@ int ImproveVerb(VerbRun& run) {
     std::chrono::seconds time = input::kDefaultImprovementTime;
     if (const std::string* seconds = run.arguments.Value("zeit")) {
         const std::optional<std::chrono::seconds> given = input::ImprovementTime(*seconds);
-        if (!given) {
-            std::fputs(UsageRefusal("improve: --zeit " + *seconds + ": 1 bis " +
-                                    std::to_string(input::kMaxImprovementSeconds) + " Sekunden")
-                           .text.c_str(),
-                       run.errors);
-            return kUsageErrorStatus;
-        }
+        if (!given)
+            return RefuseVerbArguments(run.errors, "improve",
+                                       "--zeit " + *seconds + ": 1 bis " +
+                                           std::to_string(input::kMaxImprovementSeconds) +
+                                           " Sekunden");
         time = *given;
     }
     ConsoleFrame frame(state, run.errors);

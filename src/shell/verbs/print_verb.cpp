@@ -26,11 +26,9 @@ int PrintVerb(VerbRun& run) {
     if (output && *output == kStandardOutputName) {
         frame.PrintTo(file.emplace(run.out));
     } else if (output) {
-        if (program::IsProgramFile(run.state, *output)) {
-            const std::string what = "print: --output " + *output + " ist eine Datei des Programms";
-            std::fputs(UsageRefusal(what).text.c_str(), run.errors);
-            return kUsageErrorStatus;
-        }
+        if (program::IsProgramFile(run.state, *output))
+            return RefuseVerbArguments(run.errors, "print",
+                                       "--output " + *output + " ist eine Datei des Programms");
         frame.PrintTo(file.emplace(*output));
     }
     run.takeOverResults();
