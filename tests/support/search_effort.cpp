@@ -13,7 +13,7 @@ void ExpectRecordedEffort(const RecordedEffort& recorded) {
     RunFixture f;
     f.System(reference::MixSystemRecord(recorded.mix));
     engine::SearchEffort effort;
-    const engine::RowNumberList kept = engine::FindSmallestCover(f.run, f.full, effort);
+    const engine::RowNumberList kept = engine::FindSmallestCover(f.run, f.full, effort, {});
     ASSERT_FALSE(f.run.Stopped());
     EXPECT_EQ(kept.count, recorded.size);
     const auto nodes = static_cast<double>(effort.nodes);

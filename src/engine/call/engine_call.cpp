@@ -1,5 +1,7 @@
 #include "engine/call/engine_call.h"
 
+#include <utility>
+
 #include "engine/call/file_messages.h"
 #include "platform/os/cp437.h"
 #include "platform/os/text_file.h"
@@ -19,6 +21,7 @@ void EngineCall::StopWithMessage(std::string_view text, OutcomeKind kind) {
     outcome_.message = std::string(text.substr(0, os::kMaxTextLine));
     outcome_.inMessageFile =
         inner_ || os::WriteWholeTextFile(Path(kMessageFileName), outcome_.message);
+    if (beforeRelease_) std::exchange(beforeRelease_, nullptr)();
     arena_.ReleaseTo(0);
     DiscardWaitingKeys();
     stopped_ = true;

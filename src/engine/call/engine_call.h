@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,6 +87,10 @@ public:
     // point).
     bool FinishRequested() const { return finishRequested_; }
 
+    // While set, a stop calls `ending` before it releases the memory region: where other
+    // threads read the region, it ends them (an empty one clears it).
+    void BeforeRelease(std::function<void()> ending) { beforeRelease_ = std::move(ending); }
+
 private:
     void* AllocateCheckedBytes(std::size_t bytes);
     void ReportOutOfMemory();
@@ -109,6 +114,7 @@ private:
     SearchState search_{};
     std::chrono::milliseconds searchStart_{0};
     std::chrono::milliseconds searchShown_{0};
+    std::function<void()> beforeRelease_;
 };
 
 inline constexpr std::chrono::milliseconds kSearchRedrawInterval{250};

@@ -4,6 +4,8 @@
 #include <array>
 #include <cassert>
 
+#include "engine/reduction/subtree_split.h"
+
 namespace engine {
 namespace {
 
@@ -24,8 +26,9 @@ std::span<std::uint16_t> RowList(EngineCall& run, std::size_t count) {
 
 CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
                          std::span<const std::uint16_t> neighbourhoods,
-                         const RowSymmetries& symmetries)
+                         const RowSymmetries& symmetries, SearchThreads threads)
     : run_(run),
+      freeBefore_(run.Services().heap.FreeTotal()),
       rows_(system.fullSize),
       state_(run, system, neighbourhoods),
       completion_(RowList(run, rows_)),
@@ -33,7 +36,26 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
       trail_(RowList(run, rows_ + 1)),
       chosenList_(RowList(run, rows_)),
       symmetries_(run, symmetries, state_),
-      exclusions_(run, system) {}
+      exclusions_(run, system),
+      threads_(threads) {
+    bytes_ = run.Stopped() ? 0 : freeBefore_ - run.Services().heap.FreeTotal();
+}
+
+CoverSearch::CoverSearch(EngineCall& run, const CoverSearch& node, const SplitControl& control)
+    : run_(run),
+      freeBefore_(run.Services().heap.FreeTotal()),
+      rows_(node.rows_),
+      state_(run, node.state_),
+      completion_(RowList(run, rows_)),
+      bound_(run, state_),
+      trail_(RowList(run, rows_ + 1)),
+      chosenList_(node.chosenList_),
+      chosenCount_(node.chosenCount_),
+      symmetries_(run, node.symmetries_, state_),
+      exclusions_(run, node.exclusions_),
+      topLeft_(node.topLeft_),
+      pairLearning_(node.pairLearning_),
+      control_(&control) {}
 
 void CoverSearch::RuleOutOnTrail(std::uint16_t row) {
     state_.RuleOut(row);
@@ -55,17 +77,21 @@ bool CoverSearch::CanComplete(std::uint32_t left) {
     // With two rows chosen, a completion, where there is one, is mostly found within a few
     // nodes; where none is found within them, there is likely none, and the candidates go
     // nearest first, each refusal keeping its kind of three rows off (below).
+    // With one row chosen, or two as the search learns, the first level learns from each
+    // refusal: its candidates go one after the other, the subtree of each on threads; other
+    // searches hand their subtrees to threads from the first level on.
     pairLearning_ = false;
-    if (chosenCount_ == 2 && exclusions_.KeepsOffThree())
-        nodeLimit_ = nodes_ + std::uint64_t{kNodesBeforeLearningPerRow} * rows_;
-    bool found = allowed && Complete(left);
+    depth_ = 0;
+    const bool pairs = chosenCount_ == 2 && exclusions_.KeepsOffThree();
+    if (pairs) nodeLimit_ = nodes_ + std::uint64_t{kNodesBeforeLearningPerRow} * rows_;
+    bool found = allowed && (pairs || chosenCount_ == 1 ? Complete(left) : CompleteOrSplit(left));
     nodeLimit_ = UINT64_MAX;
-    if (overLimit_ && !run_.Stopped()) {
+    if (overLimit_ && !halted_) {
         overLimit_ = false;
         pairLearning_ = true;
         found = Complete(left);
     }
-    if (run_.Stopped()) return false;
+    if (halted_) return false;
     UndoTo(base);
     assert(state_.Consistent());
     return found;
@@ -106,7 +132,8 @@ bool CoverSearch::Poll() {
     untilPoll_ -= state_.Uncovered() + 1;
     if (untilPoll_ > 0) return false;
     untilPoll_ = kRowsPerPoll;
-    return run_.AbortPoint();
+    halted_ = control_ ? control_->GivesUp(leaf_) : run_.AbortPoint();
+    return halted_;
 }
 
 std::uint16_t CoverSearch::Branch(std::uint32_t left) {
@@ -126,6 +153,11 @@ std::uint16_t CoverSearch::Branch(std::uint32_t left) {
 }
 
 bool CoverSearch::Complete(std::uint32_t left) {
+    // A node the listing reaches: the subtree is listed, and taken as refused here.
+    if (listing_ && depth_ == listFrom_ + listDepth_) {
+        listing_->insert(listing_->end(), path_.begin() + listFrom_, path_.begin() + depth_);
+        return false;
+    }
     ++nodes_;
     if (Poll()) return false;
     if (nodes_ > nodeLimit_) {
@@ -152,23 +184,21 @@ bool CoverSearch::Complete(std::uint32_t left) {
     const bool alone = left == topLeft_ && chosenCount_ == 1;
     const bool learning = alone || (left == topLeft_ && pairLearning_);
     std::array<std::uint16_t, kMaxMinus1NeighbourhoodSize> order;
-    std::uint32_t orderCount = 0;
-    for (std::uint16_t c : state_.Neighbourhood(branch))
-        if (!state_.RuledOut(c)) order[orderCount++] = c;
-    std::stable_sort(
-        order.begin(), order.begin() + orderCount, [&](std::uint16_t a, std::uint16_t b) {
-            return learning ? state_.Gain(a) < state_.Gain(b) : state_.Gain(a) > state_.Gain(b);
-        });
+    const std::uint32_t orderCount = OrderCandidates(branch, learning, order);
+    // A copy follows its path: the candidates before the path's row are another thread's.
+    const std::uint16_t followed = depth_ < followed_.size() ? followed_[depth_] : 0;
     bool found = false;
     for (std::uint16_t candidate : std::span(order).first(orderCount)) {
         if (state_.RuledOut(candidate)) continue;
-        found = Try(candidate, left);
-        if (run_.Stopped()) return false;  // the lists are gone with the region
+        const bool elsewhere = followed != 0 && candidate != followed;
+        found = !elsewhere && Try(candidate, left, learning);
+        if (halted_) return false;  // the lists may be gone with the region
         if (overLimit_) break;
         if (found) {
             completion_[completionSize_++] = candidate;
             break;
         }
+        if (candidate == followed) break;
         RuleOutImages(candidate);
         if (learning) LearnFromRefusal(candidate, alone);
     }
@@ -176,18 +206,77 @@ bool CoverSearch::Complete(std::uint32_t left) {
     return found;
 }
 
-bool CoverSearch::Try(std::uint16_t candidate, std::uint32_t left) {
+std::uint32_t CoverSearch::OrderCandidates(
+    std::uint16_t branch, bool learning,
+    std::span<std::uint16_t, kMaxMinus1NeighbourhoodSize> order) const {
+    std::uint32_t count = 0;
+    for (std::uint16_t c : state_.Neighbourhood(branch))
+        if (!state_.RuledOut(c)) order[count++] = c;
+    std::stable_sort(order.begin(), order.begin() + count, [&](std::uint16_t a, std::uint16_t b) {
+        return learning ? state_.Gain(a) < state_.Gain(b) : state_.Gain(a) > state_.Gain(b);
+    });
+    return count;
+}
+
+bool CoverSearch::Try(std::uint16_t candidate, std::uint32_t left, bool onThreads) {
     Choose(candidate);
     const std::uint32_t mark = trail_.Mark();
     const std::uint32_t active = symmetries_.Mark();
     RuleOutExcluded(candidate);
     symmetries_.KeepFixing(candidate);
-    const bool found = Complete(left - 1);
-    if (run_.Stopped()) return false;
+    if (depth_ < path_.size()) path_[depth_] = candidate;
+    ++depth_;
+    const bool found = onThreads ? CompleteOrSplit(left - 1) : Complete(left - 1);
+    --depth_;
+    if (halted_) return false;
     UndoTo(mark);
     symmetries_.RestoreTo(active);
     Unchoose(candidate);
     return found;
+}
+
+bool CoverSearch::CompleteOrSplit(std::uint32_t left) {
+    if (threads_.count < 2) return Complete(left);
+    // Alone first: most nodes end within a few nodes, and a split costs more than that.
+    nodeLimit_ = nodes_ + threads_.nodesAlone;
+    const bool found = Complete(left);
+    nodeLimit_ = UINT64_MAX;
+    if (!overLimit_ || halted_) return found;
+    overLimit_ = false;
+    if (const std::optional<bool> split = CompleteOnThreads(run_, *this, left, threads_.count)) {
+        ++splits_;
+        return *split;
+    }
+    return Complete(left);
+}
+
+bool CoverSearch::ListSubtrees(std::uint32_t left, std::uint32_t depth,
+                               std::vector<std::uint16_t>& paths) {
+    assert(depth_ + depth <= path_.size());
+    listing_ = &paths;
+    listFrom_ = depth_;
+    listDepth_ = depth;
+    completionFrom_ = completionSize_;
+    const bool found = Complete(left);
+    listing_ = nullptr;
+    return found;
+}
+
+bool CoverSearch::CompleteSubtree(std::span<const std::uint16_t> path, std::uint32_t left,
+                                  std::uint32_t leaf) {
+    leaf_ = leaf;
+    followed_ = path;
+    depth_ = 0;
+    completionSize_ = 0;
+    const bool found = Complete(left);
+    followed_ = {};
+    return found;
+}
+
+void CoverSearch::TakeCompletion(const CoverSearch& copy) {
+    const auto rows = copy.Completion();
+    std::copy(rows.begin(), rows.end(), completion_.begin() + completionFrom_);
+    completionSize_ = completionFrom_ + copy.completionSize_;
 }
 
 void CoverSearch::LearnFromRefusal(std::uint16_t candidate, bool alone) {

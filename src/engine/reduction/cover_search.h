@@ -8,10 +8,18 @@
 // Its parts: the cover state of the rows, the lower bound that picks the branch row, the
 // symmetry filter, the exclusions learned from refusals, and the trail that undoes each
 // level's rule-outs. The search itself holds only the rows chosen when it began, the
-// completion found and the restart of a search with two rows chosen beyond a node limit.
+// completion found, the restart of a search with two rows chosen beyond a node limit, and
+// the hand-over of long subtrees to other threads.
+//
+// On threads: a subtree that takes more than a given number of nodes is searched again as
+// its subtrees a few levels down, in the order the search takes them, by copies of this
+// search on other threads (SubtreeSplit). Each subtree is searched as this search would
+// search it, with the subtrees before it refused, so the answer and the completion are this
+// search's own, whatever the number of threads: only the nodes differ.
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/call/engine_call.h"
 #include "engine/reduction/cover_bound.h"
@@ -24,12 +32,28 @@
 
 namespace engine {
 
+struct SplitControl;
+
+// The deepest the subtrees handed to other threads lie below the node that hands them.
+inline constexpr std::uint32_t kMaxSplitDepth = 6;
+
+// How a search uses threads: how many, and the nodes a subtree takes on one thread before
+// its subtrees go to all of them.
+struct SearchThreads {
+    std::uint32_t count = 1;
+    std::uint64_t nodesAlone = 20000;
+};
+
 class CoverSearch {
 public:
     // `neighbourhoods` holds every row's neighbourhood in the system (neighbourhoodSize rows
     // each, row 1 first).
     CoverSearch(EngineCall& run, const FullSystem& system,
-                std::span<const std::uint16_t> neighbourhoods, const RowSymmetries& symmetries);
+                std::span<const std::uint16_t> neighbourhoods, const RowSymmetries& symmetries,
+                SearchThreads threads = {});
+    // A copy of a node of `node`'s search, in lists of its own, that searches subtrees of
+    // that node on another thread, told by `control` when to give up (see SubtreeSplit).
+    CoverSearch(EngineCall& run, const CoverSearch& node, const SplitControl& control);
     bool Ready() const { return !run_.Stopped(); }  // false when the lists did not fit
 
     void Choose(std::uint16_t row) {
@@ -62,18 +86,44 @@ public:
 
     std::span<const std::uint16_t> Completion() const { return completion_.first(completionSize_); }
     std::uint32_t Uncovered() const { return state_.Uncovered(); }
-    std::uint64_t Nodes() const { return nodes_; }  // of all searches so far
+    std::uint64_t Nodes() const { return nodes_; }    // of all searches so far, the copies' too
+    std::uint64_t Splits() const { return splits_; }  // the nodes handed to threads
     std::span<const std::uint16_t> Neighbourhood(std::uint16_t row) const {
         return state_.Neighbourhood(row);
     }
 
+    // For SubtreeSplit. At the node the search waits at: searches it as far as `depth` levels
+    // down, appending to `paths` the rows chosen on the way to each node there, `depth` rows a
+    // node, in the order the search comes to them, each then taken as refused; true when a
+    // completion turns up above them, the search ending there.
+    bool ListSubtrees(std::uint32_t left, std::uint32_t depth, std::vector<std::uint16_t>& paths);
+    // On a copy: the search of the node at the end of `path`, the subtrees on the way before
+    // it taken as refused; `leaf` is its place in the list, for the control.
+    bool CompleteSubtree(std::span<const std::uint16_t> path, std::uint32_t left,
+                         std::uint32_t leaf);
+    bool Halted() const { return halted_; }
+    // The memory the search's lists took: no less than a copy's.
+    std::size_t Bytes() const { return bytes_; }
+    // At the node: the copy's completion after the node's path, and the nodes the copies took;
+    // or the call stopped while they searched.
+    void TakeCompletion(const CoverSearch& copy);
+    void AddNodes(std::uint64_t nodes) { nodes_ += nodes; }
+    void Halt() { halted_ = true; }
+
 private:
     bool Complete(std::uint32_t left);
+    // Complete(left) at a node below which the search may hand subtrees to other threads.
+    bool CompleteOrSplit(std::uint32_t left);
+    // The candidates of the branch row that are not ruled out, in the order they are tried.
+    std::uint32_t OrderCandidates(
+        std::uint16_t branch, bool learning,
+        std::span<std::uint16_t, kMaxMinus1NeighbourhoodSize> order) const;
     // The row to branch on after the bound has ruled out the costly rows (0 none: this node
     // has no completion).
     std::uint16_t Branch(std::uint32_t left);
-    // Tries the candidate as the level's row: whether a completion holds it.
-    bool Try(std::uint16_t candidate, std::uint32_t left);
+    // Tries the candidate as the level's row: whether a completion holds it (searched on
+    // threads when `onThreads`).
+    bool Try(std::uint16_t candidate, std::uint32_t left, bool onThreads);
     // Learns from a refused candidate at the search's first level, with one or two rows
     // chosen.
     void LearnFromRefusal(std::uint16_t candidate, bool alone);
@@ -90,6 +140,8 @@ private:
     void ActivateSymmetries();
 
     EngineCall& run_;
+    const std::size_t freeBefore_;  // of the memory, before the lists
+    std::size_t bytes_ = 0;
     const std::uint32_t rows_;
     CoverState state_;
     // The rows of the last completion found, from the deepest level up.
@@ -110,6 +162,22 @@ private:
     bool pairLearning_ = false;
     std::int64_t untilPoll_ = 0;  // uncovered rows to scan before the next poll
     std::uint64_t nodes_ = 0;
+    std::uint64_t splits_ = 0;
+    // Set once a poll says to stop: the call's (this search's own thread) or the control's.
+    bool halted_ = false;
+    const SearchThreads threads_;
+    const SplitControl* control_ = nullptr;  // a copy's, on another thread
+    std::uint32_t leaf_ = 0;
+    // The levels below the node the search began at (or the copy's node), the rows chosen at
+    // them, and for ListSubtrees and CompleteSubtree: the level the listing began at and how
+    // deep it goes (listing_ null when it does not), and the path a copy follows.
+    std::uint32_t depth_ = 0;
+    std::array<std::uint16_t, 2 * kMaxSplitDepth> path_{};
+    std::vector<std::uint16_t>* listing_ = nullptr;
+    std::uint32_t listFrom_ = 0;
+    std::uint32_t listDepth_ = 0;
+    std::uint32_t completionFrom_ = 0;  // where the listing's completion begins
+    std::span<const std::uint16_t> followed_;
 };
 
 }  // namespace engine

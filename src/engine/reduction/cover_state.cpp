@@ -22,6 +22,24 @@ CoverState::CoverState(EngineCall& run, const FullSystem& system,
               static_cast<std::uint16_t>(neighbourhoodSize_));
 }
 
+CoverState::CoverState(EngineCall& run, const CoverState& node)
+    : rows_(node.rows_),
+      neighbourhoodSize_(node.neighbourhoodSize_),
+      neighbourhoods_(node.neighbourhoods_),
+      uncovered_(node.uncovered_) {
+    // Each list once the ones before it fit.
+    const auto copy = [&](auto& list, auto from) {
+        if (!run.Stopped() && run.AllocateInto(list, from.size()))
+            std::copy(from.begin(), from.end(), list.begin());
+    };
+    copy(coverCount_, node.coverCount_);
+    copy(gain_, node.gain_);
+    copy(candidates_, node.candidates_);
+    copy(ruledOut_, node.ruledOut_);
+    copy(chosen_, node.chosen_);
+    copy(uncoveredBits_, node.uncoveredBits_);
+}
+
 bool CoverState::Consistent() const {
     std::uint32_t uncovered = 0;
     for (std::uint32_t r = 1; r <= rows_; ++r) {

@@ -28,6 +28,9 @@ public:
     // first). Stops the call when the lists do not fit.
     CoverState(EngineCall& run, const FullSystem& system,
                std::span<const std::uint16_t> neighbourhoods);
+    // A copy of a node's state in lists of its own (the neighbourhoods shared), for a search
+    // of part of its subtree on another thread. Stops the call when the lists do not fit.
+    CoverState(EngineCall& run, const CoverState& node);
 
     void Choose(std::uint16_t row);
     void Unchoose(std::uint16_t row);

@@ -33,6 +33,14 @@ LearnedExclusions::LearnedExclusions(EngineCall& run, const FullSystem& system) 
                 static_cast<std::uint8_t>((r - 1) / system.placeValue[k] % system.multiWayWays[k]);
 }
 
+LearnedExclusions::LearnedExclusions(EngineCall& run, const LearnedExclusions& node)
+    : LearnedExclusions(node) {
+    if (node.chosenRows_.empty() || run.Stopped() ||
+        !run.AllocateInto(chosenRows_, node.chosenRows_.size()))
+        return;
+    std::copy(node.chosenRows_.begin(), node.chosenRows_.end(), chosenRows_.begin());
+}
+
 void LearnedExclusions::KeepApartLike(std::uint16_t a, std::uint16_t b) {
     std::uint32_t ways = 0;
     std::array<std::uint32_t, 4> differing{};

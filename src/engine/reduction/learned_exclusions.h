@@ -24,6 +24,9 @@ public:
     // Where memory is short, keeps off no three rows. Stops the call when the lists do not
     // fit.
     LearnedExclusions(EngineCall& run, const FullSystem& system);
+    // The node's rules and chosen rows, for a search of part of its subtree on another
+    // thread (the rows' alternatives shared). Stops the call when the list does not fit.
+    LearnedExclusions(EngineCall& run, const LearnedExclusions& node);
 
     // Whether it can keep off three rows (it has the rows' alternatives).
     bool KeepsOffThree() const { return !digits_.empty(); }

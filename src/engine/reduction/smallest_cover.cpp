@@ -8,6 +8,7 @@
 #include "engine/reduction/first_covering.h"
 #include "engine/reduction/local_cover.h"
 #include "engine/system/neighbourhoods.h"
+#include "platform/os/machine_threads.h"
 
 namespace engine {
 namespace {
@@ -67,10 +68,12 @@ void KeepOffRefused(const FullSystem& system, CoverSearch& search, std::uint32_t
 // covering: its first one.
 class SmallestCoverSearch {
 public:
-    SmallestCoverSearch(EngineCall& run, const FullSystem& system, SearchEffort& effort)
+    SmallestCoverSearch(EngineCall& run, const FullSystem& system, SearchEffort& effort,
+                        SearchThreads threads)
         : run_(run),
           system_(system),
           effort_(effort),
+          threads_(threads),
           firstSize_((system.fullSize + system.neighbourhoodSize - 1) / system.neighbourhoodSize) {}
 
     RowNumberList Find() {
@@ -102,6 +105,7 @@ private:
     EngineCall& run_;
     const FullSystem& system_;
     SearchEffort& effort_;
+    const SearchThreads threads_;
     const std::uint32_t firstSize_;
     std::span<std::uint16_t> neighbourhoods_;  // every row's, ascending
     std::optional<RowSymmetries> symmetries_;
@@ -204,7 +208,7 @@ Outcome SmallestCoverSearch::Attempt(std::uint32_t size, std::span<const std::ui
     std::array<std::span<std::uint16_t>, 4> lists;  // chosen, known, covering, image
     for (std::span<std::uint16_t>& list : lists)
         if (!run_.AllocateInto(list, size)) return Outcome::kNone;
-    CoverSearch search(run_, system_, neighbourhoods_, *symmetries_);
+    CoverSearch search(run_, system_, neighbourhoods_, *symmetries_, threads_);
     if (!search.Ready()) return Outcome::kNone;
     KeepOffRefused(system_, search, refusedBelow, refused);
     const auto& [chosen, known, covering, image] = lists;
@@ -212,6 +216,7 @@ Outcome SmallestCoverSearch::Attempt(std::uint32_t size, std::span<const std::ui
         {run_, system_, search, *symmetries_, chosen, known, covering, image, start, probe});
     nodes_ = search.Nodes();
     effort_.nodes += nodes_;
+    effort_.splits += search.Splits();
     // The covering through the row the probe's refusing entry took, so that the search of
     // that size again takes its entries at once.
     if (outcome == Outcome::kOpen) std::copy(covering.begin(), covering.end(), witness_.begin());
@@ -226,11 +231,12 @@ Outcome SmallestCoverSearch::Attempt(std::uint32_t size, std::span<const std::ui
 
 RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system) {
     SearchEffort effort;
-    return FindSmallestCover(run, system, effort);
+    return FindSmallestCover(run, system, effort, {.count = os::MachineThreads()});
 }
 
-RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system, SearchEffort& effort) {
-    return SmallestCoverSearch(run, system, effort).Find();
+RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system, SearchEffort& effort,
+                                SearchThreads threads) {
+    return SmallestCoverSearch(run, system, effort, threads).Find();
 }
 
 }  // namespace engine

@@ -5,19 +5,23 @@
 #include <cstdint>
 
 #include "engine/call/engine_call.h"
+#include "engine/reduction/cover_search.h"
 #include "engine/system/full_system.h"
 #include "engine/system/row_number_list.h"
 
 namespace engine {
 
 // How much searching a covering took: the nodes of every completion search, the probes'
-// included.
+// and the threads' included, and how many of its nodes were handed to threads.
 struct SearchEffort {
     std::uint64_t nodes = 0;
+    std::uint64_t splits = 0;
 };
 
-// The rows of the covering ascending, or the call stopped.
+// The rows of the covering ascending, or the call stopped: on every thread of the machine,
+// or as `threads` says (the rows are the same for any number).
 RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system);
-RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system, SearchEffort& effort);
+RowNumberList FindSmallestCover(EngineCall& run, const FullSystem& system, SearchEffort& effort,
+                                SearchThreads threads);
 
 }  // namespace engine

@@ -22,7 +22,19 @@ SymmetryFilter::SymmetryFilter(EngineCall& run, const RowSymmetries& symmetries,
     run.AllocateInto(active_, std::size_t{symmetries.Count()} + kExtraActive);
 }
 
+SymmetryFilter::SymmetryFilter(EngineCall& run, const SymmetryFilter& node, const CoverState& state)
+    : symmetries_(node.symmetries_),
+      state_(state),
+      rows_(node.rows_),
+      exchanges_(node.exchanges_),
+      chosen_(node.chosen_) {
+    if (run.Stopped() || !run.AllocateInto(active_, std::max(node.activeCount_, 1u))) return;
+    std::copy(node.active_.begin(), node.active_.begin() + node.activeCount_, active_.begin());
+    activeCount_ = node.activeCount_;
+}
+
 void SymmetryFilter::Activate(std::span<const std::uint16_t> chosen) {
+    assert(!exchangedChosen_.empty());
     chosen_ = chosen;
     const auto chosenCount = static_cast<std::uint32_t>(chosen.size());
     // The group's symmetries, then, while few rows are chosen (later, hardly any symmetry

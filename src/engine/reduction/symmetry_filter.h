@@ -21,6 +21,10 @@ class SymmetryFilter {
 public:
     // Stops the call when the lists do not fit.
     SymmetryFilter(EngineCall& run, const RowSymmetries& symmetries, const CoverState& state);
+    // The node's active symmetries, over the state of a copy of it, for a search of part of
+    // its subtree on another thread: it narrows and restores them, never activates others
+    // (the exchanges and the chosen rows stay the node's, unchanged while it waits).
+    SymmetryFilter(EngineCall& run, const SymmetryFilter& node, const CoverState& state);
 
     // Activates the symmetries that map the chosen rows, `chosen` (ascending), onto
     // themselves.

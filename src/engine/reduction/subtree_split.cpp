@@ -1,0 +1,163 @@
+#include "engine/reduction/subtree_split.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "engine/reduction/cover_search.h"
+
+namespace engine {
+namespace {
+
+// The subtrees listed for each thread, at least: enough that the threads end close together
+// though the subtrees differ much in size.
+constexpr std::uint32_t kSubtreesPerThread = 16;
+// How often the node's thread polls the call while the others search.
+constexpr std::chrono::milliseconds kPollInterval{10};
+
+// The subtrees, `depth` rows a path, in the order the node's search comes to them; `found`
+// when a completion above them ended the list.
+struct Subtrees {
+    std::vector<std::uint16_t> paths;
+    std::uint32_t depth = 0;
+    bool found = false;
+
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(paths.size() / depth); }
+    std::span<const std::uint16_t> Path(std::uint32_t leaf) const {
+        return std::span(paths).subspan(std::size_t{leaf} * depth, depth);
+    }
+};
+
+// The subtrees one level deeper at a time, until there are enough for the threads.
+Subtrees List(CoverSearch& node, std::uint32_t left, std::uint32_t threads) {
+    Subtrees list;
+    for (list.depth = 1;; ++list.depth) {
+        list.paths.clear();
+        list.found = node.ListSubtrees(left, list.depth, list.paths);
+        if (node.Halted() || list.found || list.Count() == 0 || list.depth == kMaxSplitDepth ||
+            list.Count() >= kSubtreesPerThread * threads)
+            return list;
+    }
+}
+
+// A copy of the node on a thread of its own, and the subtree whose completion it holds.
+struct Copy {
+    Copy(EngineCall& run, const CoverSearch& node, const SplitControl& control)
+        : search(run, node, control) {}
+    CoverSearch search;
+    std::uint32_t found = UINT32_MAX;
+};
+
+// What a thread does: the next subtree in the list until none is left, one has a
+// completion, or the control gives up.
+void SearchSubtrees(Copy& copy, const Subtrees& list, std::uint32_t left,
+                    std::atomic<std::uint32_t>& next, SplitControl& control) {
+    for (;;) {
+        const std::uint32_t leaf = next.fetch_add(1, std::memory_order_relaxed);
+        if (leaf >= list.Count() || control.GivesUp(leaf)) return;
+        if (copy.search.CompleteSubtree(list.Path(leaf), left, leaf)) {
+            copy.found = leaf;
+            std::uint32_t first = control.firstFound.load();
+            while (leaf < first && !control.firstFound.compare_exchange_weak(first, leaf)) {
+            }
+            return;
+        }
+        if (copy.search.Halted()) return;
+    }
+}
+
+// The threads of one split, each with its copy; they end when all are done or the call
+// stops (the call ends them before its memory goes).
+class SplitThreads {
+public:
+    SplitThreads(EngineCall& run, SplitControl& control) : run_(run), control_(control) {
+        run_.BeforeRelease([this] { End(); });
+    }
+    ~SplitThreads() {
+        End();
+        run_.BeforeRelease(nullptr);
+    }
+
+    void Start(std::deque<Copy>& copies, const Subtrees& list, std::uint32_t left) {
+        running_ = static_cast<std::uint32_t>(copies.size());
+        for (Copy& copy : copies)
+            threads_.emplace_back([this, &copy, &list, left] {
+                SearchSubtrees(copy, list, left, next_, control_);
+                const std::lock_guard lock(mutex_);
+                --running_;
+                done_.notify_one();
+            });
+    }
+    // Polls the call until every thread is done; false when the call stopped.
+    bool Wait() {
+        std::unique_lock lock(mutex_);
+        while (!done_.wait_for(lock, kPollInterval, [&] { return running_ == 0; })) {
+            lock.unlock();
+            const bool stopped = run_.AbortPoint();
+            lock.lock();
+            if (stopped) return false;
+        }
+        return true;
+    }
+
+private:
+    void End() {
+        control_.stopped = true;
+        for (std::jthread& thread : threads_)
+            if (thread.joinable()) thread.join();
+    }
+
+    EngineCall& run_;
+    SplitControl& control_;
+    std::atomic<std::uint32_t> next_{0};
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::uint32_t running_ = 0;
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace
+
+std::optional<bool> CompleteOnThreads(EngineCall& run, CoverSearch& node, std::uint32_t left,
+                                      std::uint32_t threads) {
+    // A copy's lists take no more than the node's search's own.
+    const Arena::Mark mark = run.Memory().CurrentMark();
+    SplitControl control;
+    std::deque<Copy> copies;
+    while (copies.size() < threads && !run.Stopped() &&
+           run.Services().heap.FreeTotal() >= node.Bytes() + kMemoryReserve)
+        copies.emplace_back(run, node, control);
+    if (run.Stopped()) {
+        node.Halt();
+        return false;
+    }
+    if (copies.size() < 2) {
+        run.Memory().ReleaseTo(mark);
+        return std::nullopt;
+    }
+    const Subtrees list = List(node, left, static_cast<std::uint32_t>(copies.size()));
+    bool found = list.found;
+    if (!node.Halted() && list.Count() > 0) {
+        SplitThreads split(run, control);
+        split.Start(copies, list, left);
+        if (!split.Wait()) {
+            node.Halt();
+            return false;
+        }
+        const Copy* first = nullptr;
+        for (const Copy& copy : copies) {
+            node.AddNodes(copy.search.Nodes());
+            if (copy.found < (first ? first->found : UINT32_MAX)) first = &copy;
+        }
+        if (first) node.TakeCompletion(first->search);
+        found = found || first != nullptr;
+    }
+    run.Memory().ReleaseTo(mark);
+    return found && !node.Halted();
+}
+
+}  // namespace engine
