@@ -1,7 +1,8 @@
 // The maximum method on the benchmark suite: every order of each mix of two- and
 // three-way matches up to 162 rows gives a covering of the smallest size, ascending; the
 // first one in the enumeration order where the literal enumeration finishes, and where
-// an earlier search of its own found it (144 and 256 rows among them).
+// an earlier search of its own found it (144 and 256 rows among them), on one thread, two
+// and eight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/reduction/reductions.h"
+#include "engine/reduction/smallest_cover.h"
 #include "reference/literal_procedures.h"
 #include "reference/mixes.h"
 #include "support/run_fixture.h"
@@ -129,11 +131,18 @@ TEST(MaximumMethodSuite, FortyEightRowsGiveTheFirstCoveringOfTheLiteralEnumerati
               reference::MaximumMethod(reference::MixSystem("32222"), UINT64_MAX).value());
 }
 
-TEST(MaximumMethodSuite, FirstCoveringsStayAsFound) {
-    for (const KnownFirst& known : kKnownFirst) {
-        SCOPED_TRACE(known.mix);
-        EXPECT_EQ(SmallestCover(known.mix), known.rows);
-    }
+TEST(MaximumMethodSuite, FirstCoveringsStayAsFoundOnAnyNumberOfThreads) {
+    for (std::uint32_t threads : {1u, 2u, 8u})
+        for (const KnownFirst& known : kKnownFirst) {
+            SCOPED_TRACE(std::string(known.mix) + " on " + std::to_string(threads));
+            testing_support::RunFixture f;
+            f.System(reference::MixSystemRecord(known.mix));
+            engine::SearchEffort effort;
+            const engine::RowNumberList kept =
+                engine::FindSmallestCover(f.run, f.full, effort, {.count = threads});
+            ASSERT_FALSE(f.run.Stopped()) << f.folder.Message();
+            EXPECT_EQ(Rows(kept.Used().begin(), kept.Used().end()), known.rows);
+        }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 
+#include "engine/reduction/search_workers.h"
 #include "engine/reduction/subtree_split.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ std::span<std::uint16_t> RowList(EngineCall& run, std::size_t count) {
 
 CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
                          std::span<const std::uint16_t> neighbourhoods,
-                         const RowSymmetries& symmetries, SearchThreads threads)
+                         const RowSymmetries& symmetries, SearchThreads threads,
+                         SearchWorkers* workers)
     : run_(run),
       freeBefore_(run.Services().heap.FreeTotal()),
       rows_(system.fullSize),
@@ -37,7 +39,8 @@ CoverSearch::CoverSearch(EngineCall& run, const FullSystem& system,
       chosenList_(RowList(run, rows_)),
       symmetries_(run, symmetries, state_),
       exclusions_(run, system),
-      threads_(threads) {
+      threads_(threads),
+      workers_(workers) {
     bytes_ = run.Stopped() ? 0 : freeBefore_ - run.Services().heap.FreeTotal();
 }
 
@@ -55,7 +58,10 @@ CoverSearch::CoverSearch(EngineCall& run, const CoverSearch& node, const SplitCo
       exclusions_(run, node.exclusions_),
       topLeft_(node.topLeft_),
       pairLearning_(node.pairLearning_),
+      workers_(nullptr),
       control_(&control) {}
+
+CoverSearch::~CoverSearch() = default;
 
 void CoverSearch::RuleOutOnTrail(std::uint16_t row) {
     state_.RuleOut(row);
@@ -237,13 +243,17 @@ bool CoverSearch::Try(std::uint16_t candidate, std::uint32_t left, bool onThread
 
 bool CoverSearch::CompleteOrSplit(std::uint32_t left) {
     if (threads_.count < 2) return Complete(left);
-    // Alone first: most nodes end within a few nodes, and a split costs more than that.
-    nodeLimit_ = nodes_ + threads_.nodesAlone;
+    // Alone first: most subtrees end within a few nodes, and a split costs more than that.
+    nodeLimit_ = std::max(nodes_ + threads_.nodesAlone, threads_.nodesBeforeThreads);
     const bool found = Complete(left);
     nodeLimit_ = UINT64_MAX;
     if (!overLimit_ || halted_) return found;
     overLimit_ = false;
-    if (const std::optional<bool> split = CompleteOnThreads(run_, *this, left, threads_.count)) {
+    if (!workers_) {
+        ownWorkers_ = std::make_unique<SearchWorkers>(threads_.count);
+        workers_ = ownWorkers_.get();
+    }
+    if (const std::optional<bool> split = CompleteOnThreads(run_, *this, left, *workers_)) {
         ++splits_;
         return *split;
     }

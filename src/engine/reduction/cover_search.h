@@ -13,11 +13,12 @@
 //
 // On threads: a subtree that takes more than a given number of nodes is searched again as
 // its subtrees a few levels down, in the order the search takes them, by copies of this
-// search on other threads (SubtreeSplit). Each subtree is searched as this search would
+// search on other threads (subtree_split.h). Each subtree is searched as this search would
 // search it, with the subtrees before it refused, so the answer and the completion are this
 // search's own, whatever the number of threads: only the nodes differ.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,27 +34,33 @@
 namespace engine {
 
 struct SplitControl;
+class SearchWorkers;
 
 // The deepest the subtrees handed to other threads lie below the node that hands them.
 inline constexpr std::uint32_t kMaxSplitDepth = 6;
 
-// How a search uses threads: how many, and the nodes a subtree takes on one thread before
-// its subtrees go to all of them.
+// How a search uses threads: how many; the nodes the search takes on its own thread before
+// it starts the others (a short search would not pay for starting them); and after that,
+// the nodes a subtree takes on its own thread before its subtrees go to all of them.
 struct SearchThreads {
     std::uint32_t count = 1;
-    std::uint64_t nodesAlone = 20000;
+    std::uint64_t nodesBeforeThreads = 20000;
+    std::uint64_t nodesAlone = 500;
 };
 
 class CoverSearch {
 public:
     // `neighbourhoods` holds every row's neighbourhood in the system (neighbourhoodSize rows
     // each, row 1 first).
+    // The threads are `workers`' where given (a search of one size after another keeps them),
+    // else its own.
     CoverSearch(EngineCall& run, const FullSystem& system,
                 std::span<const std::uint16_t> neighbourhoods, const RowSymmetries& symmetries,
-                SearchThreads threads = {});
+                SearchThreads threads = {}, SearchWorkers* workers = nullptr);
     // A copy of a node of `node`'s search, in lists of its own, that searches subtrees of
-    // that node on another thread, told by `control` when to give up (see SubtreeSplit).
+    // that node on another thread, told by `control` when to give up.
     CoverSearch(EngineCall& run, const CoverSearch& node, const SplitControl& control);
+    ~CoverSearch();
     bool Ready() const { return !run_.Stopped(); }  // false when the lists did not fit
 
     void Choose(std::uint16_t row) {
@@ -92,7 +99,7 @@ public:
         return state_.Neighbourhood(row);
     }
 
-    // For SubtreeSplit. At the node the search waits at: searches it as far as `depth` levels
+    // For CompleteOnThreads. At the node the search waits at: searches it as far as `depth` levels
     // down, appending to `paths` the rows chosen on the way to each node there, `depth` rows a
     // node, in the order the search comes to them, each then taken as refused; true when a
     // completion turns up above them, the search ending there.
@@ -166,6 +173,8 @@ private:
     // Set once a poll says to stop: the call's (this search's own thread) or the control's.
     bool halted_ = false;
     const SearchThreads threads_;
+    SearchWorkers* workers_;  // the given ones or, from the first split on, its own
+    std::unique_ptr<SearchWorkers> ownWorkers_;
     const SplitControl* control_ = nullptr;  // a copy's, on another thread
     std::uint32_t leaf_ = 0;
     // The levels below the node the search began at (or the copy's node), the rows chosen at

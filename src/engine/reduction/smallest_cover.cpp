@@ -7,6 +7,7 @@
 #include "engine/reduction/cover_search.h"
 #include "engine/reduction/first_covering.h"
 #include "engine/reduction/local_cover.h"
+#include "engine/reduction/search_workers.h"
 #include "engine/system/neighbourhoods.h"
 #include "platform/os/machine_threads.h"
 
@@ -74,12 +75,14 @@ public:
           system_(system),
           effort_(effort),
           threads_(threads),
+          workers_(threads.count),
           firstSize_((system.fullSize + system.neighbourhoodSize - 1) / system.neighbourhoodSize) {}
 
     RowNumberList Find() {
         if (!Prepare()) return {};
         for (std::uint32_t size = firstSize_;; ++size) {
             if (std::optional<RowNumberList> settled = TrySize(size)) return *settled;
+            effort_.ruledOut = size;
             longSearch_ = nodes_ >= std::uint64_t{kSearchNodesPerRow} * system_.fullSize;
         }
     }
@@ -105,7 +108,9 @@ private:
     EngineCall& run_;
     const FullSystem& system_;
     SearchEffort& effort_;
+    // The threads, and the workers that every size's search shares.
     const SearchThreads threads_;
+    SearchWorkers workers_;
     const std::uint32_t firstSize_;
     std::span<std::uint16_t> neighbourhoods_;  // every row's, ascending
     std::optional<RowSymmetries> symmetries_;
@@ -150,7 +155,7 @@ std::uint32_t SmallestCoverSearch::CoverLocally(std::uint32_t size) {
     const std::uint32_t reached =
         longSearch_ ? FindCoverLocally(run_, system_, neighbourhoods_, size, moves, witness_) : 0;
     if (run_.Stopped()) return 0;
-    if (reached > 0 && (best_ == 0 || reached < best_)) best_ = reached;
+    if (reached > 0 && (best_ == 0 || reached < best_)) best_ = effort_.best = reached;
     const std::uint16_t pivot = witness_[0];
     for (std::uint16_t& row : witness_.first(reached)) row = symmetries_->Exchanged(row, pivot);
     return reached;
@@ -208,7 +213,10 @@ Outcome SmallestCoverSearch::Attempt(std::uint32_t size, std::span<const std::ui
     std::array<std::span<std::uint16_t>, 4> lists;  // chosen, known, covering, image
     for (std::span<std::uint16_t>& list : lists)
         if (!run_.AllocateInto(list, size)) return Outcome::kNone;
-    CoverSearch search(run_, system_, neighbourhoods_, *symmetries_, threads_);
+    // The nodes before the threads start count from the first size on.
+    SearchThreads threads = threads_;
+    threads.nodesBeforeThreads -= std::min(threads.nodesBeforeThreads, effort_.nodes);
+    CoverSearch search(run_, system_, neighbourhoods_, *symmetries_, threads, &workers_);
     if (!search.Ready()) return Outcome::kNone;
     KeepOffRefused(system_, search, refusedBelow, refused);
     const auto& [chosen, known, covering, image] = lists;

@@ -1,14 +1,13 @@
 #include "engine/reduction/subtree_split.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <span>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/reduction/cover_search.h"
+#include "engine/reduction/search_workers.h"
 
 namespace engine {
 namespace {
@@ -70,60 +69,51 @@ void SearchSubtrees(Copy& copy, const Subtrees& list, std::uint32_t left,
     }
 }
 
-// The threads of one split, each with its copy; they end when all are done or the call
-// stops (the call ends them before its memory goes).
-class SplitThreads {
+// One split on the workers, a copy each; it ends when all are done or the call stops (the
+// call ends it before its memory goes).
+class Split {
 public:
-    SplitThreads(EngineCall& run, SplitControl& control) : run_(run), control_(control) {
+    Split(EngineCall& run, SearchWorkers& workers, SplitControl& control)
+        : run_(run), workers_(workers), control_(control) {
         run_.BeforeRelease([this] { End(); });
     }
-    ~SplitThreads() {
+    ~Split() {
         End();
         run_.BeforeRelease(nullptr);
     }
 
     void Start(std::deque<Copy>& copies, const Subtrees& list, std::uint32_t left) {
-        running_ = static_cast<std::uint32_t>(copies.size());
-        for (Copy& copy : copies)
-            threads_.emplace_back([this, &copy, &list, left] {
-                SearchSubtrees(copy, list, left, next_, control_);
-                const std::lock_guard lock(mutex_);
-                --running_;
-                done_.notify_one();
-            });
+        started_ = true;
+        workers_.Start(static_cast<std::uint32_t>(copies.size()),
+                       [this, &copies, &list, left](std::uint32_t i) {
+                           SearchSubtrees(copies[i], list, left, next_, control_);
+                       });
     }
-    // Polls the call until every thread is done; false when the call stopped.
+    // Polls the call until every copy is done; false when the call stopped.
     bool Wait() {
-        std::unique_lock lock(mutex_);
-        while (!done_.wait_for(lock, kPollInterval, [&] { return running_ == 0; })) {
-            lock.unlock();
-            const bool stopped = run_.AbortPoint();
-            lock.lock();
-            if (stopped) return false;
-        }
+        while (!workers_.WaitFor(kPollInterval))
+            if (run_.AbortPoint()) return false;
         return true;
     }
 
 private:
     void End() {
         control_.stopped = true;
-        for (std::jthread& thread : threads_)
-            if (thread.joinable()) thread.join();
+        if (std::exchange(started_, false)) workers_.Wait();
     }
 
     EngineCall& run_;
+    SearchWorkers& workers_;
     SplitControl& control_;
     std::atomic<std::uint32_t> next_{0};
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::uint32_t running_ = 0;
-    std::vector<std::jthread> threads_;
+    bool started_ = false;
 };
 
 }  // namespace
 
 std::optional<bool> CompleteOnThreads(EngineCall& run, CoverSearch& node, std::uint32_t left,
-                                      std::uint32_t threads) {
+                                      SearchWorkers& workers) {
+    const std::uint32_t threads = workers.Count();
     // A copy's lists take no more than the node's search's own.
     const Arena::Mark mark = run.Memory().CurrentMark();
     SplitControl control;
@@ -142,7 +132,7 @@ std::optional<bool> CompleteOnThreads(EngineCall& run, CoverSearch& node, std::u
     const Subtrees list = List(node, left, static_cast<std::uint32_t>(copies.size()));
     bool found = list.found;
     if (!node.Halted() && list.Count() > 0) {
-        SplitThreads split(run, control);
+        Split split(run, workers, control);
         split.Start(copies, list, left);
         if (!split.Wait()) {
             node.Halt();

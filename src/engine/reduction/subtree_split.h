@@ -8,7 +8,8 @@
 //
 // The node's thread keeps the keyboard: it polls the call while the others search, and
 // stops them when the call is stopped. A thread that finds a completion makes the others
-// give up every subtree after its own.
+// give up every subtree after its own. The threads are the search's workers, started once
+// for all its splits.
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@
 namespace engine {
 
 class CoverSearch;
+class SearchWorkers;
 
 // What the threads of a split share: the call stopped, and the first subtree in the list
 // known to hold a completion.
@@ -31,11 +33,11 @@ struct SplitControl {
     }
 };
 
-// Whether `left` more rows complete the node `node` waits at, searched on `threads` threads
-// (fewer where the memory free holds fewer copies of the node): what the node's own search
-// would say, the completion in the node; false as well when the call was stopped
-// (node.Halted()). Nullopt where the memory free holds fewer than two copies.
+// Whether `left` more rows complete the node `node` waits at, searched on the workers (fewer
+// where the memory free holds fewer copies of the node): what the node's own search would
+// say, the completion in the node; false as well when the call was stopped (node.Halted()).
+// Nullopt where the memory free holds fewer than two copies.
 std::optional<bool> CompleteOnThreads(EngineCall& run, CoverSearch& node, std::uint32_t left,
-                                      std::uint32_t threads);
+                                      SearchWorkers& workers);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The completion search with rows kept apart (in one match or in several) or off three rows
 // like given ones: what it completes is a covering that holds no such pair or three rows, and
-// chosen rows that hold them are never completed.
+// chosen rows that hold them are never completed. On threads, it answers and completes as on
+// one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,6 +153,45 @@ TEST(CoverSearch, KeepsPairsApartAndRowsOffThreeLikeGivenOnes) {
             }
             EXPECT_GT(completed, 0);
         }
+}
+
+// A search that hands its subtrees to threads answers as the search on one thread does and
+// gives the same completion, call after call: with the rules each learns at its first level
+// alike too, the two stay alike. Row 1 and one or two more rows, completed to coverings of
+// the smallest size and of one row fewer, every subtree handed over.
+TEST(CoverSearch, OnThreadsAnswersAndCompletesAsOnOne) {
+    testing_support::RunFixture f;
+    f.System(reference::MixSystemRecord("33322"));
+    const engine::FullSystem& system = f.full;
+    const std::vector<std::uint16_t> neighbourhoods = testing_support::NeighbourhoodLists(system);
+    const engine::RowSymmetries symmetries(f.run, system, 1 << 20);
+    engine::CoverSearch alone(f.run, system, neighbourhoods, symmetries);
+    engine::CoverSearch split(f.run, system, neighbourhoods, symmetries,
+                              {.count = 4, .nodesBeforeThreads = 0, .nodesAlone = 0});
+    ASSERT_TRUE(alone.Ready() && split.Ready());
+    constexpr std::uint32_t kSmallest = 16;
+    int completed = 0, refused = 0;
+    const auto compare = [&](const std::vector<std::uint16_t>& chosen, std::uint32_t size) {
+        SCOPED_TRACE(testing::PrintToString(chosen) + " of " + std::to_string(size));
+        const auto left = static_cast<std::uint32_t>(size - chosen.size());
+        for (std::uint16_t row : chosen) alone.Choose(row), split.Choose(row);
+        const bool completes = alone.CanComplete(left);
+        EXPECT_EQ(split.CanComplete(left), completes);
+        const std::vector<std::uint16_t> completion(alone.Completion().begin(),
+                                                    alone.Completion().end());
+        EXPECT_EQ(std::vector<std::uint16_t>(split.Completion().begin(), split.Completion().end()),
+                  completion);
+        for (std::uint16_t row : chosen) alone.Unchoose(row), split.Unchoose(row);
+        ++(completes ? completed : refused);
+    };
+    for (std::uint16_t x = 2; x <= system.fullSize; x += 5)
+        for (std::uint32_t size : {kSmallest, kSmallest - 1}) {
+            compare({1, x}, size);
+            for (std::uint16_t y = x + 1; y <= system.fullSize; y += 17) compare({1, x, y}, size);
+        }
+    EXPECT_GT(completed, 0);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(split.Splits(), 0u);
 }
 
 }  // namespace
