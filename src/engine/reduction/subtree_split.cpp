@@ -114,13 +114,19 @@ private:
 std::optional<bool> CompleteOnThreads(EngineCall& run, CoverSearch& node, std::uint32_t left,
                                       SearchWorkers& workers) {
     const std::uint32_t threads = workers.Count();
-    // A copy's lists take no more than the node's search's own.
+    const os::HeapBudget& heap = run.Services().heap;
     const Arena::Mark mark = run.Memory().CurrentMark();
     SplitControl control;
     std::deque<Copy> copies;
+    // The first copy's lists take no more than the node's search's own, the others as much
+    // as the first's.
+    std::size_t copyBytes = node.Bytes();
     while (copies.size() < threads && !run.Stopped() &&
-           run.Services().heap.FreeTotal() >= node.Bytes() + kMemoryReserve)
+           heap.FreeTotal() >= copyBytes + kMemoryReserve) {
+        const std::size_t before = heap.FreeTotal();
         copies.emplace_back(run, node, control);
+        if (!run.Stopped()) copyBytes = before - heap.FreeTotal();
+    }
     if (run.Stopped()) {
         node.Halt();
         return false;

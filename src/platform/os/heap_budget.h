@@ -9,12 +9,13 @@ namespace os {
 class HeapBudget {
 public:
     // Enough for every admissible system by every method with a help text of 1000 lines
-    // and a few windows: the maximum method on the 27648 rows of three three-way and ten
-    // two-way matches needs the most (its neighbourhoods alone take 1.1 MB, with its search lists
-    // and a table of symmetries sized to what is free); 2,000,000 bytes are not enough for
-    // it. Six digits would not do; seven are what the free-memory display shows without a
-    // blank.
-    static constexpr std::size_t kDefaultBytes = 2'500'000;
+    // and a few windows, and for the maximum method's search on every thread of a large
+    // machine: the search of the 27648 rows of three three-way and ten two-way matches needs
+    // the most lists (its neighbourhoods alone take 1.1 MB, with its search lists and a table
+    // of symmetries sized to what is free), and each thread copies the search's lists (170 kB
+    // each at nine two-way matches, where 2,500,000 bytes held ten copies). Seven digits are
+    // what the free-memory display shows without a blank: this is the most it shows.
+    static constexpr std::size_t kDefaultBytes = 9'999'999;
 
     explicit HeapBudget(std::size_t totalBytes = kDefaultBytes) : total_(totalBytes) {}
     HeapBudget(const HeapBudget&) = delete;
