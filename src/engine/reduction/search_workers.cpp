@@ -1,6 +1,7 @@
 #include "engine/reduction/search_workers.h"
 
 #include <cassert>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -14,16 +15,26 @@ SearchWorkers::~SearchWorkers() {
     work_.notify_all();
 }
 
+std::uint32_t SearchWorkers::Available() {
+    try {
+        while (threads_.size() < count_) {
+            const auto index = static_cast<std::uint32_t>(threads_.size());
+            threads_.emplace_back([this, index] { Serve(index); });
+        }
+    } catch (const std::system_error&) {
+        count_ = static_cast<std::uint32_t>(threads_.size());
+    }
+    return count_;
+}
+
 void SearchWorkers::Start(std::uint32_t n, std::function<void(std::uint32_t)> job) {
     {
         const std::lock_guard lock(mutex_);
-        assert(running_ == 0 && n <= count_);
+        assert(running_ == 0 && n <= threads_.size());
         job_ = std::move(job);
         wanted_ = running_ = n;
         ++jobNumber_;
     }
-    if (threads_.empty())
-        for (std::uint32_t i = 0; i < count_; ++i) threads_.emplace_back([this, i] { Serve(i); });
     work_.notify_all();
 }
 

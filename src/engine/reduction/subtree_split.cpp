@@ -113,7 +113,7 @@ private:
 
 std::optional<bool> CompleteOnThreads(EngineCall& run, CoverSearch& node, std::uint32_t left,
                                       SearchWorkers& workers) {
-    const std::uint32_t threads = workers.Count();
+    const std::uint32_t threads = workers.Available();
     const os::HeapBudget& heap = run.Services().heap;
     const Arena::Mark mark = run.Memory().CurrentMark();
     SplitControl control;
