@@ -94,25 +94,25 @@ public:
     std::span<const std::uint16_t> Completion() const { return completion_.first(completionSize_); }
     std::uint32_t Uncovered() const { return state_.Uncovered(); }
     std::uint64_t Nodes() const { return nodes_; }    // of all searches so far, the copies' too
-    std::uint64_t Splits() const { return splits_; }  // the nodes handed to threads
+    std::uint64_t Splits() const { return splits_; }  // how many nodes went to threads
     std::span<const std::uint16_t> Neighbourhood(std::uint16_t row) const {
         return state_.Neighbourhood(row);
     }
 
-    // For CompleteOnThreads. At the node the search waits at: searches it as far as `depth` levels
-    // down, appending to `paths` the rows chosen on the way to each node there, `depth` rows a
-    // node, in the order the search comes to them, each then taken as refused; true when a
-    // completion turns up above them, the search ending there.
+    // For CompleteOnThreads, at the node the search waits at: searches it as far as `depth`
+    // levels down, appending to `paths` the rows chosen on the way to each node there, `depth`
+    // rows a node, in the order the search comes to them, each then taken as refused; true
+    // when a completion turns up above them, the search ending there.
     bool ListSubtrees(std::uint32_t left, std::uint32_t depth, std::vector<std::uint16_t>& paths);
     // On a copy: the search of the node at the end of `path`, the subtrees on the way before
     // it taken as refused; `leaf` is its place in the list, for the control.
     bool CompleteSubtree(std::span<const std::uint16_t> path, std::uint32_t left,
                          std::uint32_t leaf);
     bool Halted() const { return halted_; }
-    // The memory the search's lists took: no less than a copy's.
+    // The memory the search's lists took (no copy takes more).
     std::size_t Bytes() const { return bytes_; }
-    // At the node: the copy's completion after the node's path, and the nodes the copies took;
-    // or the call stopped while they searched.
+    // At the node: takes the copy's completion, its rows from the node down, as its own;
+    // counts the nodes the copies took; or learns that the call stopped while they searched.
     void TakeCompletion(const CoverSearch& copy);
     void AddNodes(std::uint64_t nodes) { nodes_ += nodes; }
     void Halt() { halted_ = true; }
@@ -163,7 +163,7 @@ private:
     LearnedExclusions exclusions_;
     std::uint32_t topLeft_ = 0;  // the rows the current CanComplete may add
     // A search with two rows chosen first stops beyond nodeLimit_ (overLimit_), then searches
-    // again learning from its refusals.
+    // again learning from its refusals; a subtree stops there too before it goes to threads.
     std::uint64_t nodeLimit_ = UINT64_MAX;
     bool overLimit_ = false;
     bool pairLearning_ = false;
@@ -176,7 +176,7 @@ private:
     SearchWorkers* workers_;  // the given ones or, from the first split on, its own
     std::unique_ptr<SearchWorkers> ownWorkers_;
     const SplitControl* control_ = nullptr;  // a copy's, on another thread
-    std::uint32_t leaf_ = 0;
+    std::uint32_t leaf_ = 0;                 // a copy's subtree, its place in the split's list
     // The levels below the node the search began at (or the copy's node), the rows chosen at
     // them, and for ListSubtrees and CompleteSubtree: the level the listing began at and how
     // deep it goes (listing_ null when it does not), and the path a copy follows.
