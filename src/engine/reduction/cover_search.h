@@ -44,7 +44,7 @@ inline constexpr std::uint32_t kMaxSplitDepth = 6;
 // the nodes a subtree takes on its own thread before its subtrees go to all of them.
 struct SearchThreads {
     std::uint32_t count = 1;
-    std::uint64_t nodesBeforeThreads = 20000;
+    std::uint64_t nodesBeforeThreads = 30000;
     std::uint64_t nodesAlone = 500;
 };
 

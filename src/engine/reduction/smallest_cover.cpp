@@ -15,11 +15,14 @@ namespace engine {
 namespace {
 
 // The search's symmetries take at most this many row numbers (2 MB), and at most a
-// quarter of the memory free; where that holds only part of the group, up to this many
-// symmetries are computed instead (each of their images a few steps, their lists again at
-// most a quarter of the memory free).
+// quarter of the memory free, up to kSymmetryBytes; where that holds only part of the group,
+// up to this many symmetries are computed instead (each of their images a few steps, their
+// lists again within that share). A larger table costs the short searches more to build
+// than it saves them: the whole group of seven two-way matches, 645,120 images, makes that
+// search of 18 nodes take four times as long.
 constexpr std::size_t kMaxSymmetryImages = std::size_t{1} << 20;
 constexpr std::size_t kMaxComputedSymmetries = std::size_t{1} << 16;
+constexpr std::size_t kSymmetryBytes = 625'000;
 
 // A size's search that took at least this many nodes a row makes the next size's worth a
 // local search; it takes at most as many moves at each size as that search took nodes (a
@@ -140,7 +143,8 @@ bool SmallestCoverSearch::Prepare() {
         auto own = neighbourhoods_.subspan((r - 1) * neighbourhoodSize, neighbourhoodSize);
         std::sort(own.begin(), own.end());
     }
-    const std::size_t symmetryBytes = run_.Services().heap.FreeTotal() / 4;
+    const std::size_t symmetryBytes =
+        std::min(run_.Services().heap.FreeTotal() / 4, kSymmetryBytes);
     symmetries_.emplace(run_, system_,
                         std::min(kMaxSymmetryImages, symmetryBytes / sizeof(std::uint16_t)),
                         ComputedSymmetries(system_, symmetryBytes));
