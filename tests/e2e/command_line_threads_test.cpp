@@ -13,19 +13,16 @@ namespace {
 // threads start, the others are refused, and the report is the one of a search on every
 // processor.
 TEST(CommandLineThreads, FewerThreadsThanProcessorsGiveTheSameRows) {
-    const auto user = testing_support::FindOrdinaryUser();
-    const auto runAs = user ? testing_support::RunAsUserCommand(*user) : std::nullopt;
-    if (!runAs)
-        GTEST_SKIP() << "limiting the threads of an ordinary user needs root, the user nobody "
-                        "and /usr/bin/setpriv";
+    const auto command = testing_support::FindUserCommand();
+    if (!command) GTEST_SKIP() << testing_support::kNoUserCommand;
     const std::vector<std::string> reduce = {"reduce", "--method", "maximal", "10", "10",
                                              "10",     "10",       "102",     "102"};
     testing_support::TempDir everyProcessor, fewThreads;
     const CommandRun full = RunVeltron(everyProcessor.Path(), reduce);
     ASSERT_EQ(full.status, 0) << full.errors;
-    ASSERT_TRUE(testing_support::GiveFolderTo(*user, fewThreads.Path(), 0700));
+    ASSERT_TRUE(testing_support::GiveFolderTo(command->user, fewThreads.Path(), 0700));
     const CommandRun limited =
-        RunVeltronBy("/usr/bin/prlimit --nproc=3 " + *runAs, fewThreads.Path(), reduce);
+        RunVeltronBy("/usr/bin/prlimit --nproc=3 " + command->runAs, fewThreads.Path(), reduce);
     EXPECT_EQ(limited.status, 0);
     EXPECT_EQ(limited.errors, "");
     EXPECT_EQ(limited.out, full.out);

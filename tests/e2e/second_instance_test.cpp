@@ -77,18 +77,15 @@ TEST(SecondInstance, StartsOnceTheFirstHasBeenKilled) {
 // runs; a folder that may only be written and entered cannot be locked and is refused before
 // any file of it is written.
 TEST(SecondInstance, AFolderWithoutTheRightToReadItIsRefusedNotUsedUnlocked) {
-    const auto user = testing_support::FindOrdinaryUser();
-    const auto runAs = user ? testing_support::RunAsUserCommand(*user) : std::nullopt;
-    if (!runAs)
-        GTEST_SKIP() << "running the program as an ordinary user needs root, the user "
-                        "nobody and /usr/bin/setpriv";
+    const auto command = testing_support::FindUserCommand();
+    if (!command) GTEST_SKIP() << testing_support::kNoUserCommand;
     for (const mode_t mode : {0700, 0300}) {
         SCOPED_TRACE(mode);
         const bool readable = (mode & S_IRUSR) != 0;
         testing_support::TempDir folder;
-        ASSERT_TRUE(testing_support::GiveFolderTo(*user, folder.Path(), mode));
+        ASSERT_TRUE(testing_support::GiveFolderTo(command->user, folder.Path(), mode));
         const CommandRun run =
-            RunVeltronBy(*runAs, folder.Path(), {"reduce", "102", "102", "10", "1", "02"});
+            RunVeltronBy(command->runAs, folder.Path(), {"reduce", "102", "102", "10", "1", "02"});
         EXPECT_EQ(run.errors,
                   readable ? "" : "Der Ordner " + folder.Path() + " kann nicht gelesen werden.\n");
         EXPECT_EQ(run.status, readable ? 0 : 1);

@@ -25,12 +25,13 @@ bool BecomeUser(const OrdinaryUser& user) {
     return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0;
 }
 
-std::optional<std::string> RunAsUserCommand(const OrdinaryUser& user) {
+std::optional<UserCommand> FindUserCommand() {
+    const std::optional<OrdinaryUser> user = FindOrdinaryUser();
     const char* setpriv = "/usr/bin/setpriv";
     std::error_code error;
-    if (!std::filesystem::exists(setpriv, error)) return std::nullopt;
-    return std::string(setpriv) + " --reuid=" + std::to_string(user.uid) +
-           " --regid=" + std::to_string(user.gid) + " --clear-groups";
+    if (!user || !std::filesystem::exists(setpriv, error)) return std::nullopt;
+    return UserCommand{*user, std::string(setpriv) + " --reuid=" + std::to_string(user->uid) +
+                                  " --regid=" + std::to_string(user->gid) + " --clear-groups"};
 }
 
 }  // namespace testing_support

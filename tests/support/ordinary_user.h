@@ -24,8 +24,16 @@ bool GiveFolderTo(const OrdinaryUser& user, const std::string& folder, mode_t mo
 // False when the system refuses.
 bool BecomeUser(const OrdinaryUser& user);
 
-// The command that runs a program as the user (with its arguments after it, quoted); nothing
-// where the system has no setpriv.
-std::optional<std::string> RunAsUserCommand(const OrdinaryUser& user);
+// The user and the command that runs a program as the user (with its arguments after it,
+// quoted); nothing where there is no such user or the system has no setpriv.
+struct UserCommand {
+    OrdinaryUser user;
+    std::string runAs;
+};
+std::optional<UserCommand> FindUserCommand();
+
+// Why a test that needs FindUserCommand() is skipped without it.
+inline constexpr const char* kNoUserCommand =
+    "running the program as an ordinary user needs root, the user nobody and /usr/bin/setpriv";
 
 }  // namespace testing_support
