@@ -4,7 +4,6 @@
 #include <array>
 #include <cassert>
 
-#include "engine/reduction/search_workers.h"
 #include "engine/reduction/subtree_split.h"
 
 namespace engine {
@@ -60,8 +59,6 @@ CoverSearch::CoverSearch(EngineCall& run, const CoverSearch& node, const SplitCo
       pairLearning_(node.pairLearning_),
       workers_(nullptr),
       control_(&control) {}
-
-CoverSearch::~CoverSearch() = default;
 
 void CoverSearch::RuleOutOnTrail(std::uint16_t row) {
     state_.RuleOut(row);
@@ -242,17 +239,13 @@ bool CoverSearch::Try(std::uint16_t candidate, std::uint32_t left, bool onThread
 }
 
 bool CoverSearch::CompleteOrSplit(std::uint32_t left) {
-    if (threads_.count < 2) return Complete(left);
+    if (!workers_) return Complete(left);
     // Alone first: most subtrees end within a few nodes, and a split costs more than that.
     nodeLimit_ = std::max(nodes_ + threads_.nodesAlone, threads_.nodesBeforeThreads);
     const bool found = Complete(left);
     nodeLimit_ = UINT64_MAX;
     if (!overLimit_ || halted_) return found;
     overLimit_ = false;
-    if (!workers_) {
-        ownWorkers_ = std::make_unique<SearchWorkers>(threads_.count);
-        workers_ = ownWorkers_.get();
-    }
     if (const std::optional<bool> split = CompleteOnThreads(run_, *this, left, *workers_)) {
         ++splits_;
         return *split;

@@ -18,7 +18,6 @@
 // search's own, whatever the number of threads: only the nodes differ.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -52,15 +51,14 @@ class CoverSearch {
 public:
     // `neighbourhoods` holds every row's neighbourhood in the system (neighbourhoodSize rows
     // each, row 1 first).
-    // The threads are `workers`' where given (a search of one size after another keeps them),
-    // else its own.
+    // The threads are `workers`' (a search of one size after another keeps them); without
+    // them the search keeps to its own thread, and `threads` counts only its nodes.
     CoverSearch(EngineCall& run, const FullSystem& system,
                 std::span<const std::uint16_t> neighbourhoods, const RowSymmetries& symmetries,
                 SearchThreads threads = {}, SearchWorkers* workers = nullptr);
     // A copy of a node of `node`'s search, in lists of its own, that searches subtrees of
     // that node on another thread, told by `control` when to give up.
     CoverSearch(EngineCall& run, const CoverSearch& node, const SplitControl& control);
-    ~CoverSearch();
     bool Ready() const { return !run_.Stopped(); }  // false when the lists did not fit
 
     void Choose(std::uint16_t row) {
@@ -173,8 +171,7 @@ private:
     // Set once a poll says to stop: the call's (this search's own thread) or the control's.
     bool halted_ = false;
     const SearchThreads threads_;
-    SearchWorkers* workers_;  // the given ones or, from the first split on, its own
-    std::unique_ptr<SearchWorkers> ownWorkers_;
+    SearchWorkers* workers_;                 // none: the search keeps to its own thread
     const SplitControl* control_ = nullptr;  // a copy's, on another thread
     std::uint32_t leaf_ = 0;                 // a copy's subtree, its place in the split's list
     // The levels below the node the search began at (or the copy's node), the rows chosen at

@@ -220,7 +220,8 @@ Outcome SmallestCoverSearch::Attempt(std::uint32_t size, std::span<const std::ui
     // The nodes before the threads start count from the first size on.
     SearchThreads threads = threads_;
     threads.nodesBeforeThreads -= std::min(threads.nodesBeforeThreads, effort_.nodes);
-    CoverSearch search(run_, system_, neighbourhoods_, *symmetries_, threads, &workers_);
+    CoverSearch search(run_, system_, neighbourhoods_, *symmetries_, threads,
+                       threads_.count > 1 ? &workers_ : nullptr);
     if (!search.Ready()) return Outcome::kNone;
     KeepOffRefused(system_, search, refusedBelow, refused);
     const auto& [chosen, known, covering, image] = lists;

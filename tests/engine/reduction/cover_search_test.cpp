@@ -11,6 +11,7 @@
 
 #include "engine/reduction/cover_search.h"
 #include "engine/reduction/row_symmetries.h"
+#include "engine/reduction/search_workers.h"
 #include "reference/mixes.h"
 #include "support/covering.h"
 #include "support/neighbourhood_lists.h"
@@ -166,8 +167,9 @@ TEST(CoverSearch, OnThreadsAnswersAndCompletesAsOnOne) {
     const std::vector<std::uint16_t> neighbourhoods = testing_support::NeighbourhoodLists(system);
     const engine::RowSymmetries symmetries(f.run, system, 1 << 20);
     engine::CoverSearch alone(f.run, system, neighbourhoods, symmetries);
+    engine::SearchWorkers workers(4);
     engine::CoverSearch split(f.run, system, neighbourhoods, symmetries,
-                              {.count = 4, .nodesBeforeThreads = 0, .nodesAlone = 0});
+                              {.count = 4, .nodesBeforeThreads = 0, .nodesAlone = 0}, &workers);
     ASSERT_TRUE(alone.Ready() && split.Ready());
     constexpr std::uint32_t kSmallest = 16;
     int completed = 0, refused = 0;
